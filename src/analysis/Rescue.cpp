@@ -1,0 +1,46 @@
+// The loss routine with its report, and the options of the rescue.
+#include <cstdio>
+
+#include "engine/Game.h"
+
+std::string TGame::LossReportText() const {
+    char text[96];
+    switch (SolveReason) {
+        case 1:
+            std::snprintf(text, sizeof text, "NOT SAVED - The field is actually solved [%d, %d]", HintX, HintY);
+            return text;
+        case 2:
+            std::snprintf(text, sizeof text, "NOT SAVED - You could solve indirectly [%d, %d]", HintX, HintY);
+            return text;
+        case 3:
+            return "NOT SAVED - You could solve using the number of mines left";
+        default:
+            return "";
+    }
+}
+
+void TGame::LoseGame(int c, int r) {
+    HostRef.PlaySoundEvent(seDeath);
+    for (int y = 0; y < FieldHeight; ++y)
+        for (int x = 0; x < FieldWidth; ++x) {
+            TFieldCell& cell = Cells[x][y];
+            if (cell.Mine && Tile::IsHidden(cell.Image))
+                cell.Image = Tile::Mine;
+            else if (!cell.Mine && cell.Image == Tile::Flag)
+                cell.Image = Tile::WrongFlag;
+        }
+    Cells[c][r].Image = Tile::Exploded;
+    HostRef.ShowFace(Face::Lost);
+    GameState = gsLost;
+    const std::string report = LossReportText();
+    if (!report.empty()) HostRef.ShowInfo(report);
+    HostRef.RepaintField();
+}
+
+void TGame::Solveable1Click() {
+    if (CurrentPlayer) CurrentPlayer->UseSolveable = !CurrentPlayer->UseSolveable;
+}
+
+void TGame::Errorcorrection1Click() {
+    if (CurrentPlayer) CurrentPlayer->ErrorCorrection = !CurrentPlayer->ErrorCorrection;
+}

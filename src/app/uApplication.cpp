@@ -1,0 +1,25 @@
+#include "app/uApplication.h"
+
+#include <QMessageBox>
+#include <exception>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The display name stays unset so that window captions read exactly as the game sets them.
+    setApplicationName("Kestrove 2000");
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("An unexpected error occurred."));
+    }
+    return false;
+}
+
+void TApplication::ShowException(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kestrove 2000"), message, QMessageBox::Ok);
+    box.exec();
+}

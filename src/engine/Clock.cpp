@@ -1,0 +1,44 @@
+// The game clock as the engine sees it.
+#include "engine/Game.h"
+
+// The running state is the engine's own: a platform timer that fails to start leaves the time
+// counter standing still, but the game still counts as started, so the next release is not
+// taken for a first release (which would place the mines again).
+void TGame::StartClock() {
+    ClockOn = true;
+    HostRef.StartGameClock();
+}
+
+void TGame::StopClock() {
+    ClockOn = false;
+    HostRef.StopGameClock();
+}
+
+void TGame::PauseClock() {
+    ClockWasRunning = ClockOn;
+    StopClock();
+}
+
+void TGame::ResumeClock() {
+    if (ClockWasRunning) StartClock();
+}
+
+void TGame::ClockTick() {
+    const std::int32_t seconds = ElapsedSeconds.fetch_add(1) + 1;
+    const std::uint32_t game = GameSerial.load();
+    HostRef.PostToWindowThread([this, seconds, game] {
+        HostRef.RepaintTime();
+        CheckBestTimeSound(seconds, game);
+    });
+}
+
+// Runs on the window thread; a tick of a game that has since been replaced is ignored.
+void TGame::CheckBestTimeSound(std::int32_t seconds, std::uint32_t game) {
+    if (game != GameSerial.load()) return;
+    const int level = Player().LastSize;
+    if (level == LevelCustom || level > LevelCustom) return;
+    const TScore* first = GetScore(CurrentPlayer, level, 0);
+    const TScore* tenth = GetScore(CurrentPlayer, level, 9);
+    if ((first && seconds == first->Score) || (tenth && seconds == tenth->Score))
+        HostRef.PlaySoundEvent(seBestTimes);
+}

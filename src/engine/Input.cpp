@@ -1,0 +1,116 @@
+// Press, move and release on the field, in cell coordinates with the buttons held.
+#include "engine/Game.h"
+
+void TGame::pbGameMouseDown(TShiftState shift, int c, int r) {
+    if (GameState == gsWon) return;
+    if (PostLossClicks == 1) {
+        if (Player().ClickStartsNewGame) New1Click();
+        return;
+    }
+    if (GameState == gsLost) {
+        ++PostLossClicks;
+        return;
+    }
+    if (Player().ErrorCorrection) PressOrigin = TCellPos{c, r};
+    const bool left = shift & ssLeft, right = shift & ssRight, middle = shift & ssMiddle;
+    if (left && !right) {
+        GameState = gsSinglePress;
+        HostRef.ShowFace(Face::Pressed);
+        PressedCell = TCellPos{};
+        pbGameMouseMove(shift, c, r);
+    } else if (right && !left) {
+        GameState = gsPlaying;
+        if (Inside(c, r)) CycleMark(c, r);
+    } else if ((left && right) || middle) {
+        GameState = gsChordPress;
+        HostRef.ShowFace(Face::Pressed);
+        PressedCell = TCellPos{};
+        pbGameMouseMove(shift, c, r);
+    }
+}
+
+void TGame::pbGameMouseMove(TShiftState, int c, int r) {
+    if (GameState == gsSinglePress)
+        MoveSinglePress(c, r);
+    else if (GameState == gsChordPress)
+        MoveChordPress(c, r);
+}
+
+void TGame::MoveSinglePress(int c, int r) {
+    if (!PressedCell.IsNone()) {
+        const TFieldCell& old = Cells[PressedCell.X][PressedCell.Y];
+        DrawCell(PressedCell.X, PressedCell.Y, old.QuestionMark ? Tile::Question : Tile::Covered);
+    }
+    if (Inside(c, r) && Tile::IsHidden(Cells[c][r].Image)) {
+        DrawCell(c, r, Cells[c][r].Image == Tile::Question ? Tile::QuestionPressed : Tile::Empty);
+        PressedCell = TCellPos{c, r};
+    } else {
+        PressedCell = TCellPos{};
+    }
+}
+
+void TGame::MoveChordPress(int c, int r) {
+    if (!PressedCell.IsNone()) UndoPreview();
+    PressedCell = TCellPos{c, r};
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j) {
+            TPreviewCell& p = PreviewCells[(i + 1) * 3 + (j + 1)];
+            const int x = c + i, y = r + j;
+            if (Inside(x, y) && Tile::IsHidden(Cells[x][y].Image)) {
+                const int image = Cells[x][y].Image;
+                p = TPreviewCell{x, y, image};
+                DrawCell(x, y, image == Tile::Question ? Tile::QuestionPressed : Tile::Empty);
+            } else {
+                p.Image = -1;
+            }
+        }
+}
+
+void TGame::pbGameMouseUp(TShiftState, int c, int r) {
+    if (GameState == gsLost) return;
+    ++ReleaseCount;
+    if (GameState == gsChordPress) {
+        GameState = gsPlaying;
+        HostRef.ShowFace(Face::Normal);
+        Chord();
+        PressedCell = TCellPos{};
+    } else if (GameState == gsSinglePress) {
+        GameState = gsPlaying;
+        HostRef.ShowFace(Face::Normal);
+        if (PressedCell.IsNone()) return;
+        const int x = PressedCell.X, y = PressedCell.Y;
+        if (!ClockRunning() && Inside(x, y)) {
+            PlaceMines(x, y);
+            ElapsedSeconds = 0;
+            HostRef.RepaintTime();
+            StartClock();
+        }
+        if (Player().ErrorCorrection && !(PressedCell == PressOrigin)) {
+            DrawCell(x, y, Cells[x][y].Image);
+            return;
+        }
+        if (Cells[x][y].Mine) {
+            if (NotSolvable && Player().UseSolveable) {
+                // The forced guess is forgiven: the release becomes a right press at that spot.
+                pbGameMouseDown(ssRight, c, r);
+            } else {
+                StopClock();
+                LoseGame(x, y);
+                ShowLastTime();
+                PressedCell = TCellPos{};
+                return;
+            }
+        } else {
+            if (Tile::IsHidden(Cells[x][y].Image)) {
+                OpenCell(x, y);
+            } else {
+                // The first release already opened this cell while placing the mines.
+                HostRef.PlaySoundEvent(AdjacentMines(x, y) > 0 ? seSingleClick : seDoubleClick);
+                ++UsefulClicks;
+            }
+            if (AllSafeOpened()) WinGame();
+            PressedCell = TCellPos{};
+        }
+    }
+    if (Player().UseSolveable) AnalyseField();
+}

@@ -1,0 +1,105 @@
+// Flags and marks, chords, victory, and the option commands of the rules.
+#include "engine/Game.h"
+
+void TGame::CycleMark(int c, int r) {
+    TFieldCell& cell = Cells[c][r];
+    int next;
+    switch (cell.Image) {
+        case Tile::Covered:
+            next = Tile::Flag;
+            --MinesLeft;
+            --UnresolvedCount;
+            HostRef.PlaySoundEvent(seSetMine);
+            ++UsefulClicks;
+            break;
+        case Tile::Flag:
+            if (Player().Marks) {
+                next = Tile::Question;
+                cell.QuestionMark = 1;
+            } else {
+                next = Tile::Covered;
+                cell.QuestionMark = 0;
+            }
+            ++MinesLeft;
+            ++UnresolvedCount;
+            break;
+        case Tile::Question:
+            next = Tile::Covered;
+            cell.QuestionMark = 0;
+            break;
+        default:
+            return;  // an open cell takes no mark
+    }
+    DrawCell(c, r, next);
+    HostRef.RepaintMines();
+    cell.Image = static_cast<std::uint8_t>(next);
+}
+
+void TGame::UndoPreview() {
+    for (const TPreviewCell& p : PreviewCells)
+        if (p.Image != -1) DrawCell(p.Col, p.Row, p.Image);
+}
+
+void TGame::Chord() {
+    const int c = PressedCell.X, r = PressedCell.Y;
+    if (!Inside(c, r) || Tile::IsHidden(Cells[c][r].Image) || Cells[c][r].Image == Tile::Flag ||
+        AdjacentMines(c, r) != AdjacentFlags(c, r)) {
+        HostRef.PlaySoundEvent(seNoWay);
+        UndoPreview();
+        return;
+    }
+    if (Player().ErrorCorrection && !(PressedCell == PressOrigin)) {
+        UndoPreview();
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (GameState == gsWon) return;
+        for (int j = 0; j < 3; ++j) {
+            const TPreviewCell& p = PreviewCells[i * 3 + j];
+            if (p.Image == -1) continue;
+            if (Cells[p.Col][p.Row].Mine) {
+                StopClock();
+                LoseGame(p.Col, p.Row);
+                ShowLastTime();
+                continue;
+            }
+            HostRef.PlaySoundEvent(seDoubleClick);
+            ++UsefulClicks;
+            OpenList.clear();
+            OpenArea(p.Col, p.Row);
+            DrawOpenList();
+            // A chord that has already lost opens what it must but never wins.
+            if (AllSafeOpened() && GameState != gsLost) {
+                WinGame();
+                break;
+            }
+        }
+    }
+}
+
+void TGame::WinGame() {
+    ShowLastTime();
+    StopClock();
+    for (int c = 0; c < FieldWidth; ++c)
+        for (int r = 0; r < FieldHeight; ++r) {
+            TFieldCell& cell = Cells[c][r];
+            if (cell.Mine)
+                cell.Image = Tile::Flag;
+            else if (cell.Image == Tile::Covered)
+                cell.Image = Tile::Empty;
+        }
+    HostRef.RepaintField();
+    HostRef.ShowFace(Face::Won);
+    MinesLeft = 0;
+    HostRef.RepaintMines();
+    HostRef.RecordBestTime();
+    GameState = gsWon;
+}
+
+void TGame::Marks1Click() {
+    if (CurrentPlayer) CurrentPlayer->Marks = !CurrentPlayer->Marks;
+}
+
+void TGame::Clicknew1Click() {
+    if (CurrentPlayer) CurrentPlayer->ClickStartsNewGame = !CurrentPlayer->ClickStartsNewGame;
+}

@@ -1,0 +1,10 @@
+#include "platform/MouseParams.h"
+
+namespace {
+TMemoryMouseParams MemoryParams;
+TMouseParams* Installed = &MemoryParams;
+}  // namespace
+
+TMouseParams& SystemMouseParams() { return *Installed; }
+
+void InstallSystemMouseParams(TMouseParams* params) { Installed = params ? params : &MemoryParams; }
