@@ -24,3 +24,7 @@ const TScore* GetScore(const TPlayer* player, int level, int index) {
     if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
     return table[index].get();
 }
+
+bool IsValidPlayerName(const std::string& name) {
+    return !name.empty() && name != OverallName && name.find_first_of("\\/:*?\"<>|") == std::string::npos;
+}

@@ -58,6 +58,13 @@ public:
     void ResetScores(int level);
 };
 
+// The name under which the best-times window shows every player's times together.
+inline constexpr const char* OverallName = "<Overall>";
+
+// A name that may create a new player: it is a registry key name and part of a file name, so it
+// is not empty, not OverallName, and holds none of \ / : * ? " < > |.
+bool IsValidPlayerName(const std::string& name);
+
 // The entry at 0-based index of the player's table for the level, or nullptr without a player
 // (or for an index the table does not hold).
 const TScore* GetScore(const TPlayer* player, int level, int index);
