@@ -1,0 +1,31 @@
+// The program entry: the application, the main window first, the message loop.
+#include <memory>
+
+#include "app/uApplication.h"
+#include "platform/MouseParams.h"
+#include "platform/uMouseX11.h"
+#include "players/uPlayer.h"
+#include "window/uMain.h"
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+
+    std::unique_ptr<TX11MouseParams> pointer;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) pointer = TX11MouseParams::Open();
+    if (pointer) InstallSystemMouseParams(pointer.get());
+    ReadStartupMouseMetrics();
+
+    int result = 1;
+    try {
+        TfrmMain frmMain;
+        frmMain.show();
+        result = app.exec();
+    } catch (const std::exception& e) {
+        TApplication::ShowException(QString::fromUtf8(e.what()));
+    }
+
+    // Whatever the players set, the system gets its own pointer parameters back.
+    SystemMouseParams().Set(StartupMouseMetrics);
+    InstallSystemMouseParams(nullptr);
+    return result;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The pointer parameters of an X display: one threshold and an acceleration ratio, mapped onto
+// the game's three values (first threshold, second threshold, acceleration level 0..2).
+#include <memory>
+
+#include "platform/MouseParams.h"
+
+struct _XDisplay;
+
+class TX11MouseParams : public TMouseParams {
+public:
+    // Connects to the display named by the environment; nullptr when there is none.
+    static std::unique_ptr<TX11MouseParams> Open();
+    ~TX11MouseParams() override;
+    TX11MouseParams(const TX11MouseParams&) = delete;
+    TX11MouseParams& operator=(const TX11MouseParams&) = delete;
+
+    TMouseMetrics Get() override;
+    void Set(const TMouseMetrics& metrics) override;
+
+private:
+    explicit TX11MouseParams(_XDisplay* display) : Display(display) {}
+
+    struct TRaw {
+        int Numerator = 2, Denominator = 1, Threshold = 4;
+    };
+    _XDisplay* Display;
+    // What the display said last and what that was mapped to: setting those values back puts
+    // the display's own parameters back exactly, whatever the mapping loses.
+    bool HaveRead = false;
+    TRaw LastRaw;
+    TMouseMetrics LastMetrics{};
+};

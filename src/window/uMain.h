@@ -1,0 +1,155 @@
+#pragma once
+// The main window: the field, the two counters, the face, the status bar and the menu. It owns
+// the engine and is its host: the engine decides, the window draws and forwards input.
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "engine/Game.h"
+#include "window/uImageList.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMouseEvent;
+class QTimer;
+class TBevelPanel;
+class TMMTimer;
+class TPaintBox;
+class TShape;
+class TSpeedButton;
+class TStatusBar;
+
+class TfrmMain : public QMainWindow, public TGameHost {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    TGame& game() { return *Game; }
+
+    // ---- the form ----
+    TBevelPanel* pnlBla = nullptr;
+    TBevelPanel* pnlStatus = nullptr;
+    TBevelPanel* bvlMines = nullptr;
+    TPaintBox* pbMines = nullptr;
+    TShape* shpStart = nullptr;
+    TSpeedButton* btnStart = nullptr;
+    TBevelPanel* bvlTime = nullptr;
+    TPaintBox* pbTime = nullptr;
+    TBevelPanel* pnlGame = nullptr;
+    TPaintBox* pbGame = nullptr;
+    TStatusBar* sbarMain = nullptr;
+    QTimer* PlayTimer = nullptr;
+
+    // ---- the menu ----
+    QMenu* Game1 = nullptr;
+    QAction *New1, *Changeplayer1, *OpenWAD1, *CloseWAD1, *DumpDEBUGfile1, *LoadDEBUGfile1;
+    QAction *Beginner1, *Intermediate1, *Expert1, *Custom1, *Marks1, *Besttimes1, *Exit1;
+    QMenu* Options1 = nullptr;
+    QAction *Skins1, *Sound1, *Systemtray1, *Clicknew1, *Alwaysontop1, *Centerwindow1, *Showstatusbar1;
+    QAction *Open8onstart1, *Errorcorrection1, *Solveable1, *Exportplayersdata1, *Importplayersdata1;
+    QAction* Configuremouse1;
+    QMenu* Help1 = nullptr;
+    QAction *HelpTopics1, *AboutKestrove1;
+
+    // ---- the current tile, digit and face sets ----
+    const TImageList* CurrentMinesList = nullptr;
+    const TImageList* CurrentNumbersList = nullptr;
+    const TImageList* CurrentSmilyList = nullptr;
+    const TImageList* imgWAD = nullptr;
+    QImage GlyphBitmap;  // the face last given to the start button
+
+    std::string SkinsDir;
+    int FrameWidth = 0;  // outer width minus client width
+    bool ShowLastPlayerChoice = false;
+
+    // Client size (below the menu bar) that a field of n columns or rows needs.
+    int FieldClientWidth(int columns) const;
+    int FieldClientHeight(int rows) const;
+
+    // Applies the current player to the window: option check marks, always-on-top, the status
+    // bar, the level (which starts a game), the caption and the pointer parameters.
+    void ApplyPlayerToWindow();
+    void ApplyAlwaysOnTop();
+    void ApplyStatusBar();
+    void SetCaption();
+
+    // ---- paint handlers: each redraws its canvas under the canvas's lock ----
+    void pbGamePaint();
+    void pbMinesPaint();
+    void pbTimePaint();
+
+    // ---- TGameHost ----
+    void DrawTile(int c, int r, int tile, bool fromWadSet) override;
+    void DrawFaceOnField(int c, int r, int face) override;
+    void RepaintField() override;
+    void RepaintMines() override;
+    void RepaintTime() override;
+    void ShowFace(int face) override;
+    void SetStatusText(int panel, const std::string& text) override;
+    void PlaySoundEvent(int event) override;
+    void ShowInfo(const std::string& text) override;
+    void SetLevelChecks(int level) override;
+    void LayoutWindow() override;
+    void RecordBestTime() override;
+    bool StartGameClock() override;
+    void StopGameClock() override;
+    void PostToWindowThread(std::function<void()> fn) override;
+
+public:  // menu and form handlers
+    void New1Click();
+    void DumpDEBUGfile1Click();
+    void LoadDEBUGfile1Click();
+    void Beginner1Click();
+    void Intermediate1Click();
+    void Expert1Click();
+    void Marks1Click();
+    void Exit1Click();
+    void Clicknew1Click();
+    void Alwaysontop1Click();
+    void Centerwindow1Click();
+    void Showstatusbar1Click();
+    void Open8onstart1Click();
+    void Errorcorrection1Click();
+    void Solveable1Click();
+
+    void pbGameMouseDown(QMouseEvent* event);
+    void pbGameMouseMove(QMouseEvent* event);
+    void pbGameMouseUp(QMouseEvent* event);
+
+    void FormCreate();
+    void FormActivate();
+    // Returns true when the key was handled here and goes no further.
+    bool FormKeyDown(int key);
+    void FormClose();
+    void FormDestroy();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildForm();
+    void BuildMenu();
+    void AlignControls();
+    void SetOptionChecks();
+    void SelectBuiltInPlayer();
+    void DrawCounter(TPaintBox& box, std::int64_t value);
+    void PlayTimerTimer();
+
+    std::unique_ptr<TGame> Game;
+    std::unique_ptr<TMMTimer> GameClock;
+    // Until the player store exists the window plays with one player of its own.
+    std::unique_ptr<TPlayer> BuiltInPlayer;
+    QActionGroup* LevelGroup = nullptr;
+    bool PaintingField = false;   // pbGamePaint is redrawing every cell; one update at the end
+    bool Minimised = false;       // the clock is paused while the window is minimised
+    bool Closed = false;
+    bool Activated = false;
+    qint64 LastForcedPaint = 0;   // ms; keeps the placement loop's forced paints to a frame rate
+};

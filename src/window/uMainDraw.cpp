@@ -1,0 +1,87 @@
+// Drawing the field, the counters and the face.
+#include <QDateTime>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+#include "window/uMain.h"
+#include "window/uPaintBox.h"
+#include "window/uSpeedButton.h"
+
+void TfrmMain::DrawTile(int c, int r, int tile, bool fromWadSet) {
+    const TImageList* list = fromWadSet ? imgWAD : CurrentMinesList;
+    list->Draw(pbGame->Canvas, 16 * c, 16 * r, tile);
+    if (!PaintingField) pbGame->update(16 * c, 16 * r, 16, 16);
+}
+
+// The placement loop runs without returning to the event loop; its sign of activity is painted
+// at once, at most once a frame so that the painting does not slow the loop down.
+void TfrmMain::DrawFaceOnField(int c, int r, int face) {
+    const QRect cell(16 * c, 16 * r, 16, 16);
+    {
+        QPainter painter(&pbGame->Canvas);
+        painter.drawImage(cell, CurrentSmilyList->Image(face));
+    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - LastForcedPaint >= 16) {
+        LastForcedPaint = now;
+        pbGame->repaint(cell);
+    } else {
+        pbGame->update(cell);
+    }
+}
+
+void TfrmMain::pbGamePaint() {
+    std::lock_guard guard(pbGame->CanvasLock);
+    PaintingField = true;
+    struct TEnd {
+        bool& Flag;
+        ~TEnd() { Flag = false; }
+    } end{PaintingField};
+    const TGame& g = *Game;
+    for (int r = 0; r < g.FieldHeight; ++r)
+        for (int c = 0; c < g.FieldWidth; ++c) Game->DrawCell(c, r, g.Cells[c][r].Image);
+}
+
+void TfrmMain::RepaintField() {
+    pbGamePaint();
+    pbGame->update();
+}
+
+// Three digits at x = 0, 13 and 26. A negative value shows the minus and its last two digits;
+// a value above 999 shows 999, the most the counter can say.
+void TfrmMain::DrawCounter(TPaintBox& box, std::int64_t value) {
+    std::lock_guard guard(box.CanvasLock);
+    int images[3];
+    if (value < 0) {
+        const std::int64_t magnitude = -value;
+        images[0] = 0;
+        images[1] = static_cast<int>(11 - magnitude % 100 / 10);
+        images[2] = static_cast<int>(11 - magnitude % 10);
+    } else {
+        const std::int64_t v = std::min<std::int64_t>(value, 999);
+        images[0] = static_cast<int>(11 - v / 100);
+        images[1] = static_cast<int>(11 - v % 100 / 10);
+        images[2] = static_cast<int>(11 - v % 10);
+    }
+    for (int i = 0; i < 3; ++i) CurrentNumbersList->Draw(box.Canvas, 13 * i, 0, images[i]);
+}
+
+void TfrmMain::pbMinesPaint() { DrawCounter(*pbMines, Game->MinesLeft); }
+
+void TfrmMain::pbTimePaint() { DrawCounter(*pbTime, Game->ElapsedSeconds.load()); }
+
+void TfrmMain::RepaintMines() {
+    pbMinesPaint();
+    pbMines->update();
+}
+
+void TfrmMain::RepaintTime() {
+    pbTimePaint();
+    pbTime->update();
+}
+
+void TfrmMain::ShowFace(int face) {
+    GlyphBitmap = CurrentSmilyList->Image(face);
+    btnStart->SetGlyph(GlyphBitmap);
+}

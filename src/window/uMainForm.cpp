@@ -1,0 +1,230 @@
+// The main window's controls and menu, and how its size follows the field.
+#include <QAction>
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include "window/uBevelPanel.h"
+#include "window/uMain.h"
+#include "window/uPaintBox.h"
+#include "window/uSpeedButton.h"
+#include "window/uStatusBar.h"
+
+namespace {
+constexpr int StatusPanelHeight = 43;  // pnlStatus
+constexpr int StatusBarHeight = 19;    // sbarMain
+constexpr int CounterWidth = 42, CounterHeight = 25;
+constexpr int CounterTop = 9, CounterMargin = 10;
+constexpr int ShapeSize = 24, ShapeTop = 10;
+constexpr int ButtonSize = 22, ButtonTop = 11;
+
+template <typename T>
+T* Named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+}  // namespace
+
+void TfrmMain::BuildForm() {
+    pnlBla = Named(new TBevelPanel(this), "pnlBla");
+    pnlBla->SetBevel(TBevelCut::Raised, TBevelCut::None, 3, 3);
+    setCentralWidget(pnlBla);
+
+    pnlStatus = Named(new TBevelPanel(pnlBla), "pnlStatus");
+    pnlStatus->SetBevel(TBevelCut::None, TBevelCut::Lowered, 2, 3);
+
+    bvlMines = Named(new TBevelPanel(pnlStatus), "bvlMines");
+    bvlMines->SetBevel(TBevelCut::Lowered, TBevelCut::None, 1, 0);
+    bvlMines->setGeometry(CounterMargin, CounterTop, CounterWidth, CounterHeight);
+    pbMines = Named(new TPaintBox(bvlMines), "pbMines");
+    pbMines->setGeometry(bvlMines->ClientRect());
+
+    shpStart = Named(new TShape(pnlStatus), "shpStart");
+    shpStart->setGeometry(0, ShapeTop, ShapeSize, ShapeSize);
+    btnStart = Named(new TSpeedButton(pnlStatus), "btnStart");
+    btnStart->setGeometry(0, ButtonTop, ButtonSize, ButtonSize);
+    connect(btnStart, &QAbstractButton::clicked, this, [this] { New1Click(); });
+
+    bvlTime = Named(new TBevelPanel(pnlStatus), "bvlTime");
+    bvlTime->SetBevel(TBevelCut::Lowered, TBevelCut::None, 1, 0);
+    bvlTime->setGeometry(0, CounterTop, CounterWidth, CounterHeight);
+    pbTime = Named(new TPaintBox(bvlTime), "pbTime");
+    pbTime->setGeometry(bvlTime->ClientRect());
+
+    pnlGame = Named(new TBevelPanel(pnlBla), "pnlGame");
+    pnlGame->SetBevel(TBevelCut::None, TBevelCut::Lowered, 3, 3);
+    pbGame = Named(new TPaintBox(pnlGame), "pbGame");
+    pbGame->OnMouseDown = [this](QMouseEvent* e) { pbGameMouseDown(e); };
+    pbGame->OnMouseMove = [this](QMouseEvent* e) { pbGameMouseMove(e); };
+    pbGame->OnMouseUp = [this](QMouseEvent* e) { pbGameMouseUp(e); };
+
+    sbarMain = Named(new TStatusBar(pnlBla), "sbarMain");
+    sbarMain->SetPanels({{34, {}}, {38, {}}, {60, QStringLiteral("00:00:00")},
+                         {70, QStringLiteral("Eff: 90%")}, {160, QStringLiteral("ETA: 999")}});
+
+    PlayTimer = Named(new QTimer(this), "PlayTimer");
+    PlayTimer->setInterval(1000);
+    connect(PlayTimer, &QTimer::timeout, this, [this] { PlayTimerTimer(); });
+
+    for (TPaintBox* box : {pbMines, pbTime}) {
+        box->SetCanvasSize(box->width(), box->height());
+        box->Canvas.fill(Qt::black);
+    }
+}
+
+void TfrmMain::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("mnuMain"));
+    // Each item carries its name; an item without a handler belongs to a feature not yet built
+    // and stays disabled.
+    auto item = [this](QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
+                       void (TfrmMain::*handler)(), bool checkable = false) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+        action->setCheckable(checkable);
+        if (handler)
+            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        else
+            action->setEnabled(false);
+        addAction(action);  // shortcuts work while the menu is closed
+        return action;
+    };
+    auto separator = [](QMenu* menu) { menu->addSeparator(); };
+
+    Game1 = Named(bar->addMenu(QStringLiteral("&Game")), "Game1");
+    New1 = item(Game1, "New1", "&New", QKeySequence(Qt::Key_F2), &TfrmMain::New1Click);
+    Changeplayer1 = item(Game1, "Changeplayer1", "Change &player...", QKeySequence(Qt::Key_F3), nullptr);
+    OpenWAD1 = item(Game1, "OpenWAD1", "&Open WAD...", QKeySequence(Qt::CTRL | Qt::Key_W), nullptr);
+    CloseWAD1 = item(Game1, "CloseWAD1", "Clo&se WAD", {}, nullptr);
+    separator(Game1);
+    DumpDEBUGfile1 = item(Game1, "DumpDEBUGfile1", "&Dump DEBUG file", {}, &TfrmMain::DumpDEBUGfile1Click);
+    LoadDEBUGfile1 = item(Game1, "LoadDEBUGfile1", "&Load DEBUG file", {}, &TfrmMain::LoadDEBUGfile1Click);
+    LoadDEBUGfile1->setVisible(false);
+    separator(Game1);
+    Beginner1 = item(Game1, "Beginner1", "&Beginner", QKeySequence(Qt::CTRL | Qt::Key_B), &TfrmMain::Beginner1Click, true);
+    Intermediate1 = item(Game1, "Intermediate1", "&Intermediate", QKeySequence(Qt::CTRL | Qt::Key_I),
+                         &TfrmMain::Intermediate1Click, true);
+    Expert1 = item(Game1, "Expert1", "&Expert", QKeySequence(Qt::CTRL | Qt::Key_E), &TfrmMain::Expert1Click, true);
+    Custom1 = item(Game1, "Custom1", "&Custom...", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, true);
+    LevelGroup = new QActionGroup(this);
+    for (QAction* level : {Beginner1, Intermediate1, Expert1, Custom1}) LevelGroup->addAction(level);
+    Beginner1->setChecked(true);
+    separator(Game1);
+    Marks1 = item(Game1, "Marks1", "&Marks (?)", {}, &TfrmMain::Marks1Click, true);
+    separator(Game1);
+    Besttimes1 = item(Game1, "Besttimes1", "Best &Times...", QKeySequence(Qt::CTRL | Qt::Key_T), nullptr);
+    separator(Game1);
+    Exit1 = item(Game1, "Exit1", "E&xit", {}, &TfrmMain::Exit1Click);
+
+    Options1 = Named(bar->addMenu(QStringLiteral("&Options")), "Options1");
+    Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+    Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
+    Systemtray1 = item(Options1, "Systemtray1", "System &tray...", {}, nullptr);
+    separator(Options1);
+    Clicknew1 = item(Options1, "Clicknew1", "Double&click for new game", {}, &TfrmMain::Clicknew1Click, true);
+    Alwaysontop1 = item(Options1, "Alwaysontop1", "&Always on top", {}, &TfrmMain::Alwaysontop1Click, true);
+    Centerwindow1 = item(Options1, "Centerwindow1", "Center &window", {}, &TfrmMain::Centerwindow1Click, true);
+    Showstatusbar1 = item(Options1, "Showstatusbar1", "Show status &bar", {}, &TfrmMain::Showstatusbar1Click, true);
+    Open8onstart1 = item(Options1, "Open8onstart1", "&Open 5% on start", {}, &TfrmMain::Open8onstart1Click, true);
+    Errorcorrection1 = item(Options1, "Errorcorrection1", "E&rror correction", {}, &TfrmMain::Errorcorrection1Click, true);
+    Solveable1 = item(Options1, "Solveable1", "Sa&ve if not solveable", {}, &TfrmMain::Solveable1Click, true);
+    separator(Options1);
+    Exportplayersdata1 = item(Options1, "Exportplayersdata1", "&Export players data...", {}, nullptr);
+    Importplayersdata1 = item(Options1, "Importplayersdata1", "&Import players data...", {}, nullptr);
+    separator(Options1);
+    Configuremouse1 = item(Options1, "Configuremouse1", "Configure mouse...", {}, nullptr);
+
+    Help1 = Named(bar->addMenu(QStringLiteral("&Help")), "Help1");
+    HelpTopics1 = item(Help1, "HelpTopics1", "&Help Topics", {}, nullptr);
+    separator(Help1);
+    AboutKestrove1 = item(Help1, "AboutKestrove1", "&About Kestrove", {}, nullptr);
+}
+
+int TfrmMain::FieldClientWidth(int columns) const {
+    return 16 * columns + 2 * pnlBla->FrameInset() + 2 * pnlGame->FrameInset();
+}
+
+int TfrmMain::FieldClientHeight(int rows) const {
+    return 16 * rows + 2 * pnlBla->FrameInset() + 2 * pnlGame->FrameInset() + StatusPanelHeight +
+           (Game->Player().StatusBar ? StatusBarHeight : 0);
+}
+
+// pnlStatus at the top, sbarMain at the bottom when shown, pnlGame in what is left, pbGame
+// filling pnlGame.
+void TfrmMain::AlignControls() {
+    const QRect client = pnlBla->ClientRect();
+    pnlStatus->setGeometry(client.left(), client.top(), client.width(), StatusPanelHeight);
+    int bottom = client.top() + client.height();
+    if (!sbarMain->isHidden()) {
+        bottom -= StatusBarHeight;
+        sbarMain->setGeometry(client.left(), bottom, client.width(), StatusBarHeight);
+    }
+    const int gameTop = client.top() + StatusPanelHeight;
+    pnlGame->setGeometry(client.left(), gameTop, client.width(), std::max(bottom - gameTop, 0));
+    pbGame->setGeometry(pnlGame->ClientRect());
+}
+
+void TfrmMain::LayoutWindow() {
+    const int width = FieldClientWidth(Game->FieldWidth), height = FieldClientHeight(Game->FieldHeight);
+    pnlBla->setFixedSize(width, height);
+    // The menu bar may wrap on a narrow window: that changes the window's height, never the
+    // client area below it.
+    int menuHeight = menuBar()->heightForWidth(width);
+    if (menuHeight <= 0) menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(width, menuHeight + height);
+    AlignControls();
+    if (pbGame->SetCanvasSize(16 * Game->FieldWidth, 16 * Game->FieldHeight)) pbGamePaint();
+
+    shpStart->move(pnlStatus->width() / 2 - shpStart->width() / 2, ShapeTop);
+    btnStart->move(pnlStatus->width() / 2 - btnStart->width() / 2, ButtonTop);
+    bvlTime->move(pnlStatus->width() - bvlTime->width() - CounterMargin, CounterTop);
+
+    if (Centerwindow1->isChecked()) {
+        const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (display) {
+            const QRect area = display->geometry();
+            const QRect frame = frameGeometry();
+            move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
+        }
+    }
+}
+
+void TfrmMain::ApplyAlwaysOnTop() {
+    const bool onTop = Game->Player().AlwaysOnTop;
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown) show();  // changing the flags hides the window
+}
+
+void TfrmMain::ApplyStatusBar() {
+    sbarMain->setVisible(Game->Player().StatusBar);
+    AlignControls();
+}
+
+void TfrmMain::SetOptionChecks() {
+    const TPlayer& p = Game->Player();
+    Marks1->setChecked(p.Marks);
+    Clicknew1->setChecked(p.ClickStartsNewGame);
+    Alwaysontop1->setChecked(p.AlwaysOnTop);
+    Centerwindow1->setChecked(p.CenterWindow);
+    Showstatusbar1->setChecked(p.StatusBar);
+    Open8onstart1->setChecked(p.OpenChunk);
+    Errorcorrection1->setChecked(p.ErrorCorrection);
+    Solveable1->setChecked(p.UseSolveable);
+}
+
+void TfrmMain::SetCaption() {
+    const TPlayer* player = Game->CurrentPlayer;
+    setWindowTitle(player ? QString::fromStdString(player->Name) + QStringLiteral(" - Kestrove")
+                          : QStringLiteral("Kestrove"));
+}
+
+void TfrmMain::SetLevelChecks(int level) {
+    QAction* items[4] = {Beginner1, Intermediate1, Expert1, Custom1};
+    for (int i = 0; i < 4; ++i) items[i]->setChecked(i == level);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The start button (a push button that shows one glyph and takes no focus) and the plain frame
+// drawn around it.
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+
+class TSpeedButton : public QAbstractButton {
+public:
+    explicit TSpeedButton(QWidget* parent = nullptr);
+    void SetGlyph(const QImage& glyph);
+    const QImage& Glyph() const { return GlyphImage; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage GlyphImage;
+};
+
+// A rectangle outline with no fill.
+class TShape : public QWidget {
+public:
+    explicit TShape(QWidget* parent = nullptr);
+    QColor Pen;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// A status bar of fixed-width text panels in the classic sunken look, without a size grip.
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class TStatusBar : public QWidget {
+public:
+    explicit TStatusBar(QWidget* parent = nullptr);
+
+    struct TPanel {
+        int Width = 50;
+        QString Text;
+    };
+
+    void SetPanels(std::vector<TPanel> panels);
+    int PanelCount() const { return static_cast<int>(Panels.size()); }
+    QString PanelText(int index) const;
+    void SetPanelText(int index, const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::vector<TPanel> Panels;
+};
