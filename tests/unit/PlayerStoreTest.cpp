@@ -1,0 +1,621 @@
+// The player store against real registry files in a temporary configuration folder.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/MouseParams.h"
+#include "platform/uRegText.h"
+#include "platform/uRegistry.h"
+#include "players/uPlayerList.h"
+#include "players/uScores.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kHeader = "REGEDIT4\n\n";
+const std::string kPlayersKey = "[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\";
+
+// Records what selecting a player does to the window, in order.
+class TWindowRecorder : public TPlayerWindow {
+public:
+    void SetCurrentPlayer(TPlayer* p) override {
+        Current = p;
+        Calls.push_back("current " + (p ? p->Name : std::string("-")));
+    }
+    void SetOptionCheck(TOptionItem item, bool checked) override {
+        static const char* names[] = {"Centerwindow1", "Marks1",           "Alwaysontop1", "Clicknew1",
+                                      "Showstatusbar1", "Open8onstart1", "Errorcorrection1", "Solveable1"};
+        Calls.push_back(std::string(names[item]) + (checked ? "=1" : "=0"));
+    }
+    void ApplyAlwaysOnTop() override { Calls.push_back("ApplyAlwaysOnTop"); }
+    void ApplyStatusBar() override { Calls.push_back("ApplyStatusBar"); }
+    void ApplySkin() override { Calls.push_back("ApplySkin"); }
+    void Beginner1Click() override { Calls.push_back("Beginner1Click"); }
+    void Intermediate1Click() override { Calls.push_back("Intermediate1Click"); }
+    void Expert1Click() override { Calls.push_back("Expert1Click"); }
+    void ApplyCustomLevel() override { Calls.push_back("ApplyCustomLevel"); }
+    void SetCaption(const std::string& caption) override { Calls.push_back("caption " + caption); }
+
+    bool Called(const std::string& call) const { return std::find(Calls.begin(), Calls.end(), call) != Calls.end(); }
+    std::vector<std::string> Calls;
+    TPlayer* Current = nullptr;
+};
+
+std::string Dword(std::uint32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "dword:%08x", v);
+    return buf;
+}
+
+std::string Hex(const void* data, std::size_t n) {
+    std::string out = "hex:";
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) {
+        char buf[4];
+        std::snprintf(buf, sizeof buf, "%02x", b[i]);
+        out += (i ? "," : "") + std::string(buf);
+    }
+    return out;
+}
+
+std::string HexDouble(double d) { return Hex(&d, 8); }
+
+class PlayerStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string dir = (fs::temp_directory_path() / "kestrove-players-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+        Dir = dir;
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        HadConfig = old != nullptr;
+        if (old) OldConfig = old;
+        setenv("XDG_CONFIG_HOME", Dir.c_str(), 1);
+        File = Dir / "Kestrove 2000" / "registry.reg";
+        Mouse.Value = {4, 8, 2};
+        InstallSystemMouseParams(&Mouse);
+    }
+    void TearDown() override {
+        InstallSystemMouseParams(nullptr);
+        if (HadConfig)
+            setenv("XDG_CONFIG_HOME", OldConfig.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        fs::remove_all(Dir);
+    }
+
+    void WriteStore(const std::string& body) {
+        fs::create_directories(File.parent_path());
+        std::ofstream(File, std::ios::binary) << kHeader << body;
+    }
+    std::string StoreText() const {
+        std::ifstream in(File, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    // The stored key below "\Software\Kestrove 2000", or nullptr.
+    const registry::TRegKey* StoredKey(const std::string& relative) {
+        Parsed = registry::ParseRegText(StoreText());
+        std::vector<std::string> path{"Software", "Kestrove 2000"};
+        std::stringstream ss(relative);
+        for (std::string part; std::getline(ss, part, '\\');) path.push_back(part);
+        return registry::FindKey(*Parsed, path);
+    }
+    std::vector<std::string> ValueNames(const std::string& relative) {
+        std::vector<std::string> names;
+        if (const auto* key = StoredKey(relative))
+            for (const auto& v : key->Values.Items()) names.push_back(v->Name);
+        return names;
+    }
+
+    fs::path Dir, File;
+    bool HadConfig = false;
+    std::string OldConfig;
+    TMemoryMouseParams Mouse;
+    std::unique_ptr<registry::TRegKey> Parsed;
+};
+
+std::vector<std::string> Names(const TPlayerList& list) {
+    std::vector<std::string> out;
+    for (const auto& p : list.Items()) out.push_back(p->Name);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(PlayerStore, ListOrderIsBytewiseAndLaterPlayersAreAppended) {
+    std::vector<std::string> names{"bob", "alice", "Alice", "Zed", "\xc3\x89mile", "aaron"};
+    std::sort(names.begin(), names.end(), [](auto& a, auto& b) { return ComparePlayerNames(a, b) < 0; });
+    EXPECT_EQ(names, (std::vector<std::string>{"Alice", "Zed", "aaron", "alice", "bob", "\xc3\x89mile"}));
+
+    // The registry holds one key for Alice and alice (key names ignore case): the first spelling
+    // stays and the two blocks merge.
+    WriteStore(kPlayersKey + "bob]\n\n" + kPlayersKey + "Alice]\n\"Marks\"=dword:00000001\n\n" + kPlayersKey +
+               "alice]\n\"LastSize\"=dword:00000001\n\n" + kPlayersKey + "Zed]\n\n");
+    TPlayerList list;
+    list.LoadPlayers();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Alice", "Zed", "bob"}));
+    EXPECT_EQ(list.CurrentPlayer, nullptr);
+
+    TWindowRecorder window;
+    ASSERT_TRUE(list.SelectPlayer("Aaron", window));
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Alice", "Zed", "bob", "Aaron"}));
+}
+
+TEST_F(PlayerStore, AKeyWithOnlyLastSizeStopsReadingAtTheFirstAbsentValue) {
+    WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000002\n\n");
+    TPlayerList list;
+    list.LoadPlayers();
+    ASSERT_EQ(list.Count(), 1);
+    const TPlayer& p = *list.Items()[0];
+    EXPECT_EQ(p.LastSize, 0);
+    EXPECT_EQ(p.CustomHeight, 0);
+    EXPECT_EQ(p.CustomWidth, 0);
+    EXPECT_EQ(p.CustomNum, 0);
+    EXPECT_EQ(p.SkinName, "");
+    EXPECT_EQ(p.MouseMetrics, (TMouseMetrics{0, 0, 0}));
+    EXPECT_FALSE(p.SoundON || p.ClickStartsNewGame || p.UseSolveable || p.DisplayStatus || p.UseDefaultIcon);
+    for (bool s : p.Sound) EXPECT_FALSE(s);
+    for (int level = 0; level < 3; ++level) {
+        ASSERT_EQ(p.BestTimes[level].size(), 10u);
+        EXPECT_EQ(p.BestTimes[level][0]->Score, 999);
+    }
+}
+
+TEST_F(PlayerStore, AValueOfAnotherTypeEndsReadingWhereItStands) {
+    const std::string head = "\"LastSize\"=dword:00000002\n\"CustomHeight\"=dword:00000011\n"
+                             "\"CustomWidth\"=dword:00000012\n\"CustomNum\"=dword:00000013\n"
+                             "\"CenterWindow\"=dword:00000001\n";
+    const std::string rest = "\"AlwaysOnTop\"=dword:00000001\n\"SkinName\"=\"Moss\"\n\"WADDir\"=\"/w\"\n"
+                             "\"IconModule\"=\"i\"\n\"ClickStartsNewGame\"=dword:00000001\n\"SoundON\"=dword:00000001\n"
+                             "\"OpenChunk\"=dword:00000001\n\"StatusBar\"=dword:00000001\n"
+                             "\"ErrorCorrection\"=dword:00000001\n\"UseSolveable\"=dword:00000001\n"
+                             "\"DisplayStatus\"=dword:00000001\n\"RightClose\"=dword:00000001\n"
+                             "\"UseDefaultIcon\"=dword:00000001\n";
+    std::string sounds;
+    for (int i = 0; i < 8; ++i) sounds += "\"Sound" + std::to_string(i) + "\"=dword:00000001\n";
+    const std::uint8_t six[12] = {6, 0, 0, 0, 9, 0, 0, 0, 3, 0, 0, 0};
+    const std::uint8_t thirteen[13] = {};
+    const std::uint8_t four[4] = {7, 0, 0, 0};
+
+    struct Case {
+        const char* What;
+        std::string Marks, Metrics;
+        int LastSize;
+        bool SkinRead, SoundsRead;
+        TMouseMetrics Expect;
+    };
+    const Case cases[] = {
+        {"all values", "dword:00000001", Hex(six, 12), 2, true, true, {6, 9, 3}},
+        {"Marks as a string", "\"yes\"", Hex(six, 12), 0, false, false, {0, 0, 0}},
+        {"MouseMetrics absent", "dword:00000001", "", 2, true, true, {0, 0, 0}},
+        {"MouseMetrics of 13 bytes", "dword:00000001", Hex(thirteen, 13), 0, true, false, {0, 0, 0}},
+        {"MouseMetrics as a dword", "dword:00000001", "dword:00000006", 0, true, false, {0, 0, 0}},
+        {"MouseMetrics of 4 bytes", "dword:00000001", Hex(four, 4), 2, true, true, {7, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::string key = head + "\"Marks\"=" + c.Marks + "\n" + rest;
+        if (!c.Metrics.empty()) key += "\"MouseMetrics\"=" + c.Metrics + "\n";
+        WriteStore(kPlayersKey + "Ann]\n" + key + sounds + "\n");
+        TPlayerList list;
+        auto p = list.LoadPlayer("Ann");
+        EXPECT_EQ(p->LastSize, c.LastSize);
+        EXPECT_EQ(p->CustomHeight, 0x11);
+        EXPECT_EQ(p->CustomWidth, 0x12);
+        EXPECT_EQ(p->CustomNum, 0x13);
+        EXPECT_TRUE(p->CenterWindow);
+        EXPECT_EQ(p->SkinName, c.SkinRead ? "Moss" : "");
+        EXPECT_EQ(p->UseDefaultIcon, c.SkinRead);
+        EXPECT_EQ(p->MouseMetrics, c.Expect);
+        EXPECT_EQ(p->Sound[7], c.SoundsRead);
+    }
+}
+
+TEST_F(PlayerStore, LevelTablesFallBackPlaceByPlace) {
+    std::string beginner;
+    for (int n = 1; n <= 10; ++n) beginner += "\"" + std::to_string(n) + "\"=" + Dword(100 - n) + "\n";
+    std::string expert;
+    for (int n = 1; n <= 10; ++n)
+        if (n != 7) expert += "\"" + std::to_string(n) + "\"=" + Dword(10 * n) + "\n";
+    const double nan = std::nan("");
+    expert += "\"Date1\"=" + HexDouble(45000.0) + "\n\"Date2\"=hex:01,02\n\"Date3\"=" + Dword(5) + "\n\"Date4\"=" +
+              HexDouble(nan) + "\n\"5\"=\"fast\"\n";
+    WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000001\n\n" + kPlayersKey + "Ann\\Beginner]\n" + beginner +
+               "\n" + kPlayersKey + "Ann\\Expert]\n" + expert + "\n");
+    TPlayerList list;
+    auto p = list.LoadPlayer("Ann");
+
+    // No dates at all: ten times, each dated 21 September 1999, sorted.
+    const TScoreList& b = p->BestTimes[LevelBeginner];
+    ASSERT_EQ(b.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(b[i]->Score, 90 + i);
+        EXPECT_EQ(b[i]->Date, 36424.0);
+        EXPECT_EQ(b[i]->Name, "Ann");
+    }
+    // Without a subkey the level keeps its defaults.
+    EXPECT_EQ(p->BestTimes[LevelIntermediate][0]->Score, 999);
+    EXPECT_EQ(p->BestTimes[LevelIntermediate][0]->Name, "");
+
+    // A missing or mistyped place is a 999; a date of the wrong size, type or a non-number is the
+    // default date.
+    std::vector<int> scores;
+    for (const auto& e : p->BestTimes[LevelExpert]) {
+        scores.push_back(e->Score);
+        if (e->Score != 10) {
+            EXPECT_EQ(e->Date, 36424.0) << e->Score;
+        }
+    }
+    EXPECT_EQ(scores, (std::vector<int>{10, 20, 30, 40, 60, 80, 90, 100, 999, 999}));
+    EXPECT_EQ(p->BestTimes[LevelExpert][0]->Date, 45000.0);
+}
+
+TEST_F(PlayerStore, SaveWritesTheValuesInOrderAndLoadsThemBack) {
+    TPlayerList list;
+    TPlayer p("Ann");
+    p.LastSize = 3;
+    p.CustomWidth = 30;
+    p.CustomHeight = 20;
+    p.CustomNum = 99;
+    p.CenterWindow = p.Marks = p.AlwaysOnTop = p.StatusBar = p.OpenChunk = p.ErrorCorrection = p.RightClose = true;
+    p.ClickStartsNewGame = p.UseSolveable = p.DisplayStatus = p.UseDefaultIcon = p.SoundON = false;
+    p.SkinName = "Moss \"green\"";
+    p.WADDir = "/home/ann/wads";
+    p.IconModule = "/usr/share/icons/x.png";
+    p.Sound = {true, false, true, false, true, false, true, false};
+    p.MouseMetrics = {1, 2, 3};
+    for (int t = 1; t <= 11; ++t) AddScore(p, LevelIntermediate, t * 3, 45000.0 + t, false);
+    Mouse.Value = {11, 22, 1};  // the mouse configuration changed what is in force
+    list.SavePlayer(p);
+    EXPECT_EQ(p.MouseMetrics, (TMouseMetrics{11, 22, 1}));
+
+    EXPECT_EQ(ValueNames("Players\\Ann"),
+              (std::vector<std::string>{"LastSize", "CenterWindow", "Marks", "AlwaysOnTop", "ClickStartsNewGame",
+                                        "OpenChunk", "SkinName", "WADDir", "IconModule", "CustomWidth",
+                                        "CustomHeight", "CustomNum", "SoundON", "StatusBar", "ErrorCorrection",
+                                        "UseSolveable", "DisplayStatus", "RightClose", "UseDefaultIcon",
+                                        "MouseMetrics", "Sound0", "Sound1", "Sound2", "Sound3", "Sound4", "Sound5",
+                                        "Sound6", "Sound7"}));
+    const auto* mm = StoredKey("Players\\Ann")->Values.Find("MouseMetrics");
+    ASSERT_NE(mm, nullptr);
+    EXPECT_EQ(mm->Type, registry::REG_BINARY);
+    EXPECT_EQ(mm->Data, std::string("\x0b\0\0\0\x16\0\0\0\x01\0\0\0", 12));
+    // Places 1 to 10 only.
+    const auto* inter = StoredKey("Players\\Ann\\Intermediate");
+    ASSERT_NE(inter, nullptr);
+    EXPECT_EQ(inter->Values.Items().size(), 20u);
+    EXPECT_EQ(inter->Values.Find("11"), nullptr);
+
+    auto q = list.LoadPlayer("Ann");
+    EXPECT_EQ(q->LastSize, 3);
+    EXPECT_EQ(q->CustomWidth, 30);
+    EXPECT_EQ(q->CustomHeight, 20);
+    EXPECT_EQ(q->CustomNum, 99);
+    EXPECT_TRUE(q->CenterWindow && q->Marks && q->AlwaysOnTop && q->StatusBar && q->OpenChunk &&
+                q->ErrorCorrection && q->RightClose);
+    EXPECT_FALSE(q->ClickStartsNewGame || q->UseSolveable || q->DisplayStatus || q->UseDefaultIcon || q->SoundON);
+    EXPECT_EQ(q->SkinName, p.SkinName);
+    EXPECT_EQ(q->WADDir, p.WADDir);
+    EXPECT_EQ(q->IconModule, p.IconModule);
+    EXPECT_EQ(q->Sound, p.Sound);
+    EXPECT_EQ(q->MouseMetrics, (TMouseMetrics{11, 22, 1}));
+    ASSERT_EQ(q->BestTimes[1].size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(q->BestTimes[1][i]->Score, (i + 1) * 3);
+        EXPECT_EQ(q->BestTimes[1][i]->Date, 45001.0 + i);
+    }
+    // A player without a key gets a new player's defaults.
+    auto fresh = list.LoadPlayer("Nobody");
+    EXPECT_TRUE(fresh->ClickStartsNewGame);
+    EXPECT_EQ(fresh->SkinName, "<Default>");
+    EXPECT_EQ(fresh->CustomNum, 10);
+}
+
+TEST_F(PlayerStore, SelectingSavesThePreviousPlayerFirstAndAppliesInOrder) {
+    std::string b = "\"LastSize\"=dword:00000002\n";  // stops at CustomHeight: Beginner after all
+    WriteStore(kPlayersKey + "B]\n" + b + "\n");
+    const std::string before = StoreText();
+    TPlayerList list;
+    list.LoadPlayers();
+    TWindowRecorder window;
+
+    ASSERT_TRUE(list.SelectPlayer("A", window));  // new, not stored yet
+    EXPECT_EQ(StoreText(), before);
+    EXPECT_EQ(window.Calls,
+              (std::vector<std::string>{"current A", "Centerwindow1=0", "Marks1=0", "Alwaysontop1=0", "Clicknew1=1",
+                                        "ApplyAlwaysOnTop", "Showstatusbar1=0", "ApplyStatusBar", "Open8onstart1=0",
+                                        "Errorcorrection1=0", "Solveable1=1", "ApplySkin", "Beginner1Click",
+                                        "caption A - Kestrove"}));
+    TPlayer* a = list.CurrentPlayer;
+    a->Marks = true;
+    a->MouseMetrics = {9, 9, 9};
+    Mouse.Value = {1, 1, 1};
+
+    window.Calls.clear();
+    ASSERT_TRUE(list.SelectPlayer("B", window));
+    // A was written; B's key is as it was.
+    ASSERT_NE(StoredKey("Players\\A"), nullptr);
+    EXPECT_EQ(StoredKey("Players\\A")->Values.Find("Marks")->Data, std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(ValueNames("Players\\B"), std::vector<std::string>{"LastSize"});
+    EXPECT_EQ(list.CurrentPlayer->Name, "B");
+    EXPECT_TRUE(window.Called("Beginner1Click"));
+    EXPECT_TRUE(window.Called("caption B - Kestrove"));
+    EXPECT_EQ(Mouse.Value, (TMouseMetrics{0, 0, 0}));  // B's (zero) parameters are put in force
+
+    struct LevelCase {
+        int LastSize;
+        const char* Call;
+    };
+    for (const LevelCase& c : {LevelCase{1, "Intermediate1Click"}, LevelCase{2, "Expert1Click"},
+                               LevelCase{3, "ApplyCustomLevel"}, LevelCase{0, "Beginner1Click"},
+                               LevelCase{200, "Beginner1Click"}}) {
+        list.CurrentPlayer->LastSize = static_cast<std::uint8_t>(c.LastSize);
+        window.Calls.clear();
+        ASSERT_TRUE(list.SelectPlayer("B", window));  // selecting the current player saves and re-applies it
+        EXPECT_TRUE(window.Called(c.Call)) << c.LastSize;
+    }
+}
+
+TEST_F(PlayerStore, NamesThatCreateNothing) {
+    WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n");
+    TPlayerList list;
+    list.LoadPlayers();
+    TWindowRecorder window;
+    ASSERT_TRUE(list.SelectPlayer("Ann", window));
+    list.CurrentPlayer->Marks = true;
+    const std::string before = StoreText();
+
+    struct Case {
+        std::string Name;
+        TNameUse Use;
+    };
+    const Case cases[] = {{"", TNameUse::Invalid},         {"<Overall>", TNameUse::Invalid},
+                          {"a\\b", TNameUse::Invalid},     {"a/b", TNameUse::Invalid},
+                          {"a:b", TNameUse::Invalid},      {"a*b", TNameUse::Invalid},
+                          {"a?b", TNameUse::Invalid},      {"a\"b", TNameUse::Invalid},
+                          {"a<b", TNameUse::Invalid},      {"a>b", TNameUse::Invalid},
+                          {"a|b", TNameUse::Invalid},      {"a\tb", TNameUse::Invalid},
+                          {std::string(2000, 'x'), TNameUse::Invalid},
+                          {"ANN", TNameUse::SameKeyAsListed}, {"ann", TNameUse::SameKeyAsListed},
+                          {"Ann", TNameUse::Listed},       {"Anna", TNameUse::New},
+                          {"Ann (2)", TNameUse::New}, {"\xc3\x89mile", TNameUse::New}};
+    for (const Case& c : cases) {
+        const TPlayer* same = nullptr;
+        EXPECT_EQ(list.ClassifyName(c.Name, &same), c.Use) << c.Name;
+        if (c.Use == TNameUse::SameKeyAsListed) {
+            EXPECT_EQ(same, list.Items()[0].get());
+        }
+        if (c.Use == TNameUse::Invalid || c.Use == TNameUse::SameKeyAsListed) {
+            window.Calls.clear();
+            EXPECT_FALSE(list.SelectPlayer(c.Name, window)) << c.Name;
+            EXPECT_TRUE(window.Calls.empty());
+        }
+    }
+    // Nothing was saved by the refused selections, and Ann is still Ann.
+    EXPECT_EQ(StoreText(), before);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.CurrentPlayer->Name, "Ann");
+    EXPECT_EQ(list.FindPlayer("ann"), nullptr);
+    EXPECT_EQ(list.FindPlayerIgnoringCase("aNN"), list.CurrentPlayer);
+}
+
+TEST_F(PlayerStore, DeletingRemovesTheKeyTreeChildrenFirst) {
+    WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n" + kPlayersKey + "Ann\\Beginner]\n\"1\"=" +
+               Dword(5) + "\n\n" + kPlayersKey + "Ann\\Beginner\\Notes]\n\"x\"=\"y\"\n\n" + kPlayersKey +
+               "Ann\\Expert]\n\n" + kPlayersKey + "Bob]\n\"LastSize\"=dword:00000001\n\n");
+    TPlayerList list;
+    list.LoadPlayers();
+    TWindowRecorder window;
+    ASSERT_TRUE(list.SelectPlayer("Bob", window));
+    TPlayer* ann = list.FindPlayer("Ann");
+    ASSERT_NE(ann, nullptr);
+
+    // Only exact names of listed players are deleted: "ann" would address Ann's key.
+    EXPECT_THROW(list.DeletePlayer("ann"), std::out_of_range);
+    EXPECT_THROW(list.DeletePlayer("<Overall>"), std::out_of_range);
+    EXPECT_THROW(list.DeletePlayer(""), std::out_of_range);
+    // The player in use is not deleted: its next save would bring the key back.
+    EXPECT_THROW(list.DeletePlayer("Bob"), std::runtime_error);
+    EXPECT_NE(StoredKey("Players\\Ann\\Beginner\\Notes"), nullptr);
+    EXPECT_NE(StoredKey("Players\\Bob"), nullptr);
+    EXPECT_EQ(list.Count(), 2);
+
+    // A parent cannot go before its children, so this only succeeds bottom-up.
+    list.DeletePlayer("Ann");
+    EXPECT_EQ(StoredKey("Players\\Ann"), nullptr);
+    ASSERT_NE(StoredKey("Players"), nullptr);
+    EXPECT_NE(StoredKey("Players\\Bob"), nullptr);
+    EXPECT_EQ(Names(list), std::vector<std::string>{"Bob"});
+    EXPECT_EQ(ann->Name, "Ann");  // still a valid record to the end of the run
+
+    // Saving and closing do not bring Ann back; a new Ann starts from the defaults.
+    list.Close();
+    EXPECT_EQ(StoredKey("Players\\Ann"), nullptr);
+    auto again = list.LoadPlayer("Ann");
+    EXPECT_EQ(again->BestTimes[0][0]->Score, 999);
+    EXPECT_TRUE(again->ClickStartsNewGame);
+
+    list.DeleteKeyTree("\\Software\\Kestrove 2000\\Players\\Nobody");  // absent: nothing happens
+    EXPECT_NE(StoredKey("Players\\Bob"), nullptr);
+}
+
+TEST_F(PlayerStore, TheOverallTableOfTwoPlayers) {
+    TPlayerList list;
+    TWindowRecorder window;
+    list.SelectPlayer("A", window);
+    list.SelectPlayer("B", window);
+    TPlayer* a = list.FindPlayer("A");
+    TPlayer* b = list.FindPlayer("B");
+    AddScore(*a, LevelBeginner, 30, 45000.0, false);
+    AddScore(*a, LevelBeginner, 50, 45001.0, false);
+    AddScore(*b, LevelBeginner, 40, 45002.0, false);
+    AddScore(*b, LevelExpert, 300, 45003.0, false);
+
+    TPlayer* overall = list.FindPlayer("<Overall>");
+    ASSERT_EQ(overall, &list.Overall());
+    const TScoreList& t = overall->BestTimes[LevelBeginner];
+    // Ten defaults of its own and the first ten of each player.
+    ASSERT_EQ(t.size(), 30u);
+    EXPECT_EQ(t[0].get(), a->BestTimes[0][0].get());  // the same entries, not copies
+    EXPECT_EQ(t[0]->Name, "A");
+    EXPECT_EQ(t[1]->Score, 40);
+    EXPECT_EQ(t[1]->Name, "B");
+    EXPECT_EQ(t[2]->Score, 50);
+    EXPECT_EQ(t[2]->Name, "A");
+    for (int i = 3; i < 10; ++i) EXPECT_EQ(t[i]->Score, 999);
+    EXPECT_EQ(overall->BestTimes[LevelExpert][0]->Score, 300);
+    EXPECT_EQ(overall->BestTimes[LevelIntermediate].size(), 30u);
+
+    // Rebuilt from scratch at every lookup: nothing accumulates, new times appear.
+    AddScore(*a, LevelBeginner, 20, 45004.0, false);
+    TPlayer* again = list.FindPlayer("<Overall>");
+    EXPECT_EQ(again->BestTimes[LevelBeginner].size(), 30u);
+    EXPECT_EQ(again->BestTimes[LevelBeginner][0]->Score, 20);
+    EXPECT_EQ(TableAverage(again->BestTimes[LevelBeginner]), (20 + 30 + 40 + 50 + 999 * 6) / 10);
+}
+
+TEST_F(PlayerStore, StartUpAndCloseRememberTheLastPlayer) {
+    {  // First start: nobody is current, the player is to choose; the game's key now exists.
+        TPlayerList list;
+        TWindowRecorder window;
+        EXPECT_TRUE(list.StartUp(window));
+        EXPECT_EQ(list.CurrentPlayer, nullptr);
+        EXPECT_TRUE(window.Calls.empty());
+        ASSERT_TRUE(fs::exists(File));
+        EXPECT_NE(StoredKey(""), nullptr);
+        list.Close();  // no player: nothing written
+        EXPECT_EQ(StoredKey("")->Values.Find("LastPlayer"), nullptr);
+
+        ASSERT_TRUE(list.SelectPlayer("Ann", window));
+        list.CurrentPlayer->LastSize = 2;
+        list.CurrentPlayer->CustomNum = 17;
+        AddScore(*list.CurrentPlayer, LevelExpert, 123, 45000.0, false);
+        list.Close();
+    }
+    {  // The restart brings Ann back with her settings and times.
+        TPlayerList list;
+        TWindowRecorder window;
+        EXPECT_FALSE(list.StartUp(window));
+        ASSERT_NE(list.CurrentPlayer, nullptr);
+        EXPECT_EQ(list.CurrentPlayer->Name, "Ann");
+        EXPECT_EQ(list.CurrentPlayer->CustomNum, 17);
+        EXPECT_EQ(list.CurrentPlayer->BestTimes[LevelExpert][0]->Score, 123);
+        EXPECT_TRUE(window.Called("Expert1Click"));
+        EXPECT_TRUE(window.Called("caption Ann - Kestrove"));
+    }
+
+    struct Case {
+        const char* What;
+        std::string LastPlayer;
+        bool Choice;
+        const char* Current;
+    };
+    const Case cases[] = {
+        {"a removed player comes back with the defaults", "\"Zoe\"", false, "Zoe"},
+        {"another spelling of a listed player is that player", "\"ANN\"", false, "Ann"},
+        {"an invalid name", "\"a|b\"", true, nullptr},
+        {"<Overall>", "\"<Overall>\"", true, nullptr},
+        {"empty", "\"\"", true, nullptr},
+        {"of another type", "dword:00000001", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteStore("[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n\"LastPlayer\"=" + c.LastPlayer + "\n\n" +
+                   kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n");
+        TPlayerList list;
+        TWindowRecorder window;
+        EXPECT_EQ(list.StartUp(window), c.Choice);
+        EXPECT_EQ(list.LastPlayerChoiceNeeded, c.Choice);
+        if (c.Current) {
+            ASSERT_NE(list.CurrentPlayer, nullptr);
+            EXPECT_EQ(list.CurrentPlayer->Name, c.Current);
+            EXPECT_EQ(list.Count(), c.Current == std::string("Ann") ? 1 : 2);
+        } else {
+            EXPECT_EQ(list.CurrentPlayer, nullptr);
+        }
+    }
+}
+
+TEST_F(PlayerStore, TwoProcessesSavingDifferentPlayersAtOnceBothSurvive) {
+    constexpr int kRounds = 25;
+    auto child = [&](const std::string& name) {
+        TPlayerList list;
+        TPlayer p(name);
+        for (int round = 1; round <= kRounds; ++round) {
+            p.CustomNum = round;
+            AddScore(p, LevelBeginner, 1000 - round, 45000.0 + round, false);
+            list.SavePlayer(p);
+        }
+    };
+    std::vector<pid_t> pids;
+    for (const char* name : {"Ann", "Bob"}) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int code = 0;
+            try {
+                child(name);
+            } catch (...) {
+                code = 1;
+            }
+            _exit(code);
+        }
+        pids.push_back(pid);
+    }
+    for (pid_t pid : pids) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    TPlayerList list;
+    list.LoadPlayers();
+    ASSERT_EQ(Names(list), (std::vector<std::string>{"Ann", "Bob"}));
+    for (const auto& p : list.Items()) {
+        EXPECT_EQ(p->CustomNum, kRounds) << p->Name;
+        EXPECT_EQ(p->BestTimes[0][0]->Score, 1000 - kRounds) << p->Name;
+    }
+}
+
+TEST_F(PlayerStore, ADamagedFileIsPutAsideReportedOnceAndTheGameGoesOn) {
+    const std::string damaged = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\Ann]\n\"LastSize\"=dword:zz\n";
+    fs::create_directories(File.parent_path());
+    std::ofstream(File, std::ios::binary) << damaged;
+
+    TPlayerList list;
+    TWindowRecorder window;
+    EXPECT_TRUE(list.StartUp(window));  // nothing readable: the player chooses
+    EXPECT_EQ(list.Count(), 0);
+    const std::string report = list.TakeDamageReport();
+    EXPECT_NE(report.find("damaged"), std::string::npos) << report;
+    EXPECT_EQ(list.TakeDamageReport(), "");
+
+    // The damaged file was kept, byte for byte, under the name the notice gives.
+    std::vector<fs::path> aside;
+    for (const auto& e : fs::directory_iterator(File.parent_path()))
+        if (e.path().filename().string().starts_with("registry.reg.damaged-")) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(report.find(aside[0].string()), std::string::npos);
+    std::ifstream in(aside[0], std::ios::binary);
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), damaged);
+
+    ASSERT_TRUE(list.SelectPlayer("Ann", window));
+    list.Close();
+    TPlayerList again;
+    EXPECT_FALSE(again.StartUp(window));
+    EXPECT_EQ(again.CurrentPlayer->Name, "Ann");
+    EXPECT_EQ(again.TakeDamageReport(), "");
+}
