@@ -61,7 +61,15 @@ TFileContent ReadFileBounded(const std::filesystem::path& file, std::size_t limi
   return content;
 }
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view text) {
+void WriteFileAtomically(const std::filesystem::path& link, std::string_view text) {
+  // A registry file that is a symbolic link (kept with the player's other settings elsewhere)
+  // stays one: the file it points to is replaced, beside itself.
+  std::error_code ec;
+  std::filesystem::path file = link;
+  if (std::filesystem::is_symlink(link, ec)) {
+    std::filesystem::path target = std::filesystem::canonical(link, ec);
+    if (!ec) file = std::move(target);
+  }
   std::filesystem::path temp = file;
   temp += ".tmp";
   TFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));

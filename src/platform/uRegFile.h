@@ -21,6 +21,7 @@ TFileContent ReadFileBounded(const std::filesystem::path& file, std::size_t limi
 
 // Replaces the file with text so that a crash at any moment leaves either the old or the new
 // content: writes "<file>.tmp" beside it, syncs it, renames it over the file, syncs the folder.
+// When the file is a symbolic link, the file it points to is replaced and the link stays.
 // The caller holds the lock, which is what makes the fixed temporary name safe. Throws
 // ERegistryException and leaves the old file in place on failure.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view text);

@@ -398,6 +398,21 @@ TEST_F(RegistryTest, AFailedWriteIsReportedAndKeptForTheNextTry) {
   EXPECT_EQ(again.ReadString("LastPlayer"), "Ann");
 }
 
+TEST_F(RegistryTest, ARegistryFileThatIsALinkStaysALink) {
+  const fs::path real = Dir / "dotfiles" / "registry.reg";
+  WriteText(real, "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n");
+  fs::create_directories(File.parent_path());
+  fs::create_symlink(real, File);
+  {
+    TRegistry reg(File);
+    reg.OpenKey(kGame, true);
+    reg.WriteString("LastPlayer", "Ann");
+    reg.CloseKey();
+  }
+  EXPECT_TRUE(fs::is_symlink(File));
+  EXPECT_NE(ReadText(real).find("\"LastPlayer\"=\"Ann\""), std::string::npos);
+}
+
 TEST_F(RegistryTest, TwoObjectsKeepEachOthersChanges) {
   TRegistry a(File), b(File);
   a.OpenKey(kPlayers + "\\Ann", true);
