@@ -62,6 +62,7 @@ void TfrmMain::BuildForm() {
     pbGame->OnMouseUp = [this](QMouseEvent* e) { pbGameMouseUp(e); };
 
     sbarMain = Named(new TStatusBar(pnlBla), "sbarMain");
+    sbarMain->resize(sbarMain->width(), StatusBarHeight);
     sbarMain->SetPanels({{34, {}}, {38, {}}, {60, QStringLiteral("00:00:00")},
                          {70, QStringLiteral("Eff: 90%")}, {160, QStringLiteral("ETA: 999")}});
 

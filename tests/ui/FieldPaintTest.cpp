@@ -1,0 +1,205 @@
+// What the window draws: cells against the tile images, counters, faces.
+#include <QtTest/QtTest>
+
+#include "UiFixture.h"
+#include "window/uPaintBox.h"
+#include "window/uSpeedButton.h"
+
+class FieldPaintTest : public QObject {
+    Q_OBJECT
+
+    static const TImageList& Tiles() { return BuiltInImages().imgMines; }
+    static const TImageList& Digits() { return BuiltInImages().imgNumbers; }
+    static const TImageList& Faces() { return BuiltInImages().imgSmily; }
+
+    static QPoint CellCentre(int c, int r) { return {16 * c + 8, 16 * r + 8}; }
+
+    // Every cell of the canvas shows the tile of its display state, and the screen shows the canvas.
+    static void CheckFieldDrawn(TfrmMain& form) {
+        const TGame& game = form.game();
+        const QImage shown = form.pbGame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int r = 0; r < game.FieldHeight; ++r)
+            for (int c = 0; c < game.FieldWidth; ++c) {
+                const QImage& tile = Tiles().Image(game.Cells[c][r].Image);
+                if (form.pbGame->Canvas.copy(16 * c, 16 * r, 16, 16) != tile ||
+                    shown.copy(16 * c, 16 * r, 16, 16) != tile)
+                    QFAIL(qPrintable(QStringLiteral("cell %1,%2 does not show tile %3").arg(c).arg(r).arg(game.Cells[c][r].Image)));
+            }
+    }
+
+    static void CheckCounter(TPaintBox& box, std::array<int, 3> images) {
+        for (int i = 0; i < 3; ++i)
+            if (box.Canvas.copy(13 * i, 0, 13, 23) != Digits().Image(images[i]))
+                QFAIL(qPrintable(QStringLiteral("%1: place %2 is not image %3").arg(box.objectName()).arg(i).arg(images[i])));
+    }
+
+    static TCellPos FindCell(const TGame& game, bool mine, int image = Tile::Covered) {
+        for (int r = 0; r < game.FieldHeight; ++r)
+            for (int c = 0; c < game.FieldWidth; ++c)
+                if (game.Cells[c][r].Mine == mine && game.Cells[c][r].Image == image) return {c, r};
+        return {};
+    }
+
+private slots:
+    void builtInSetsHaveTheirSizesAndDistinctImages() {
+        struct TSet {
+            const TImageList& List;
+            int Count, Width, Height;
+        };
+        for (const TSet& set : {TSet{Tiles(), 16, 16, 16}, TSet{Digits(), 12, 13, 23}, TSet{Faces(), 5, 17, 18}}) {
+            QCOMPARE(set.List.Count(), set.Count);
+            QCOMPARE(set.List.Width(), set.Width);
+            QCOMPARE(set.List.Height(), set.Height);
+            for (int i = 0; i < set.Count; ++i) {
+                QCOMPARE(set.List.Image(i).size(), QSize(set.Width, set.Height));
+                for (int j = 0; j < i; ++j) QVERIFY(set.List.Image(i) != set.List.Image(j) || (&set.List == &Faces() && i == 4));
+            }
+        }
+        // The map tiles are the same tiles, red-tinted.
+        const QImage covered = BuiltInImages().imgWAD.Image(Tile::Covered);
+        const QRgb face = covered.pixel(8, 8);
+        QVERIFY(qRed(face) > qGreen(face) && qRed(face) > qBlue(face));
+    }
+
+    void aShortGamePlayedWithTheMouse() {
+        TShownWindow form;
+        TGame& game = form->game();
+        game.SeedRandom(7);
+        form->New1->trigger();
+        CheckFieldDrawn(*form);
+        CheckCounter(*form->pbMines, {11, 10, 11});  // 010
+
+        // A left press shows the cell pressed and the face with the open mouth; the release opens.
+        QTest::mousePress(form->pbGame, Qt::LeftButton, {}, CellCentre(3, 3));
+        QCOMPARE(form->pbGame->Canvas.copy(48, 48, 16, 16), Tiles().Image(Tile::Empty));
+        QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Pressed));
+        QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, CellCentre(3, 3));
+        QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Normal));
+        QVERIFY(game.ClockRunning());
+        QVERIFY(!Tile::IsHidden(game.Cells[3][3].Image));
+        CheckFieldDrawn(*form);
+        if (game.GameState == gsWon) QSKIP("this layout is won by the first release");
+
+        // A right click flags a mine; the mines counter goes down.
+        const TCellPos mine = FindCell(game, true);
+        QTest::mouseClick(form->pbGame, Qt::RightButton, {}, CellCentre(mine.X, mine.Y));
+        QCOMPARE(game.Cells[mine.X][mine.Y].Image, Tile::Flag);
+        CheckCounter(*form->pbMines, {11, 11, 2});  // 009
+        CheckFieldDrawn(*form);
+
+        // Dragging a press off the field leaves nothing pressed and opens nothing.
+        const TCellPos safe = FindCell(game, false);
+        QTest::mousePress(form->pbGame, Qt::LeftButton, {}, CellCentre(safe.X, safe.Y));
+        QTest::mouseMove(form->pbGame, QPoint(-40, -40));
+        QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, QPoint(-40, -40));
+        QCOMPARE(game.Cells[safe.X][safe.Y].Image, Tile::Covered);
+        CheckFieldDrawn(*form);
+
+        // Opening every safe cell wins: all mines flagged, the sunglasses, the counter at 000.
+        for (TCellPos cell = FindCell(game, false); !cell.IsNone() && game.GameState != gsWon;
+             cell = FindCell(game, false))
+            QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(cell.X, cell.Y));
+        QCOMPARE(game.GameState, gsWon);
+        QVERIFY(!game.ClockRunning());
+        QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Won));
+        CheckCounter(*form->pbMines, {11, 11, 11});
+        CheckFieldDrawn(*form);
+        QVERIFY(form.Messages.isEmpty());
+    }
+
+    void chordAndLoss() {
+        TShownWindow form;
+        TGame& game = form->game();
+        game.SeedRandom(11);
+        form->Expert1->trigger();
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(15, 8));
+        if (game.GameState != gsPlaying) QSKIP("this layout ends with the first release");
+
+        // Both buttons over a covered cell press the 3 × 3 block around it; letting go of one
+        // refuses the chord (the centre is covered) and puts the block back.
+        const TCellPos covered = FindCell(game, false);
+        QTest::mousePress(form->pbGame, Qt::LeftButton, {}, CellCentre(covered.X, covered.Y));
+        QTest::mousePress(form->pbGame, Qt::RightButton, Qt::NoModifier, CellCentre(covered.X, covered.Y));
+        QCOMPARE(game.GameState, gsChordPress);
+        QCOMPARE(form->pbGame->Canvas.copy(16 * covered.X, 16 * covered.Y, 16, 16), Tiles().Image(Tile::Empty));
+        QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, CellCentre(covered.X, covered.Y));
+        QTest::mouseRelease(form->pbGame, Qt::RightButton, {}, CellCentre(covered.X, covered.Y));
+        QCOMPARE(game.GameState, gsPlaying);
+        CheckFieldDrawn(*form);
+
+        // Opening a mine loses: the exploded mine, the other mines shown, the crossed-out eyes.
+        const TCellPos mine = FindCell(game, true);
+        if (game.Player().UseSolveable) form->Solveable1->trigger();  // no rescue for this test
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(mine.X, mine.Y));
+        QCOMPARE(game.GameState, gsLost);
+        QCOMPARE(game.Cells[mine.X][mine.Y].Image, Tile::Exploded);
+        QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Lost));
+        QVERIFY(!game.ClockRunning());
+        CheckFieldDrawn(*form);
+
+        // With "Doubleclick for new game" on, the second press after the loss starts afresh.
+        QVERIFY(game.Player().ClickStartsNewGame);
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(0, 0));
+        QCOMPARE(game.GameState, gsLost);
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(0, 0));
+        QCOMPARE(game.GameState, gsPlaying);
+        QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Normal));
+        CheckFieldDrawn(*form);
+    }
+
+    void countersShowThreeDigits_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QList<int>>("images");  // minus 0, blank 1, digit d at 11 - d
+        QTest::newRow("0") << 0 << QList<int>{11, 11, 11};
+        QTest::newRow("7") << 7 << QList<int>{11, 11, 4};
+        QTest::newRow("59") << 59 << QList<int>{11, 6, 2};
+        QTest::newRow("123") << 123 << QList<int>{10, 9, 8};
+        QTest::newRow("999") << 999 << QList<int>{2, 2, 2};
+        QTest::newRow("1234 shows the most it can") << 1234 << QList<int>{2, 2, 2};
+        QTest::newRow("-1") << -1 << QList<int>{0, 11, 10};
+        QTest::newRow("-123 keeps the last two digits") << -123 << QList<int>{0, 9, 8};
+    }
+    void countersShowThreeDigits() {
+        QFETCH(int, value);
+        QFETCH(QList<int>, images);
+        TShownWindow form;
+        form->game().MinesLeft = value;
+        form->RepaintMines();
+        CheckCounter(*form->pbMines, {images[0], images[1], images[2]});
+        if (value >= 0) {
+            form->game().ElapsedSeconds = value;
+            form->RepaintTime();
+            CheckCounter(*form->pbTime, {images[0], images[1], images[2]});
+        }
+        // The widget shows its canvas.
+        const QImage shown = form->pbMines->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.copy(0, 0, 39, 23), form->pbMines->Canvas.copy(0, 0, 39, 23));
+    }
+
+    void facesOnTheStartButton() {
+        TShownWindow form;
+        for (int face = 0; face < 5; ++face) {
+            form->ShowFace(face);
+            QCOMPARE(form->btnStart->Glyph(), Faces().Image(face));
+            QCOMPARE(form->GlyphBitmap, Faces().Image(face));
+            // Drawn centred on the 22 × 22 button.
+            const QImage shown = form->btnStart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.copy(2, 2, 17, 18), Faces().Image(face));
+        }
+    }
+
+    void fieldStaysSharpWhenScaled() {
+        // Painting at twice the density must repeat each pixel, never blend neighbours.
+        TShownWindow form;
+        QImage doubled(form->pbGame->size() * 2, QImage::Format_RGB32);
+        doubled.setDevicePixelRatio(2);
+        form->pbGame->render(&doubled);
+        const QImage tile = Tiles().Image(Tile::Covered);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (doubled.pixel(x, y) != tile.pixel(x / 2, y / 2)) QFAIL("a scaled pixel was blended");
+    }
+};
+
+QTEST_MAIN(FieldPaintTest)
+#include "FieldPaintTest.moc"

@@ -1,0 +1,301 @@
+// The main window's form, geometry, menu and keyboard.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest/QtTest>
+
+#include "UiFixture.h"
+#include "app/uApplication.h"
+#include "window/uBevelPanel.h"
+#include "window/uPaintBox.h"
+#include "window/uSpeedButton.h"
+#include "window/uStatusBar.h"
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    // The area below the menu bar: the client area fills the window under the menu exactly.
+    static void CheckClientArea(TfrmMain& form, QSize expected) {
+        const QRect client = form.pnlBla->geometry();
+        QCOMPARE(client.size(), expected);
+        QCOMPARE(client.top(), form.menuBar()->geometry().bottom() + 1);
+        QCOMPARE(client.left(), 0);
+        QCOMPARE(form.height(), client.bottom() + 1);
+        QCOMPARE(form.width(), client.width());
+    }
+
+private slots:
+    void controlsCarryTheirNamesAndNesting() {
+        TShownWindow form;
+        const std::pair<const char*, const char*> nesting[] = {
+            {"pnlStatus", "pnlBla"}, {"bvlMines", "pnlStatus"}, {"pbMines", "bvlMines"}, {"shpStart", "pnlStatus"},
+            {"btnStart", "pnlStatus"}, {"bvlTime", "pnlStatus"}, {"pbTime", "bvlTime"}, {"pnlGame", "pnlBla"},
+            {"pbGame", "pnlGame"}, {"sbarMain", "pnlBla"}};
+        for (auto [child, parent] : nesting) {
+            auto* widget = form->findChild<QWidget*>(QString::fromLatin1(child));
+            QVERIFY2(widget, child);
+            QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(parent));
+        }
+        QCOMPARE(form->centralWidget(), form->pnlBla);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Player - Kestrove"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Kestrove 2000"));
+        QCOMPARE(form->pbMines->size(), QSize(40, 23));
+        QCOMPARE(form->pbTime->size(), QSize(40, 23));
+        QCOMPARE(form->btnStart->size(), QSize(22, 22));
+        QCOMPARE(form->shpStart->size(), QSize(24, 24));
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+    }
+
+    void clientAreaFollowsTheField_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("statusBar");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("Expert with status bar") << "Expert1" << true << QSize(504, 342);
+        QTest::newRow("Expert without") << "Expert1" << false << QSize(504, 323);
+        QTest::newRow("Intermediate with") << "Intermediate1" << true << QSize(280, 342);
+        QTest::newRow("Beginner without") << "Beginner1" << false << QSize(152, 195);
+        QTest::newRow("Beginner with") << "Beginner1" << true << QSize(152, 214);
+    }
+    void clientAreaFollowsTheField() {
+        QFETCH(QString, level);
+        QFETCH(bool, statusBar);
+        QFETCH(QSize, client);
+        TShownWindow form;
+        if (form->Showstatusbar1->isChecked() != statusBar) form->Showstatusbar1->trigger();
+        form->findChild<QAction*>(level)->trigger();
+        CheckClientArea(*form, client);
+        if (QTest::currentTestFailed()) return;
+        // The field fills pnlGame inside its frame; the counters keep 10 pixels to the edges and
+        // the face sits in the middle.
+        const TGame& game = form->game();
+        QCOMPARE(form->pbGame->geometry(), QRect(6, 6, 16 * game.FieldWidth, 16 * game.FieldHeight));
+        QCOMPARE(form->pbGame->Canvas.size(), form->pbGame->size());
+        const int status = form->pnlStatus->width();
+        QCOMPARE(form->bvlMines->geometry(), QRect(10, 9, 42, 25));
+        QCOMPARE(form->bvlTime->geometry(), QRect(status - 52, 9, 42, 25));
+        QCOMPARE(form->btnStart->geometry(), QRect(status / 2 - 11, 11, 22, 22));
+        QCOMPARE(form->shpStart->geometry(), QRect(status / 2 - 12, 10, 24, 24));
+        QCOMPARE(form->sbarMain->isVisible(), statusBar);
+    }
+
+    void statusBarOffShrinksAtOnceWithoutNewGame() {
+        TShownWindow form;
+        form->Expert1->trigger();
+        if (!form->Showstatusbar1->isChecked()) form->Showstatusbar1->trigger();
+        CheckClientArea(*form, QSize(504, 342));
+        QCOMPARE(form->sbarMain->geometry(), QRect(6, 342 - 6 - 19, 492, 19));
+        QTest::mouseClick(form->pbGame, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(form->game().Cells[0][0].Image, Tile::Flag);
+        const int height = form->height();
+
+        form->Showstatusbar1->trigger();
+        QVERIFY(!form->Showstatusbar1->isChecked());
+        QVERIFY(!form->game().Player().StatusBar);
+        QVERIFY(!form->sbarMain->isVisible());
+        CheckClientArea(*form, QSize(504, 323));
+        QCOMPARE(form->height(), height - 19);
+        QCOMPARE(form->game().Cells[0][0].Image, Tile::Flag);  // the same game goes on
+        QCOMPARE(form->game().MinesLeft, 98);
+    }
+
+    void statusPanelsStartWithTheirTextsAndTick() {
+        TShownWindow form;
+        TStatusBar& bar = *form->sbarMain;
+        QCOMPARE(bar.PanelCount(), 5);
+        QCOMPARE(bar.height(), 19);
+        QCOMPARE(bar.PanelText(2), QStringLiteral("00:00:00"));
+        QCOMPARE(bar.PanelText(3), QStringLiteral("Eff: 90%"));
+        QCOMPARE(bar.PanelText(4), QStringLiteral("ETA: 999"));
+        QVERIFY(form->PlayTimer->isActive());
+        QCOMPARE(form->PlayTimer->interval(), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.PanelText(2), QStringLiteral("00:00:01"), 3000);
+        QCOMPARE(bar.PanelText(3), QStringLiteral("Eff: 0% (0)"));
+        QCOMPARE(bar.PanelText(4), QStringLiteral("ETA: 000 (0)"));
+        form->close();
+        QVERIFY(!form->PlayTimer->isActive());
+    }
+
+    void menuItemsCaptionsShortcutsAndStates() {
+        TShownWindow form;
+        struct TItem {
+            const char* Name;
+            const char* Caption;
+            const char* Shortcut;
+            bool Enabled;
+        };
+        const TItem items[] = {
+            {"New1", "&New", "F2", true},
+            {"Changeplayer1", "Change &player...", "F3", false},
+            {"OpenWAD1", "&Open WAD...", "Ctrl+W", false},
+            {"CloseWAD1", "Clo&se WAD", "", false},
+            {"DumpDEBUGfile1", "&Dump DEBUG file", "", true},
+            {"LoadDEBUGfile1", "&Load DEBUG file", "", false},  // hidden, so never triggered
+            {"Beginner1", "&Beginner", "Ctrl+B", true},
+            {"Intermediate1", "&Intermediate", "Ctrl+I", true},
+            {"Expert1", "&Expert", "Ctrl+E", true},
+            {"Custom1", "&Custom...", "Ctrl+C", false},
+            {"Marks1", "&Marks (?)", "", true},
+            {"Besttimes1", "Best &Times...", "Ctrl+T", false},
+            {"Exit1", "E&xit", "", true},
+            {"Skins1", "&Skins...", "Ctrl+S", false},
+            {"Sound1", "Soun&d...", "Ctrl+D", false},
+            {"Systemtray1", "System &tray...", "", false},
+            {"Clicknew1", "Double&click for new game", "", true},
+            {"Alwaysontop1", "&Always on top", "", true},
+            {"Centerwindow1", "Center &window", "", true},
+            {"Showstatusbar1", "Show status &bar", "", true},
+            {"Open8onstart1", "&Open 5% on start", "", true},
+            {"Errorcorrection1", "E&rror correction", "", true},
+            {"Solveable1", "Sa&ve if not solveable", "", true},
+            {"Exportplayersdata1", "&Export players data...", "", false},
+            {"Importplayersdata1", "&Import players data...", "", false},
+            {"Configuremouse1", "Configure mouse...", "", false},
+            {"HelpTopics1", "&Help Topics", "", false},
+            {"AboutKestrove1", "&About Kestrove", "", false},
+        };
+        QStringList inMenus;
+        for (QMenu* menu : {form->Game1, form->Options1, form->Help1})
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator()) inMenus << a->objectName();
+        QStringList expected;
+        for (const TItem& item : items) {
+            expected << QString::fromLatin1(item.Name);
+            auto* action = form->findChild<QAction*>(QString::fromLatin1(item.Name));
+            QVERIFY2(action, item.Name);
+            QCOMPARE(action->text(), QString::fromUtf8(item.Caption));
+            QCOMPARE(action->shortcut().toString(), QString::fromLatin1(item.Shortcut));
+            QCOMPARE(action->isEnabled(), item.Enabled);
+        }
+        QCOMPARE(inMenus, expected);  // every item, in the menu's order
+        QVERIFY(!form->LoadDEBUGfile1->isVisible());
+        QCOMPARE(form->Game1->title(), QStringLiteral("&Game"));
+        QCOMPARE(form->Options1->title(), QStringLiteral("&Options"));
+        QCOMPARE(form->Help1->title(), QStringLiteral("&Help"));
+    }
+
+    void optionChecksFollowThePlayer() {
+        TShownWindow form;
+        TPlayer& player = *form->game().CurrentPlayer;
+        const TPlayer defaults("");
+        QCOMPARE(form->Clicknew1->isChecked(), defaults.ClickStartsNewGame);
+        QCOMPARE(form->Solveable1->isChecked(), defaults.UseSolveable);
+        QCOMPARE(form->Marks1->isChecked(), defaults.Marks);
+        QCOMPARE(form->Showstatusbar1->isChecked(), defaults.StatusBar);
+        QVERIFY(form->Beginner1->isChecked());
+        struct TOption {
+            QAction* Item;
+            bool TPlayer::*Field;
+        };
+        const TOption options[] = {{form->Marks1, &TPlayer::Marks},
+                                   {form->Clicknew1, &TPlayer::ClickStartsNewGame},
+                                   {form->Alwaysontop1, &TPlayer::AlwaysOnTop},
+                                   {form->Centerwindow1, &TPlayer::CenterWindow},
+                                   {form->Open8onstart1, &TPlayer::OpenChunk},
+                                   {form->Errorcorrection1, &TPlayer::ErrorCorrection},
+                                   {form->Solveable1, &TPlayer::UseSolveable}};
+        for (const TOption& option : options) {
+            const bool before = player.*option.Field;
+            option.Item->trigger();
+            QCOMPARE(player.*option.Field, !before);
+            QCOMPARE(option.Item->isChecked(), !before);
+            option.Item->trigger();
+            QCOMPARE(player.*option.Field, before);
+            QCOMPARE(option.Item->isChecked(), before);
+        }
+    }
+
+    void alwaysOnTopAndCentring() {
+        TShownWindow form;
+        form->Alwaysontop1->trigger();
+        QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(form->isVisible());
+        form->Alwaysontop1->trigger();
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        form->move(3, 4);
+        form->Centerwindow1->trigger();
+        const QRect screen = form->screen()->geometry();
+        const QRect frame = form->frameGeometry();
+        QCOMPARE(frame.left(), (screen.width() - frame.width()) / 2);
+        QCOMPARE(frame.top(), (screen.height() - frame.height()) / 2);
+        form->move(3, 4);
+        form->New1->trigger();  // every new game goes back to the centre
+        QCOMPARE(form->frameGeometry().left(), (screen.width() - frame.width()) / 2);
+    }
+
+    void levelShortcutsAndF2() {
+        TShownWindow form;
+        TGame& game = form->game();
+        QVERIFY(QTest::qWaitForWindowActive(form.Form.get()));
+        struct TKey {
+            QKeyCombination Key;
+            int Width, Height, Mines;
+            QAction* Checked;
+        };
+        const TKey keys[] = {{Qt::CTRL | Qt::Key_E, 30, 16, 99, form->Expert1},
+                             {Qt::CTRL | Qt::Key_I, 16, 16, 40, form->Intermediate1},
+                             {Qt::CTRL | Qt::Key_B, 8, 8, 10, form->Beginner1}};
+        for (const TKey& key : keys) {
+            QTest::keyClick(form.Form.get(), key.Key.key(), key.Key.keyboardModifiers());
+            QCOMPARE(game.FieldWidth, key.Width);
+            QCOMPARE(game.FieldHeight, key.Height);
+            QCOMPARE(game.MinesLeft, key.Mines);
+            QVERIFY(key.Checked->isChecked());
+            for (QAction* level : {form->Beginner1, form->Intermediate1, form->Expert1, form->Custom1})
+                QCOMPARE(level->isChecked(), level == key.Checked);
+            QCOMPARE(form->game().Player().LastSize, static_cast<std::uint8_t>(key.Checked == form->Expert1 ? 2
+                                                                                 : key.Checked == form->Intermediate1 ? 1
+                                                                                                                      : 0));
+        }
+        // F2 replaces a game in progress by a fresh one.
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(game.ClockRunning());
+        QTest::keyClick(form.Form.get(), Qt::Key_F2);
+        QVERIFY(!game.ClockRunning());
+        QCOMPARE(game.GameState, gsPlaying);
+        for (int c = 0; c < game.FieldWidth; ++c)
+            for (int r = 0; r < game.FieldHeight; ++r) QCOMPARE(game.Cells[c][r].Image, Tile::Covered);
+        // The face button starts a new game as well.
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseClick(form->btnStart, Qt::LeftButton);
+        QVERIFY(!game.ClockRunning());
+    }
+
+    void escapeMinimisesAndPausesTheClock() {
+        TShownWindow form;
+        TGame& game = form->game();
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(game.ClockRunning());
+        QTest::keyClick(form->pbGame, Qt::Key_Escape);  // the form sees its controls' keys first
+        QVERIFY(form->isMinimized());
+        QVERIFY(!game.ClockRunning());
+        form->showNormal();
+        QVERIFY(game.ClockRunning());
+        // Before the first release the clock stays stopped across a minimise.
+        form->New1->trigger();
+        form->showMinimized();
+        form->showNormal();
+        QVERIFY(!game.ClockRunning());
+    }
+
+    void clockTicksRepaintTheTimeCounter() {
+        TShownWindow form;
+        TGame& game = form->game();
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
+        if (game.GameState != gsPlaying) QSKIP("the first release won the game");
+        QTRY_VERIFY_WITH_TIMEOUT(game.ElapsedSeconds.load() >= 1, 3000);
+        game.StopClock();
+        QCoreApplication::processEvents();  // the tick's repaint is queued to this thread
+        const int seconds = game.ElapsedSeconds.load();
+        QCOMPARE(form->pbTime->Canvas.copy(26, 0, 13, 23), BuiltInImages().imgNumbers.Image(11 - seconds % 10));
+    }
+};
+
+// The program's own application object, as the game runs with it.
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    MainWindowTest suite;
+    return QTest::qExec(&suite, argc, argv);
+}
+#include "MainWindowTest.moc"

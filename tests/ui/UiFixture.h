@@ -1,0 +1,30 @@
+#pragma once
+// A shown main window on the offscreen platform, with every message box answered by a recorder.
+#include <QStringList>
+#include <QtTest/QtTest>
+#include <memory>
+
+#include "window/uMain.h"
+#include "window/uMessageBox.h"
+
+struct TShownWindow {
+    QStringList Messages;
+    std::unique_ptr<TfrmMain> Form;
+
+    TShownWindow() {
+        SetMessageBoxHook([this](TMessageKind, QWidget*, const QString&, const QString& text) {
+            Messages << text;
+            return true;
+        });
+        Form = std::make_unique<TfrmMain>();
+        Form->show();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+    ~TShownWindow() {
+        Form.reset();
+        SetMessageBoxHook({});
+    }
+    TfrmMain& operator*() { return *Form; }
+    TfrmMain* operator->() { return Form.get(); }
+};
