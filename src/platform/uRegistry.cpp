@@ -94,10 +94,15 @@ std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view
     if (text != nullptr) *text = std::move(content.Text);
     return root;
   } catch (const ERegFormatError& e) {
-    const std::filesystem::path aside = MoveAside(FileName_);
+    const std::string damaged = "The registry file " + Quoted(FileName_.string()) + " is damaged (" + e.what() + ").";
+    std::filesystem::path aside;
+    try {
+      aside = MoveAside(FileName_);
+    } catch (const ERegistryException& failure) {
+      throw ERegistryException(damaged + " " + failure.what());
+    }
     if (!DamageReport_.empty()) DamageReport_ += '\n';
-    DamageReport_ += "The registry file " + Quoted(FileName_.string()) + " is damaged (" + e.what() +
-                     "). It was kept as " + Quoted(aside.string()) + " and " + std::string(whatNext) + ".";
+    DamageReport_ += damaged + " It was kept as " + Quoted(aside.string()) + " and " + std::string(whatNext) + ".";
     return nullptr;
   }
 }
@@ -114,26 +119,14 @@ void TRegistry::Flush() {
   TFileLock lock(FileName_);
   std::string diskText;
   std::unique_ptr<TRegKey> merged = ReadDisk(&diskText, "replaced by the registry in memory");
-  if (merged) {
+  if (merged)
     for (const TRegOp& op : Journal_) ApplyOp(*merged, op);
-  } else {
-    // What this process last read and changed is the best content left.
-    merged = std::move(Root_);
-  }
-  const std::string text = FormatRegText(*merged);
-  if (text.size() > kMaxFileSize) {
-    if (!Root_) Root_ = std::move(merged);
+  // Once the file turned out damaged, what this process last read and changed is the best left.
+  const std::string text = FormatRegText(merged ? *merged : *Root_);
+  if (text.size() > kMaxFileSize)
     throw ERegistryException("The registry would grow beyond 16 MiB; the last changes were not written.");
-  }
-  if (text != diskText) {
-    try {
-      WriteFileAtomically(FileName_, text);
-    } catch (...) {
-      if (!Root_) Root_ = std::move(merged);
-      throw;
-    }
-  }
-  Root_ = std::move(merged);
+  if (text != diskText) WriteFileAtomically(FileName_, text);
+  if (merged) Root_ = std::move(merged);
   Journal_.clear();
 }
 

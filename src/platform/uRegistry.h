@@ -28,8 +28,8 @@
 // A file that cannot be read as a registry file (bad syntax, not UTF-8, a NUL byte, a line over
 // 256 KiB, keys deeper than 32 levels, more than 16 MiB) is renamed to
 // "<file>.damaged-YYYYmmdd-HHMMSS" and the registry goes on without it; TakeDamageReport tells
-// the caller once. Names may be at most 1024 bytes of UTF-8 without control characters, data at
-// most 64 KiB.
+// the caller once. An empty file is an empty registry. Names may be at most 1024 bytes of UTF-8
+// without control characters, data at most 64 KiB; a key name cannot hold "\".
 //
 // Errors are thrown as ERegistryException. One object is used by one thread at a time.
 
