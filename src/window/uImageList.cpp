@@ -30,10 +30,15 @@ void TImageList::Draw(QImage& target, int x, int y, int index) const {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + ImageWidth, target.width()), y1 = std::min(y + ImageHeight, target.height());
     if (x0 >= x1 || y0 >= y1) return;
+    // Whole-field paints copy thousands of tiles: take the row pointers once, not per row.
+    const qsizetype toStride = target.bytesPerLine(), fromStride = source.bytesPerLine();
+    uchar* to = target.bits() + y0 * toStride + x0 * 4;
+    const uchar* from = source.constBits() + (y0 - y) * fromStride + (x0 - x) * 4;
     const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 4;
-    for (int ty = y0; ty < y1; ++ty) {
-        const uchar* from = source.constScanLine(ty - y) + (x0 - x) * 4;
-        std::memcpy(target.scanLine(ty) + x0 * 4, from, bytes);
+    if (bytes == 64) {
+        for (int row = y0; row < y1; ++row, to += toStride, from += fromStride) std::memcpy(to, from, 64);
+    } else {
+        for (int row = y0; row < y1; ++row, to += toStride, from += fromStride) std::memcpy(to, from, bytes);
     }
 }
 
