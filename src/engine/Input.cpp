@@ -91,8 +91,11 @@ void TGame::pbGameMouseUp(TShiftState, int c, int r) {
         }
         if (Cells[x][y].Mine) {
             if (NotSolvable && Player().UseSolveable) {
-                // The forced guess is forgiven: the release becomes a right press at that spot.
-                pbGameMouseDown(ssRight, c, r);
+                // The forced guess is forgiven: the release becomes a right press on the cell whose
+                // mine was found, which is the release position whenever the pointer's last move
+                // and the release agree; a release reported elsewhere must not mark another cell.
+                pbGameMouseDown(ssRight, x, y);
+                PressedCell = TCellPos{};
             } else {
                 StopClock();
                 LoseGame(x, y);
