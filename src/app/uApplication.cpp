@@ -1,7 +1,8 @@
 #include "app/uApplication.h"
 
-#include <QMessageBox>
 #include <exception>
+
+#include "window/uMessageBox.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The display name stays unset so that window captions read exactly as the game sets them.
@@ -20,6 +21,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::ShowException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kestrove 2000"), message, QMessageBox::Ok);
-    box.exec();
+    // Through the game's one message-box seam, so tests can answer it.
+    ShowErrorBox(activeWindow(), message);
 }

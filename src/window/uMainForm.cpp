@@ -111,7 +111,10 @@ void TfrmMain::BuildMenu() {
                          &TfrmMain::Intermediate1Click, true);
     Expert1 = item(Game1, "Expert1", "&Expert", QKeySequence(Qt::CTRL | Qt::Key_E), &TfrmMain::Expert1Click, true);
     Custom1 = item(Game1, "Custom1", "&Custom...", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, true);
+    // One group whose marks the level operations set; check marks, not radio dots, as the
+    // other options show.
     LevelGroup = new QActionGroup(this);
+    LevelGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     for (QAction* level : {Beginner1, Intermediate1, Expert1, Custom1}) LevelGroup->addAction(level);
     Beginner1->setChecked(true);
     separator(Game1);

@@ -54,7 +54,7 @@ size=$(stat -c %s "$dump")
 (( size == 8 * 8 * 24 )) || fail "DEBUG.BIN has $size bytes, not 1536"
 
 # The record of (col, row): level, mines, mines left, unresolved, mine, image.
-read -r level mines left unresolved mine image < <(od -An -w24 -t d4 -j $(( (row * 8 + col) * 24 )) -N 24 "$dump")
+read -r level mines left unresolved mine image < <(od -v -An -w24 -t d4 -j $(( (row * 8 + col) * 24 )) -N 24 "$dump")
 (( level == 0 && mines == 10 && left == 10 )) || fail "record header $level $mines $left"
 (( mine == 0 )) || fail "the first click's cell holds a mine"
 (( image >= 7 && image <= 15 )) || fail "the clicked cell shows image $image, not an open cell"

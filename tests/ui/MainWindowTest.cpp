@@ -2,10 +2,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QtEndian>
 #include <QtTest/QtTest>
 
 #include "UiFixture.h"
 #include "app/uApplication.h"
+#include "platform/Paths.h"
 #include "window/uBevelPanel.h"
 #include "window/uPaintBox.h"
 #include "window/uSpeedButton.h"
@@ -277,6 +279,36 @@ private slots:
         form->showMinimized();
         form->showNormal();
         QVERIFY(!game.ClockRunning());
+    }
+
+    void dumpCommandWritesTheFieldAndReportsFailures() {
+        TShownWindow form;
+        form->game().SeedRandom(3);
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
+        const QString path = QString::fromStdString(WritableDataDir()) + QStringLiteral("DEBUG.BIN");
+        QFile::remove(path);
+        form->DumpDEBUGfile1->trigger();
+        QFile dump(path);
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QByteArray bytes = dump.readAll();
+        QCOMPARE(bytes.size(), 8 * 8 * 24);
+        // The record of the clicked cell (2, 2) holds no mine and an open image.
+        const auto value = [&](int offset) { return qFromLittleEndian<qint32>(bytes.constData() + offset); };
+        const int record = (2 * 8 + 2) * 24;
+        QCOMPARE(value(record + 16), 0);
+        QCOMPARE(value(record + 20), int(form->game().Cells[2][2].Image));
+        QVERIFY(!Tile::IsHidden(value(record + 20)));
+        dump.close();
+
+        // A dump that cannot be written ends in one error box through the application, and the
+        // game goes on.
+        QFile::remove(path);
+        QVERIFY(QDir().mkdir(path));
+        QMetaObject::invokeMethod(form->DumpDEBUGfile1, &QAction::trigger, Qt::QueuedConnection);
+        QTRY_COMPARE(form.Messages.size(), 1);
+        QVERIFY2(form.Messages[0].contains(QStringLiteral("DEBUG.BIN")), qPrintable(form.Messages[0]));
+        QVERIFY(QDir().rmdir(path));
+        QCOMPARE(form->game().GameState, gsPlaying);
     }
 
     void clockTicksRepaintTheTimeCounter() {
