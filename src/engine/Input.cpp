@@ -66,7 +66,9 @@ void TGame::MoveChordPress(int c, int r) {
         }
 }
 
-void TGame::pbGameMouseUp(TShiftState, int c, int r) {
+// The release acts on the pressed cell, which the moves kept under the pointer; the release
+// position itself is not needed.
+void TGame::pbGameMouseUp(TShiftState, int, int) {
     if (GameState == gsLost) return;
     ++ReleaseCount;
     if (GameState == gsChordPress) {
