@@ -19,16 +19,19 @@ TMouseMetrics TX11MouseParams::Get() {
     // Level 1 doubles the speed beyond the threshold, level 2 goes further.
     const int level = ratio <= 1.0 ? 0 : ratio < 3.0 ? 1 : 2;
     const TMouseMetrics metrics{raw.Threshold, 2 * raw.Threshold, level};
-    HaveRead = true;
-    LastRaw = raw;
-    LastMetrics = metrics;
+    auto known = std::find_if(Readings.begin(), Readings.end(), [&](const TReading& r) { return r.Metrics == metrics; });
+    if (known != Readings.end())
+        known->Raw = raw;
+    else
+        Readings.push_back({metrics, raw});
     return metrics;
 }
 
 void TX11MouseParams::Set(const TMouseMetrics& metrics) {
     TRaw raw;
-    if (HaveRead && metrics == LastMetrics) {
-        raw = LastRaw;
+    auto known = std::find_if(Readings.begin(), Readings.end(), [&](const TReading& r) { return r.Metrics == metrics; });
+    if (known != Readings.end()) {
+        raw = known->Raw;
     } else {
         // Stored values are not trusted: thresholds stay within what a pointer can move.
         raw.Threshold = std::clamp(metrics[0], 0, 1000);
@@ -36,5 +39,5 @@ void TX11MouseParams::Set(const TMouseMetrics& metrics) {
         raw.Denominator = 1;
     }
     XChangePointerControl(Display, True, True, raw.Numerator, raw.Denominator, raw.Threshold);
-    XFlush(Display);
+    XSync(Display, False);  // in force before anyone reads it back
 }

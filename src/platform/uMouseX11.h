@@ -2,6 +2,7 @@
 // The pointer parameters of an X display: one threshold and an acceleration ratio, mapped onto
 // the game's three values (first threshold, second threshold, acceleration level 0..2).
 #include <memory>
+#include <vector>
 
 #include "platform/MouseParams.h"
 
@@ -25,9 +26,11 @@ private:
         int Numerator = 2, Denominator = 1, Threshold = 4;
     };
     _XDisplay* Display;
-    // What the display said last and what that was mapped to: setting those values back puts
-    // the display's own parameters back exactly, whatever the mapping loses.
-    bool HaveRead = false;
-    TRaw LastRaw;
-    TMouseMetrics LastMetrics{};
+    // Every reading and what it was mapped to: setting values that came from a reading puts the
+    // display's own parameters back exactly, whatever the mapping loses.
+    struct TReading {
+        TMouseMetrics Metrics;
+        TRaw Raw;
+    };
+    std::vector<TReading> Readings;
 };
