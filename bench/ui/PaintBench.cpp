@@ -62,6 +62,28 @@ void BM_pbGamePaint(benchmark::State& state) {
 }
 BENCHMARK(BM_pbGamePaint)->Arg(128)->Unit(benchmark::kMillisecond);
 
+// A first release on a nearly empty 128 × 128 field: the flood fill draws every cell one by one,
+// each asking for its own screen update.
+void BM_OpenWholeField(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    auto form = std::make_unique<TfrmMain>();
+    form->show();
+    TGame& game = form->game();
+    TPlayer& player = *game.CurrentPlayer;
+    player.CustomWidth = player.CustomHeight = size;
+    player.CustomNum = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.ApplyCustomLevel();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        game.pbGameMouseDown(ssLeft, 0, 0);
+        game.pbGameMouseUp(0, 0, 0);
+        QCoreApplication::processEvents();  // the updates reach the screen
+    }
+}
+BENCHMARK(BM_OpenWholeField)->Arg(128)->Unit(benchmark::kMillisecond);
+
 // From creating the main window to its field's first paint on the screen.
 void BM_StartToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {

@@ -126,6 +126,13 @@ private slots:
         QTest::mouseRelease(form->pbGame, Qt::RightButton, {}, CellCentre(covered.X, covered.Y));
         QCOMPARE(game.GameState, gsPlaying);
         CheckFieldDrawn(*form);
+        // The middle button alone is a chord press as well.
+        QTest::mousePress(form->pbGame, Qt::MiddleButton, {}, CellCentre(covered.X, covered.Y));
+        QCOMPARE(game.GameState, gsChordPress);
+        QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Pressed));
+        QTest::mouseRelease(form->pbGame, Qt::MiddleButton, {}, CellCentre(covered.X, covered.Y));
+        QCOMPARE(game.GameState, gsPlaying);
+        CheckFieldDrawn(*form);
 
         // Opening a mine loses: the exploded mine, the other mines shown, the crossed-out eyes.
         const TCellPos mine = FindCell(game, true);
@@ -145,6 +152,25 @@ private slots:
         QCOMPARE(game.GameState, gsPlaying);
         QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Normal));
         CheckFieldDrawn(*form);
+    }
+
+    void hintCellStaysRedTintedAfterALoss() {
+        // A lost game whose position offered a deduction at (1, 1): whatever is drawn, that cell
+        // shows in the map tiles, the others in the normal ones.
+        TShownWindow form;
+        TGame& game = form->game();
+        QVERIFY(game.Player().UseSolveable);
+        game.GameState = gsLost;
+        game.NotSolvable = false;
+        game.HintX = game.HintY = 1;
+        form->RepaintField();
+        const TImageList& wad = BuiltInImages().imgWAD;
+        QCOMPARE(form->pbGame->Canvas.copy(16, 16, 16, 16), wad.Image(game.Cells[1][1].Image));
+        game.DrawCell(1, 1, Tile::Covered);  // then another cell is drawn over it
+        game.DrawCell(4, 4, Tile::Empty);
+        QCOMPARE(form->pbGame->Canvas.copy(16, 16, 16, 16), wad.Image(game.Cells[1][1].Image));
+        QCOMPARE(form->pbGame->Canvas.copy(64, 64, 16, 16), Tiles().Image(Tile::Empty));
+        QCOMPARE(form->pbGame->Canvas.copy(32, 32, 16, 16), Tiles().Image(game.Cells[2][2].Image));
     }
 
     void countersShowThreeDigits_data() {
