@@ -304,9 +304,7 @@ void TPlayerList::DeletePlayer(const std::string& name) {
     if (it == Items_.end() || name == OverallName)
         throw std::out_of_range("There is no player named \"" + name + "\" to delete.");
     // The player in use would write its key again at the next save; the player switches first.
-    if (it->get() == CurrentPlayer)
-        throw std::runtime_error("\"" + name + "\" is the player in use and cannot be deleted. Choose another player "
-                                 "first, then delete this one.");
+    if (it->get() == CurrentPlayer) throw std::runtime_error(InUseDeletionMessage(name));
     // The key goes first: when that write fails, the player stays listed and nothing is lost.
     DeleteKeyTree(PlayerKey(name));
     Removed_.push_back(std::move(*it));
@@ -366,6 +364,17 @@ void TPlayerList::Close() {
 }
 
 std::string TPlayerList::TakeDamageReport() { return std::exchange(DamageReport_, {}); }
+
+std::string InUseDeletionMessage(const std::string& name) {
+    return "\"" + name + "\" is the player in use and cannot be deleted. Choose another player first, then delete "
+           "this one.";
+}
+
+std::string SameKeyMessage(const std::string& name, const std::string& listedName) {
+    return "The name \"" + name + "\" differs from the player \"" + listedName +
+           "\" only in letter case, and the two cannot be stored apart. Choose \"" + listedName +
+           "\" or another name.";
+}
 
 void ApplyPlayerToWindow(TPlayer& p, TPlayerWindow& window) {
     window.SetCurrentPlayer(&p);

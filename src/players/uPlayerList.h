@@ -120,6 +120,11 @@ private:
     std::string DamageReport_;
 };
 
+// Why the player of that name cannot be deleted while it is the one in use.
+std::string InUseDeletionMessage(const std::string& name);
+// Why a name that differs from a listed player's name only in letter case is refused.
+std::string SameKeyMessage(const std::string& name, const std::string& listedName);
+
 // Applies the player to the window as selecting it does (check marks, window options, skin,
 // level, caption, mouse parameters).
 void ApplyPlayerToWindow(TPlayer& player, TPlayerWindow& window);

@@ -1,0 +1,321 @@
+// The best-times window and the entry of a won game.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "../unit/support/Board.h"
+#include "../unit/support/RecorderHost.h"
+#include "players/uHiScore.h"
+#include "window/uMessageBox.h"
+
+namespace {
+// A host whose victory enters the time the way the main window does.
+class TWinHost : public TRecorderHost {
+public:
+    TGame* Game = nullptr;
+    TSaveRecordPicture Save;
+    void RecordBestTime() override {
+        ++BestTimeRecords;
+        ::RecordBestTime(*Game, Save, nullptr);
+    }
+};
+
+void SetTimes(TPlayer& p, int level, std::initializer_list<int> times) {
+    int i = 0;
+    for (int t : times) {
+        p.BestTimes[level][i]->Score = t;
+        p.BestTimes[level][i]->Name = p.Name;
+        p.BestTimes[level][i]->Date = 45000.0 + i;
+        ++i;
+    }
+    SortScores(p.BestTimes[level]);
+}
+
+// Selecting players without a main window.
+struct TNoWindow : TPlayerWindow {
+    void SetCurrentPlayer(TPlayer*) override {}
+    void SetOptionCheck(TOptionItem, bool) override {}
+    void ApplyAlwaysOnTop() override {}
+    void ApplyStatusBar() override {}
+    void Beginner1Click() override {}
+    void Intermediate1Click() override {}
+    void Expert1Click() override {}
+    void ApplyCustomLevel() override {}
+    void SetCaption(const std::string&) override {}
+};
+
+struct TMessages {
+    QStringList Texts;
+    QList<TMessageKind> Kinds;
+    TMessages() {
+        SetMessageBoxHook([this](TMessageKind kind, QWidget*, const QString&, const QString& text) {
+            Texts << text;
+            Kinds << kind;
+            return true;
+        });
+    }
+    ~TMessages() { SetMessageBoxHook({}); }
+};
+
+// Dark pixels in a band of rows of an image, as the columns they occupy.
+QList<int> InkColumns(const QImage& image, int top, int bottom, int left, int right) {
+    QList<int> columns;
+    for (int x = left; x <= right && x < image.width(); ++x)
+        for (int y = top; y <= bottom && y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 96) {
+                columns << x;
+                break;
+            }
+    return columns;
+}
+}  // namespace
+
+class HiScoreTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Store;
+    std::filesystem::path StoreFile() const { return std::filesystem::path(Store.path().toStdString()) / "registry.reg"; }
+
+private slots:
+    void layoutOfTheWindow() {
+        TfrmScore form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Hi Scores"));
+        QCOMPARE(form.size(), QSize(296, 284));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form.tabScore->geometry(), QRect(4, 4, 285, 237));
+        QCOMPARE(form.pbxScore->parentWidget(), form.tabScore);
+        QCOMPARE(form.pbxScore->geometry(), QRect(4, 24, 277, 209));
+        QCOMPARE(form.Label1->geometry(), QRect(4, 255, 32, 13));
+        QCOMPARE(form.Label1->text(), QStringLiteral("Player:"));
+        QCOMPARE(form.cmbPlayer->geometry(), QRect(40, 251, 162, 21));
+        QVERIFY(!form.cmbPlayer->isEditable());
+        QCOMPARE(form.btnOK->geometry(), QRect(212, 247, 75, 25));
+        QCOMPARE(form.btnOK->text(), QStringLiteral("&OK"));
+        QVERIFY(form.btnOK->isDefault());
+        QCOMPARE(form.tabScore->Tabs->count(), 3);
+        QCOMPARE(form.tabScore->Tabs->tabText(0), QStringLiteral("Beginner"));
+        QCOMPARE(form.tabScore->Tabs->tabText(1), QStringLiteral("Intermediate"));
+        QCOMPARE(form.tabScore->Tabs->tabText(2), QStringLiteral("Expert"));
+        QCOMPARE(form.tabScore->TabIndex(), 0);
+    }
+
+    void theFortyOneTexts() {
+        TPlayer p("Ann");
+        SetTimes(p, LevelBeginner, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+        AddScore(p, LevelBeginner, 500, 45100.0, false);  // place 11 is neither shown nor averaged
+        const QVector<TScoreText> texts = ScoreTexts(p, LevelBeginner);
+        QCOMPARE(texts.size(), 41);
+        for (int n = 1; n <= 10; ++n) {
+            const int y = (n - 1) * 18 + 2;
+            const TScoreText* row = &texts[(n - 1) * 4];
+            QCOMPARE(row[0].Text, QString::number(n) + ".");
+            QCOMPARE(row[0].X, 20);
+            QVERIFY(row[0].RightAligned);
+            QCOMPARE(row[1].Text, QStringLiteral("Ann"));
+            QCOMPARE(row[1].X, 24);
+            QVERIFY(!row[1].RightAligned);
+            QCOMPARE(row[2].Text, QString::number(n * 10) + " seconds");
+            QCOMPARE(row[2].X, 200);
+            QVERIFY(row[2].RightAligned);
+            QCOMPARE(row[3].Text, ScoreDateText(45000.0 + n - 1));
+            QCOMPARE(row[3].X, 214);
+            QVERIFY(!row[3].RightAligned);
+            for (int i = 0; i < 4; ++i) QCOMPARE(row[i].Y, y);
+        }
+        QCOMPARE(texts[40].Text, QStringLiteral("Average : 55 seconds"));
+        QCOMPARE(texts[40].X, 4);
+        QCOMPARE(texts[40].Y, 184);
+        QVERIFY(!texts[40].RightAligned);
+
+        // A fresh table: empty names, 999 seconds, the placeholder's date, average 999.
+        const QVector<TScoreText> fresh = ScoreTexts(TPlayer("Bob"), LevelExpert);
+        QCOMPARE(fresh[1].Text, QString());
+        QCOMPARE(fresh[2].Text, QStringLiteral("999 seconds"));
+        QCOMPARE(fresh[3].Text, QLocale::system().toString(QDate(1999, 9, 21), QLocale::ShortFormat));
+        QCOMPARE(fresh[40].Text, QStringLiteral("Average : 999 seconds"));
+        QCOMPARE(ScoreDateText(std::nan("")), QString());
+    }
+
+    void showingPicksTheCurrentPlayerAndLevel() {
+        TPlayerList list(StoreFile());
+        TfrmScore form;
+        form.Players = &list;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Nobody current: only "<Overall>".
+        QCOMPARE(form.cmbPlayer->count(), 1);
+        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("<Overall>"));
+        form.hide();
+
+        TNoWindow window;
+        list.SelectPlayer("Ann", window);
+        list.SelectPlayer("Bob", window);
+        list.CurrentPlayer->LastSize = LevelExpert;
+        form.show();
+        QCOMPARE(form.cmbPlayer->count(), 3);
+        QCOMPARE(form.cmbPlayer->itemText(0), QStringLiteral("<Overall>"));
+        QCOMPARE(form.cmbPlayer->itemText(1), QStringLiteral("Ann"));
+        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("Bob"));
+        QCOMPARE(form.tabScore->TabIndex(), 2);
+        form.hide();
+
+        // Custom has no tab: the one shown last stays.
+        form.tabScore->SetTabIndex(1);
+        list.CurrentPlayer->LastSize = LevelCustom;
+        form.show();
+        QCOMPARE(form.tabScore->TabIndex(), 1);
+        form.hide();
+    }
+
+    void paintsTheOverallTableWithItsAlignments() {
+        TPlayerList list(StoreFile());
+        TNoWindow window;
+        list.SelectPlayer("A", window);
+        SetTimes(*list.CurrentPlayer, LevelBeginner, {30, 50});
+        list.SelectPlayer("B", window);
+        SetTimes(*list.CurrentPlayer, LevelBeginner, {40});
+
+        TfrmScore form;
+        form.Players = &list;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.cmbPlayer->setCurrentIndex(0);
+        form.tabScore->SetTabIndex(0);
+
+        const QVector<TScoreText> texts = ScoreTexts(*list.FindPlayer("<Overall>"), 0);
+        QCOMPARE(texts[1].Text, QStringLiteral("A"));
+        QCOMPARE(texts[2].Text, QStringLiteral("30 seconds"));
+        QCOMPARE(texts[5].Text, QStringLiteral("B"));
+        QCOMPARE(texts[9].Text, QStringLiteral("A"));
+        QCOMPARE(texts[10].Text, QStringLiteral("50 seconds"));
+        QCOMPARE(texts[14].Text, QStringLiteral("999 seconds"));
+
+        const QImage shot = form.pbxScore->grab().toImage();
+        // Row 1: the place ends at 20, the name starts at 24, the time ends at 200, the date
+        // starts at 214; nothing is drawn between the time and the date.
+        const QList<int> place = InkColumns(shot, 2, 14, 0, 22);
+        QVERIFY(!place.isEmpty());
+        QVERIFY(place.last() <= 20 && place.last() >= 14);
+        const QList<int> name = InkColumns(shot, 2, 14, 22, 60);
+        QVERIFY(!name.isEmpty());
+        QVERIFY(name.first() >= 24 && name.first() <= 26);
+        const QList<int> time = InkColumns(shot, 2, 14, 100, 213);
+        QVERIFY(!time.isEmpty());
+        QVERIFY(time.last() <= 200 && time.last() >= 194);
+        const QList<int> date = InkColumns(shot, 2, 14, 201, 276);
+        QVERIFY(!date.isEmpty());
+        QVERIFY(date.first() >= 214 && date.first() <= 216);
+        // The average at y = 184 from x = 4; nothing below it.
+        const QList<int> average = InkColumns(shot, 184, 196, 0, 276);
+        QVERIFY(!average.isEmpty());
+        QVERIFY(average.first() >= 4 && average.first() <= 6);
+        QVERIFY(InkColumns(shot, 200, shot.height() - 1, 0, 276).isEmpty());
+
+        // Switching to one player's table repaints with that table.
+        form.cmbPlayer->setCurrentText(QStringLiteral("B"));
+        QCOMPARE(ScoreTexts(*list.FindPlayer("B"), 0)[2].Text, QStringLiteral("40 seconds"));
+        if (qEnvironmentVariableIsSet("KESTROVE_SHOT")) form.grab().save(qEnvironmentVariable("KESTROVE_SHOT"));
+        form.hide();
+    }
+
+    void recordBestTimeCongratulatesAndRefreshesTheBestTime_data() {
+        QTest::addColumn<int>("lastSize");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("bestTime");
+        QTest::newRow("place 2") << 0 << 42 << "Congratulations!\r\nYou have a hi score no. 2" << "H:30";
+        QTest::newRow("place 1") << 1 << 5 << "Congratulations!\r\nYou have a hi score no. 1" << "H:5";
+        QTest::newRow("place 11") << 2 << 500 << "" << "H:30";
+        QTest::newRow("Custom") << 3 << 5 << "" << "untouched";
+    }
+    void recordBestTimeCongratulatesAndRefreshesTheBestTime() {
+        QFETCH(int, lastSize);
+        QFETCH(int, seconds);
+        QFETCH(QString, message);
+        QFETCH(QString, bestTime);
+        TMessages boxes;
+        TWinHost host;
+        TGame game(host);
+        host.Game = &game;
+        int pictures = 0;
+        host.Save = [&](const std::string&, int, std::int32_t) { ++pictures; };
+        TPlayer p("Ann");
+        for (int level = 0; level < 3; ++level) SetTimes(p, level, {30, 50, 60, 70, 80, 90, 100, 110, 120, 130});
+        p.LastSize = static_cast<std::uint8_t>(lastSize);
+        game.CurrentPlayer = &p;
+        LoadBoard(game, {"*1."});
+        game.ElapsedSeconds = seconds;
+        host.Status[1] = "untouched";
+        host.Sounds.clear();
+
+        game.pbGameMouseDown(ssLeft, 2, 0);
+        game.pbGameMouseUp(0, 2, 0);
+
+        QCOMPARE(game.GameState, static_cast<std::uint8_t>(gsWon));
+        QCOMPARE(host.BestTimeRecords, 1);
+        QVERIFY(std::find(host.Sounds.begin(), host.Sounds.end(), seVictory) != host.Sounds.end());
+        QCOMPARE(host.Infos.size(), message.isEmpty() ? std::size_t(0) : std::size_t(1));
+        if (!message.isEmpty()) QCOMPARE(QString::fromStdString(host.Infos[0]), message);
+        QCOMPARE(QString::fromStdString(host.Status[1]), bestTime);
+        QCOMPARE(pictures, message.endsWith(" 1") ? 1 : 0);
+        if (lastSize == 3)
+            for (int level = 0; level < 3; ++level) QCOMPARE(p.BestTimes[level].size(), std::size_t(10));
+        QVERIFY(boxes.Texts.isEmpty());
+    }
+
+    void aFailedRecordPictureDoesNotCutTheVictoryShort() {
+        TMessages boxes;
+        TWinHost host;
+        TGame game(host);
+        host.Game = &game;
+        host.Save = [](const std::string&, int, std::int32_t) {
+            throw std::runtime_error("The record picture could not be written to \"/ro/P0.bmp\": Read-only file system");
+        };
+        TPlayer p("P");
+        game.CurrentPlayer = &p;
+        LoadBoard(game, {"*1."});
+        game.ElapsedSeconds = 7;
+        game.pbGameMouseDown(ssLeft, 2, 0);
+        game.pbGameMouseUp(0, 2, 0);
+
+        QCOMPARE(boxes.Texts.size(), 1);
+        QCOMPARE(boxes.Kinds[0], TMessageKind::Error);
+        QVERIFY(boxes.Texts[0].contains("Read-only file system"));
+        QCOMPARE(host.Infos.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(host.Infos[0]), QStringLiteral("Congratulations!\r\nYou have a hi score no. 1"));
+        QCOMPARE(QString::fromStdString(host.Status[1]), QStringLiteral("H:7"));
+        QCOMPARE(game.GameState, static_cast<std::uint8_t>(gsWon));
+        QCOMPARE(p.BestTimes[0][0]->Score, 7);
+    }
+
+    void theRecordPictureIsTheWidgetsLook() {
+        QWidget widget;
+        widget.setFixedSize(300, 200);
+        widget.setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+        widget.setPalette(palette);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        const TPixelImage picture = WidgetPicture(widget);
+        QCOMPARE(picture.Width, 300);
+        QCOMPARE(picture.Height, 200);
+        QCOMPARE(picture.Pixels[150 * 300 + 299] & 0xFFFFFFu, 0x123456u);
+
+        QTemporaryDir dir;
+        const std::string path = SaveRecordPicture("P", 0, 42, picture, dir.path().toStdString());
+        QCOMPARE(QString::fromStdString(path), dir.filePath("P0.bmp"));
+        QImage read(dir.filePath("P0.bmp"));  // a BMP that other programs read as well
+        QCOMPARE(read.size(), QSize(300, 200));
+        QCOMPARE(read.pixel(299, 150) & 0xFFFFFFu, 0x123456u);
+    }
+};
+
+QTEST_MAIN(HiScoreTest)
+#include "HiScoreTest.moc"

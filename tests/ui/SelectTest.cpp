@@ -1,0 +1,280 @@
+// The player selection window against a real store file.
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "players/uSelect.h"
+#include "window/uMessageBox.h"
+
+namespace {
+class TWindowRecorder : public TPlayerWindow {
+public:
+    void SetCurrentPlayer(TPlayer* p) override { Calls << "current " + QString::fromStdString(p->Name); }
+    void SetOptionCheck(TOptionItem, bool) override {}
+    void ApplyAlwaysOnTop() override {}
+    void ApplyStatusBar() override {}
+    void Beginner1Click() override { Calls << "Beginner1Click"; }
+    void Intermediate1Click() override { Calls << "Intermediate1Click"; }
+    void Expert1Click() override { Calls << "Expert1Click"; }
+    void ApplyCustomLevel() override { Calls << "ApplyCustomLevel"; }
+    void SetCaption(const std::string& caption) override { Caption = QString::fromStdString(caption); }
+    QStringList Calls;
+    QString Caption = QStringLiteral("Kestrove");
+};
+
+struct TMessages {
+    QStringList Texts;
+    QList<TMessageKind> Kinds;
+    bool Answer = true;
+    TMessages() {
+        SetMessageBoxHook([this](TMessageKind kind, QWidget*, const QString&, const QString& text) {
+            Texts << text;
+            Kinds << kind;
+            return Answer;
+        });
+    }
+    ~TMessages() { SetMessageBoxHook({}); }
+};
+
+QByteArray FileText(const std::filesystem::path& file) {
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+}  // namespace
+
+class SelectTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> Dir;
+    std::filesystem::path File;
+
+    // A store with the players given, one of them current (none for -1).
+    std::unique_ptr<TPlayerList> Store(const QStringList& names, int current, TPlayerWindow& window) {
+        auto list = std::make_unique<TPlayerList>(File);
+        for (const QString& n : names) list->SelectPlayer(n.toStdString(), window);
+        list->Close();
+        list->LoadPlayers();
+        if (current >= 0) list->SelectPlayer(names[current].toStdString(), window);
+        return list;
+    }
+
+    static void Show(TfrmSelect& form) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+
+private slots:
+    void init() {
+        Dir = std::make_unique<QTemporaryDir>();
+        File = std::filesystem::path(Dir->path().toStdString()) / "registry.reg";
+    }
+
+    void layoutOfTheWindow() {
+        TPlayerList list(File);
+        TWindowRecorder window;
+        TfrmSelect form(list, window);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Select player"));
+        QCOMPARE(form.size(), QSize(250, 64));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.cmbPlayer->geometry(), QRect(8, 8, 133, 21));
+        QVERIFY(form.cmbPlayer->isEditable());
+        QCOMPARE(form.btnOK->geometry(), QRect(164, 8, 75, 21));
+        QCOMPARE(form.btnOK->text(), QStringLiteral("&OK"));
+        QVERIFY(form.btnOK->isDefault());
+        QCOMPARE(form.Button1->geometry(), QRect(8, 36, 75, 21));
+        QCOMPARE(form.Button1->text(), QStringLiteral("Delete"));
+        QCOMPARE(form.Button2->geometry(), QRect(164, 36, 75, 21));
+        QCOMPARE(form.Button2->text(), QStringLiteral("Cancel"));
+    }
+
+    void firstStartClosesOnlyWithAName() {
+        TMessages boxes;
+        TPlayerList list(File);
+        TWindowRecorder window;
+        TfrmSelect form(list, window);
+        Show(form);
+        QCOMPARE(form.cmbPlayer->count(), 0);
+        QCOMPARE(form.cmbPlayer->currentText(), QString());
+
+        // OK, Cancel, Escape and the close box do nothing while the box is empty.
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        QVERIFY(form.isVisible());
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QVERIFY(form.isVisible());
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        form.close();
+        QVERIFY(form.isVisible());
+
+        // Names that cannot create a player keep it open as well, without a word.
+        for (const char* bad : {"<Overall>", "a\\b", "what?", "  x|y"}) {
+            form.cmbPlayer->setEditText(QString::fromLatin1(bad));
+            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+            QVERIFY2(form.isVisible(), bad);
+        }
+        QVERIFY(boxes.Texts.isEmpty());
+        QVERIFY(window.Calls.isEmpty());
+
+        form.cmbPlayer->setEditText(QString());
+        QTest::keyClicks(form.cmbPlayer->lineEdit(), QStringLiteral("Ann"));
+        QTest::keyClick(form.cmbPlayer->lineEdit(), Qt::Key_Return);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(list.CurrentPlayer);
+        QCOMPARE(list.CurrentPlayer->Name, std::string("Ann"));
+        QCOMPARE(window.Calls, (QStringList{"current Ann", "Beginner1Click"}));
+        QCOMPARE(window.Caption, QStringLiteral("Ann - Kestrove"));
+        QVERIFY(list.CurrentPlayer->ClickStartsNewGame);  // a new player's defaults
+    }
+
+    void firstStartLeftWithCancelStillHasAPlayer() {
+        TPlayerList list(File);
+        TWindowRecorder window;
+        TfrmSelect form(list, window);
+        Show(form);
+        form.cmbPlayer->setEditText(QStringLiteral("Zoe"));
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+        QVERIFY(list.CurrentPlayer);
+        QCOMPARE(list.CurrentPlayer->Name, std::string("Zoe"));
+        QCOMPARE(window.Caption, QStringLiteral("Zoe - Kestrove"));
+    }
+
+    void choosingAnotherPlayerSavesTheOneLeft() {
+        TWindowRecorder window;
+        auto list = Store({"Ann", "Bob"}, 0, window);
+        list->CurrentPlayer->Marks = true;
+        list->CurrentPlayer->LastSize = LevelExpert;
+        TfrmSelect form(*list, window);
+        Show(form);
+        QCOMPARE(form.cmbPlayer->count(), 2);
+        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("Ann"));  // the current player
+
+        // Cancel with a name chosen: nothing changes.
+        const QByteArray before = FileText(File);
+        form.cmbPlayer->setCurrentIndex(1);
+        form.reject();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(list->CurrentPlayer->Name, std::string("Ann"));
+        QCOMPARE(FileText(File), before);
+
+        Show(form);
+        form.cmbPlayer->setCurrentIndex(1);
+        window.Calls.clear();
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(list->CurrentPlayer->Name, std::string("Bob"));
+        QCOMPARE(window.Calls, (QStringList{"current Bob", "Beginner1Click"}));
+        TPlayerList reread(File);
+        auto ann = reread.LoadPlayer("Ann");
+        QVERIFY(ann->Marks);
+        QCOMPARE(ann->LastSize, std::uint8_t(LevelExpert));
+
+        // OK with the current player's own name applies it again: a new game at its level.
+        list->CurrentPlayer->LastSize = LevelIntermediate;
+        Show(form);
+        window.Calls.clear();
+        form.accept();
+        QCOMPARE(window.Calls, (QStringList{"current Bob", "Intermediate1Click"}));
+    }
+
+    void aNameInOtherLetterCaseIsRefusedWithAReason() {
+        TMessages boxes;
+        TWindowRecorder window;
+        auto list = Store({"Ann"}, 0, window);
+        TfrmSelect form(*list, window);
+        Show(form);
+        form.cmbPlayer->setEditText(QStringLiteral("ANN"));
+        form.accept();
+        QVERIFY(form.isVisible());
+        QCOMPARE(boxes.Kinds, QList<TMessageKind>{TMessageKind::Error});
+        QVERIFY(boxes.Texts[0].contains("\"ANN\"") && boxes.Texts[0].contains("\"Ann\""));
+        QCOMPARE(list->Count(), 1);
+        form.cmbPlayer->setEditText(QStringLiteral("Ann"));
+        form.reject();
+        QVERIFY(!form.isVisible());
+    }
+
+    void deletingAPlayer() {
+        TMessages boxes;
+        TWindowRecorder window;
+        auto list = Store({"Ann", "Bob", "Cy"}, 0, window);
+        TfrmSelect form(*list, window);
+        Show(form);
+
+        // No: nothing changes.
+        boxes.Answer = false;
+        form.cmbPlayer->setCurrentIndex(1);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(boxes.Texts, QStringList{"Are you sure you want to delete player Bob"});
+        QCOMPARE(boxes.Kinds, QList<TMessageKind>{TMessageKind::Confirmation});
+        QCOMPARE(form.cmbPlayer->count(), 3);
+        QCOMPARE(list->Count(), 3);
+
+        // Yes: gone from the list, the box and the store; the first player is shown.
+        boxes.Answer = true;
+        boxes.Texts.clear();
+        boxes.Kinds.clear();
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(form.cmbPlayer->count(), 2);
+        QCOMPARE(form.cmbPlayer->itemText(1), QStringLiteral("Cy"));
+        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("Ann"));
+        QVERIFY(!list->FindPlayer("Bob"));
+        QVERIFY(!FileText(File).contains("Players\\Bob"));
+        QVERIFY(FileText(File).contains("Players\\Cy\\Expert"));
+
+        // The player in use is not deleted, and not asked about.
+        boxes.Texts.clear();
+        boxes.Kinds.clear();
+        form.cmbPlayer->setCurrentIndex(0);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(boxes.Kinds, QList<TMessageKind>{TMessageKind::Error});
+        QVERIFY(list->FindPlayer("Ann"));
+
+        // A typed name no player bears: asked, then an error, and nothing deleted.
+        boxes.Texts.clear();
+        boxes.Kinds.clear();
+        form.cmbPlayer->setEditText(QStringLiteral("cy"));
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(boxes.Kinds, (QList<TMessageKind>{TMessageKind::Confirmation, TMessageKind::Error}));
+        QVERIFY(list->FindPlayer("Cy"));
+        QVERIFY(FileText(File).contains("Players\\Cy"));
+        QCOMPARE(form.cmbPlayer->count(), 2);
+
+        // A typed name of a listed player is deleted and leaves the box's list as well.
+        boxes.Texts.clear();
+        form.cmbPlayer->setEditText(QStringLiteral("Cy"));
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(form.cmbPlayer->count(), 1);
+        QVERIFY(!list->FindPlayer("Cy"));
+
+        // The deletion stands after Cancel.
+        form.reject();
+        QVERIFY(!form.isVisible());
+        TPlayerList reread(File);
+        reread.LoadPlayers();
+        QCOMPARE(reread.Count(), 1);
+    }
+
+    void changePlayerIsModal() {
+        TWindowRecorder window;
+        auto list = Store({"Ann", "Bob"}, 0, window);
+        TfrmSelect form(*list, window);
+        QTimer::singleShot(0, &form, [&] {
+            form.cmbPlayer->setCurrentIndex(1);
+            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        });
+        Changeplayer1Click(form);
+        QCOMPARE(list->CurrentPlayer->Name, std::string("Bob"));
+        QCOMPARE(window.Caption, QStringLiteral("Bob - Kestrove"));
+    }
+};
+
+QTEST_MAIN(SelectTest)
+#include "SelectTest.moc"
