@@ -8,6 +8,8 @@
 #include "window/uMain.h"
 
 int main(int argc, char** argv) {
+    // Whole scale factors only: 16-pixel tiles scaled by 1.5 would show uneven pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     TApplication app(argc, argv);
 
     std::unique_ptr<TX11MouseParams> pointer;
