@@ -240,6 +240,11 @@ std::unique_ptr<TPlayer> TPlayerList::LoadPlayer(const std::string& name) {
     return LoadPlayerFrom(*reg, name);
 }
 
+TPlayer& TPlayerList::AddPlayer(std::unique_ptr<TPlayer> player) {
+    Items_.push_back(std::move(player));
+    return *Items_.back();
+}
+
 void TPlayerList::SavePlayer(TPlayer& player) {
     if (player.Name.empty()) return;  // the overall pseudo-player is never stored
     TRegistryUse reg(*this);
@@ -290,10 +295,7 @@ bool TPlayerList::SelectPlayer(const std::string& name, TPlayerWindow& window) {
     if (use != TNameUse::Listed && use != TNameUse::New) return false;
     if (CurrentPlayer) SavePlayer(*CurrentPlayer);
     TPlayer* player = FindPlayer(name);
-    if (!player) {
-        Items_.push_back(LoadPlayer(name));
-        player = Items_.back().get();
-    }
+    if (!player) player = &AddPlayer(LoadPlayer(name));
     CurrentPlayer = player;
     ApplyPlayerToWindow(*player, window);
     return true;

@@ -75,6 +75,8 @@ public:
     // A record for the name: from its key when the key exists, else with a new player's defaults.
     // An empty name gives zero values and default tables and does not touch the store.
     std::unique_ptr<TPlayer> LoadPlayer(const std::string& name);
+    // Appends a player created later in the run (an import); it stays last until the next start.
+    TPlayer& AddPlayer(std::unique_ptr<TPlayer> player);
     // Writes the record to its key (the system's mouse parameters are taken into it first).
     void SavePlayer(TPlayer& player);
 

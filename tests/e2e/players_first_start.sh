@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The real game on a virtual display, with an empty store: "Select player" opens by itself, a
+# typed name becomes the current player and names the window, "Exit" writes the store with
+# "LastPlayer" and the player's values, and the next start brings the player back without asking.
+# A damaged store is then put aside and reported once.
+# usage: players_first_start.sh <kestrove executable>
+set -euo pipefail
+
+exe=$1
+work=$(mktemp -d)
+xvfb= game=
+cleanup() {
+  [[ -n $game ]] && kill "$game" 2>/dev/null || true
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "players_first_start: $*" >&2
+  [[ -f $work/kestrove.log ]] && cat "$work/kestrove.log" >&2
+  exit 1
+}
+
+# A copy of its own, so a record picture would land in this test's folder.
+cp "$exe" "$work/kestrove"
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+store=$XDG_CONFIG_HOME/"Kestrove 2000"/registry.reg
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
+
+start_game() {
+  "$work/kestrove" 2>>"$work/kestrove.log" &
+  game=$!
+}
+
+# Waits for a window whose caption is exactly $1 and prints its id.
+window_named() {
+  local id
+  id=$(timeout 20 xdotool search --sync --name "^$1\$" | head -1) || return 1
+  [[ -n $id ]] && echo "$id"
+}
+
+exit_game() {
+  local win=$1
+  timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the game window"
+  timeout 10 xdotool key alt+g
+  sleep 0.3
+  timeout 10 xdotool key x
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "Exit did not end the game"
+  local status=0
+  wait "$game" || status=$?
+  game=
+  (( status == 0 )) || fail "the game ended with status $status"
+}
+
+# ---- first start: the selection window opens over the main window ----
+start_game
+select=$(window_named "Select player") || fail "no \"Select player\" window on a first start"
+main=$(window_named "Kestrove") || fail "no main window captioned \"Kestrove\" while nobody plays"
+[[ -f $store ]] || fail "the game's key was not created at start-up"
+timeout 10 xdotool windowfocus --sync "$select" || fail "cannot focus the selection window"
+timeout 10 xdotool type --delay 20 "Ann"
+timeout 10 xdotool key Return
+main=$(window_named "Ann - Kestrove") || fail "the caption did not become \"Ann - Kestrove\""
+xdotool search --name '^Select player$' >/dev/null 2>&1 && fail "the selection window stayed open"
+exit_game "$main"
+
+grep -q '^"LastPlayer"="Ann"' "$store" || fail "no \"LastPlayer\"=\"Ann\" in the store"
+grep -qF '[HKEY_CURRENT_USER\Software\Kestrove 2000\Players\Ann]' "$store" || fail "no key for Ann"
+grep -qF '[HKEY_CURRENT_USER\Software\Kestrove 2000\Players\Ann\Beginner]' "$store" || fail "no Beginner table"
+for value in '"LastSize"=dword:00000000' '"ClickStartsNewGame"=dword:00000001' '"SkinName"="<Default>"' \
+             '"UseSolveable"=dword:00000001' '"Sound7"=dword:00000001' '"1"=dword:000003e7' '"Date10"=hex:'; do
+  grep -qF "$value" "$store" || fail "the store lacks $value"
+done
+
+# ---- the restart brings Ann back at once ----
+start_game
+main=$(window_named "Ann - Kestrove") || fail "the restart did not bring Ann back"
+sleep 0.5
+xdotool search --name '^Select player$' >/dev/null 2>&1 && fail "the restart asked for a player"
+exit_game "$main"
+
+# ---- a damaged store: kept aside, reported once, and the player chooses again ----
+printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"=dword:zz\n' >"$store"
+start_game
+notice=$(window_named "Kestrove 2000") || fail "no notice about the damaged store"
+aside=( "$store".damaged-* )
+[[ -f ${aside[0]} ]] || fail "the damaged store was not kept aside"
+timeout 10 xdotool windowfocus --sync "$notice" || fail "cannot focus the notice"
+timeout 10 xdotool key Return
+select=$(window_named "Select player") || fail "no \"Select player\" after the damaged store"
+timeout 10 xdotool windowfocus --sync "$select" || fail "cannot focus the selection window"
+timeout 10 xdotool type --delay 20 "Bo"
+timeout 10 xdotool key Return
+main=$(window_named "Bo - Kestrove") || fail "the caption did not become \"Bo - Kestrove\""
+exit_game "$main"
+grep -q '^"LastPlayer"="Bo"' "$store" || fail "no \"LastPlayer\"=\"Bo\" after the damaged store"
+echo "players_first_start: first start, restart and damaged store behave"
