@@ -4,6 +4,9 @@
 //   f  flag on a safe cell      F  flag on a mine
 //   ?  "?" on a safe cell       !  "?" on a mine
 //   0-8 or space: an opened safe cell; a digit must match the cell's real count.
+// What a loss leaves (the counters count these cells as they stood before the loss):
+//   X  the exploded mine (was covered)   m  a mine shown after the loss (was covered)
+//   w  a wrong flag (a flag on a safe cell)
 // The loaded position is a game in progress (clock counted as running, so no placement),
 // with every counter consistent with the cells.
 #include <stdexcept>
@@ -23,7 +26,7 @@ inline void LoadBoard(TGame& game, const std::vector<std::string>& rows) {
         if (static_cast<int>(rows[r].size()) != width) throw std::invalid_argument("ragged board");
         for (int c = 0; c < width; ++c) {
             const char ch = rows[r][c];
-            game.Cells[c][r].Mine = (ch == '*' || ch == 'F' || ch == '!');
+            game.Cells[c][r].Mine = (ch == '*' || ch == 'F' || ch == '!' || ch == 'X' || ch == 'm');
             mines += game.Cells[c][r].Mine;
         }
     }
@@ -35,6 +38,9 @@ inline void LoadBoard(TGame& game, const std::vector<std::string>& rows) {
                 case '.': case '*': cell.Image = Tile::Covered; break;
                 case 'f': case 'F': cell.Image = Tile::Flag; ++flags; break;
                 case '?': case '!': cell.Image = Tile::Question; cell.QuestionMark = 1; break;
+                case 'X': cell.Image = Tile::Exploded; ++unresolved; break;
+                case 'm': cell.Image = Tile::Mine; ++unresolved; break;
+                case 'w': cell.Image = Tile::WrongFlag; ++flags; ++safeCovered; break;
                 default: {
                     const int n = game.AdjacentMines(c, r);
                     if (ch != ' ' && ch - '0' != n)
