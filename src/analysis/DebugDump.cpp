@@ -43,5 +43,12 @@ void TGame::DumpDebugFile(const std::string& path) {
                 }
             }
         }
+    // The records sit in the stream's buffer until here; a full disk shows up now, as a write.
+    if (std::fflush(file) != 0) {
+        const int saved = errno;
+        std::fclose(file);
+        errno = saved;
+        Fail("Cannot write", path);
+    }
     if (std::fclose(file) != 0) Fail("Cannot close", path);
 }

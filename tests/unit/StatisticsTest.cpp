@@ -1,0 +1,151 @@
+// Efficiency, time estimate, the run clock and the status texts made from them.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "support/Board.h"
+#include "support/RecorderHost.h"
+
+namespace {
+struct TStats {
+    TRecorderHost Host;
+    TGame Game{Host};
+    TPlayer Player{"Ann"};
+    TStats() { Game.CurrentPlayer = &Player; }
+};
+
+TEST(Statistics, EfficiencyRoundsHalfToEven) {
+    struct {
+        int Useful, Releases, Expected;
+    } const cases[] = {
+        {0, 1, 0},      // a fresh game
+        {1, 2, 50},     // won with one opening release
+        {1, 8, 12},     // 12.5
+        {27, 200, 14},  // 13.5
+        {4, 7, 57},
+        {3, 2, 150},    // a chord opening several cells
+    };
+    TStats s;
+    for (const auto& c : cases) {
+        s.Game.UsefulClicks = c.Useful;
+        s.Game.ReleaseCount = c.Releases;
+        EXPECT_EQ(s.Game.Efficiency(), c.Expected) << c.Useful << "/" << c.Releases;
+    }
+}
+
+TEST(Statistics, TimeEstimateProjectsTheFlagRate) {
+    struct {
+        int Mines, MinesLeft, Seconds, Expected;
+    } const cases[] = {
+        {10, 10, 50, 0},   // no flag on the field
+        {10, 6, 3, 8},     // 10 / 4 * 3 = 7.5
+        {99, 93, 1, 16},   // 99 / 6 = 16.5
+        {10, 0, 42, 42},   // at victory: the game time
+        {10, -2, 30, 25},  // more flags than mines: less than the time spent
+    };
+    TStats s;
+    for (const auto& c : cases) {
+        s.Game.MineCount = c.Mines;
+        s.Game.MinesLeft = c.MinesLeft;
+        s.Game.ElapsedSeconds = c.Seconds;
+        EXPECT_EQ(s.Game.TimeEstimate(), c.Expected) << c.Mines << " " << c.MinesLeft << " " << c.Seconds;
+    }
+}
+
+TEST(Statistics, NewGameKeepsThePreviousValuesBeforeResetting) {
+    TStats s;
+    s.Game.Beginner1Click();
+    s.Game.UsefulClicks = 1;
+    s.Game.ReleaseCount = 2;
+    s.Game.MinesLeft = 6;
+    s.Game.ElapsedSeconds = 3;
+    s.Game.New1Click();
+    EXPECT_EQ(s.Game.PrevEfficiency, 50);
+    EXPECT_EQ(s.Game.PrevTimeEstimate, 8);
+    EXPECT_EQ(s.Game.Efficiency(), 0);
+    EXPECT_EQ(s.Game.TimeEstimate(), 0);
+
+    // A level change sets the new mine count first: 99 / (99 - 6) * 10 = 10.6.
+    s.Game.MinesLeft = 6;
+    s.Game.ElapsedSeconds = 10;
+    s.Game.Expert1Click();
+    EXPECT_EQ(s.Game.PrevTimeEstimate, 11);
+}
+
+TEST(Statistics, ReleasesAfterVictoryLowerTheEfficiency) {
+    TStats s;
+    LoadBoard(s.Game, {"*.", "11"});
+    s.Game.pbGameMouseDown(ssLeft, 1, 0);
+    s.Game.pbGameMouseUp(0, 1, 0);
+    ASSERT_EQ(s.Game.GameState, gsWon);
+    EXPECT_EQ(s.Game.Efficiency(), 50);
+    s.Game.pbGameMouseDown(ssLeft, 1, 1);
+    s.Game.pbGameMouseUp(0, 1, 1);
+    EXPECT_EQ(s.Game.Efficiency(), 33);
+}
+
+TEST(Statistics, PlayTimerWritesPanelsTwoToFour) {
+    TStats s;
+    s.Game.RunMinutes = 59;
+    s.Game.RunSeconds = 58;
+    s.Game.UsefulClicks = 4;
+    s.Game.ReleaseCount = 7;
+    s.Game.PrevEfficiency = 63;
+    s.Game.MineCount = 10;
+    s.Game.MinesLeft = 0;
+    s.Game.ElapsedSeconds = 42;
+    s.Game.PrevTimeEstimate = 118;
+    s.Game.PlayTimerTimer();
+    EXPECT_EQ(s.Host.Status[2], "00:59:59");
+    EXPECT_EQ(s.Host.Status[3], "Eff: 57% (63)");
+    EXPECT_EQ(s.Host.Status[4], "ETA: 042 (118)");
+    s.Game.PlayTimerTimer();
+    EXPECT_EQ(s.Host.Status[2], "01:00:00");
+
+    s.Game.RunHours = 99;
+    s.Game.RunMinutes = 59;
+    s.Game.RunSeconds = 59;
+    s.Game.ElapsedSeconds = 1234;
+    s.Game.MinesLeft = 10;  // no flag: the estimate is 0
+    s.Game.PlayTimerTimer();
+    EXPECT_EQ(s.Host.Status[2], "100:00:00");
+    EXPECT_EQ(s.Host.Status[4], "ETA: 000 (118)");
+    s.Game.MinesLeft = 0;
+    s.Game.PlayTimerTimer();
+    EXPECT_EQ(s.Host.Status[4], "ETA: 1234 (118)");
+}
+
+// A panel that cannot be set ends the refresh; the panels after it keep their texts.
+TEST(Statistics, PlayTimerStopsQuietlyAtAFailingPanel) {
+    struct TFailingHost : TRecorderHost {
+        void SetStatusText(int panel, const std::string& text) override {
+            if (panel == 3) throw std::runtime_error("panel gone");
+            TRecorderHost::SetStatusText(panel, text);
+        }
+    } host;
+    TGame game(host);
+    host.Status[4] = "ETA: 999";
+    EXPECT_NO_THROW(game.PlayTimerTimer());
+    EXPECT_EQ(host.Status[2], "00:00:01");
+    EXPECT_EQ(host.Status[4], "ETA: 999");
+}
+
+TEST(Statistics, TrayText) {
+    TStats s;
+    s.Game.ElapsedSeconds = 42;
+    s.Game.MineCount = 10;
+    s.Game.MinesLeft = 7;
+    s.Game.UsefulClicks = 12;
+    s.Game.ReleaseCount = 19;
+    EXPECT_EQ(s.Game.TrayStatusText(), "Ann - Time :42 Mines: 7 Eff: 63 ETA: 140");
+}
+
+TEST(Statistics, Padding) {
+    EXPECT_EQ(PadLeft("7", 3, '0'), "007");
+    EXPECT_EQ(PadLeft("1234", 3, '0'), "1234");
+    EXPECT_EQ(PadLeft("", 2, ' '), "  ");
+    EXPECT_EQ(IntToPadded(5, 0, '0'), "5");
+    EXPECT_EQ(IntToPadded(-5, 3, '0'), "0-5");  // the sign counts in the length
+}
+}  // namespace
