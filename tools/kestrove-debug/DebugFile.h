@@ -1,0 +1,29 @@
+#pragma once
+// Reading a DEBUG.BIN back: 24-byte little-endian records, one per cell in row order, each with a
+// copy of the level and of MineCount, MinesLeft and UnresolvedCount.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Input the inspector will not work on; the text is the one-line reason shown to the user.
+class TRefusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TDebugPosition {
+    int Level = 0;  // 0 Beginner, 1 Intermediate, 2 Expert, 3 Custom
+    std::int32_t MineCount = 0;
+    std::int32_t MinesLeft = 0;
+    std::int32_t UnresolvedCount = 0;
+    int Width = 0;
+    int Height = 0;
+    // Per cell, in row order (index row * Width + column).
+    std::vector<std::uint8_t> Mine;
+    std::vector<std::uint8_t> Image;
+};
+
+// Reads and checks the file. `width` is the --width option, 0 when none was given; the presets
+// know their width, Custom needs it. Throws TRefusal.
+TDebugPosition ReadDebugFile(const std::string& path, int width);

@@ -1,0 +1,198 @@
+// kestrove-debug end to end: positions dumped by the engine, read and replayed by the real tool.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/Board.h"
+#include "support/RecorderHost.h"
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+
+struct TRun {
+    int Status = -1;
+    std::string Out, Err;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Inspector : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dir = fs::temp_directory_path() / ("kestrove-debug-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(Dir);
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    TRun Run(const std::vector<std::string>& args) const {
+        std::vector<std::string> all = {KESTROVE_DEBUG};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string out = (Dir / "stdout").string(), err = (Dir / "stderr").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        TRun run;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        run.Out = ReadAll(out);
+        run.Err = ReadAll(err);
+        return run;
+    }
+
+    fs::path Dir;
+};
+
+// A Beginner position with an indirect deduction: the 1s at (0, 1) and (1, 1) share the mine at
+// (1, 0), so (2, 0) is safe.
+const std::vector<std::string> Position = {".*.     ", "111     ", "        ", "        ",
+                                           "        ", "        ", "        ", "        "};
+
+TEST_F(Inspector, ReadsADumpAndReplaysMovesAsTheGameWould) {
+    TRecorderHost host;
+    TGame game(host);
+    TPlayer player("Ann");
+    game.CurrentPlayer = &player;
+    game.Beginner1Click();
+    LoadBoard(game, Position);
+    const std::string in = (Dir / "DEBUG.BIN").string();
+    game.DumpDebugFile(in);
+
+    const std::string rest = "00000\n11100000\n00000000\n00000000\n00000000\n00000000\n00000000\n00000000\n";
+    TRun run = Run({in});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, ".*." + rest +
+                           "verdict: NotSolvable=0 SolveReason=2 HintX=1 HintY=1\n"
+                           "report: NOT SAVED - You could solve indirectly [1, 1]\n");
+
+    // A wrong flag put and taken off again, the safe cell opened (now the 1 there decides the
+    // mine), then the mine opened: a loss with the report of the last pass.
+    const std::string moves = "R:0,0 R:0,0 down:L:2,0 move:2,0 up:2,0 L:1,0";
+    const std::string out = (Dir / "OUT.BIN").string();
+    run = Run({in, "--play", moves, "--out", out});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, ".X1" + rest +
+                           "state: GameState=4 MinesLeft=1 SafeLeft=1 UnresolvedCount=2 UsefulClicks=2 ReleaseCount=5\n"
+                           "sounds: 2 3 5\n"
+                           "messages: NOT SAVED - The field is actually solved [2, 0]\n"
+                           "verdict: NotSolvable=0 SolveReason=1 HintX=2 HintY=0\n"
+                           "report: NOT SAVED - The field is actually solved [2, 0]\n");
+
+    // The same moves played here give the same file.
+    game.AnalyseField();
+    std::istringstream words(moves);
+    for (std::string word; words >> word;) {
+        const int c = word[word.size() - 3] - '0', r = word.back() - '0';
+        if (word[0] == 'R') game.pbGameMouseDown(ssRight, c, r);
+        if (word[0] == 'L' || word.rfind("down:L", 0) == 0) game.pbGameMouseDown(ssLeft, c, r);
+        if (word[0] == 'm') game.pbGameMouseMove(ssLeft, c, r);
+        if (word[0] != 'd' && word[0] != 'm') game.pbGameMouseUp(0, c, r);
+    }
+    const std::string expected = (Dir / "EXPECTED.BIN").string();
+    game.DumpDebugFile(expected);
+    EXPECT_EQ(ReadAll(out), ReadAll(expected));
+}
+
+TEST_F(Inspector, CustomFieldTakesItsWidthFromTheOption) {
+    TRecorderHost host;
+    TGame game(host);
+    TPlayer player("Ann");
+    player.LastSize = LevelCustom;
+    game.CurrentPlayer = &player;
+    LoadBoard(game, {"*1 ", "11 "});
+    const std::string in = (Dir / "DEBUG.BIN").string();
+    game.DumpDebugFile(in);
+    const TRun run = Run({in, "--width", "3", "--options", "marks,nosolve"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    // With "nosolve" no pass runs: the verdict is the one of a fresh start.
+    EXPECT_EQ(run.Out, "*10\n110\nverdict: NotSolvable=0 SolveReason=0 HintX=-1 HintY=-1\nreport: none\n");
+}
+
+std::string Record(std::uint32_t level, std::int32_t mines, std::int32_t left, std::int32_t unresolved,
+                   std::uint32_t mine, std::uint32_t image) {
+    const std::uint32_t values[6] = {level, static_cast<std::uint32_t>(mines), static_cast<std::uint32_t>(left),
+                                     static_cast<std::uint32_t>(unresolved), mine, image};
+    std::string bytes;
+    for (std::uint32_t v : values)
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
+    return bytes;
+}
+
+std::string Records(int count, std::uint32_t level) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += Record(level, 1, 1, 5, i == 0, 0);
+    return bytes;
+}
+
+TEST_F(Inspector, RefusesBadInputWithOneLineAndStatusTwo) {
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::vector<std::string> Args;  // after the file
+        const char* Reason;             // a part of the reason given
+    } cases[] = {
+        {"empty", "", {}, "empty"},
+        {"partial record", Records(64, 0) + "x", {}, "24-byte records"},
+        {"counters disagree", Records(63, 0) + Record(0, 1, 2, 5, 0, 0), {}, "MinesLeft"},
+        {"level out of range", Records(64, 7), {}, "level"},
+        {"bad image", Records(63, 0) + Record(0, 1, 1, 5, 0, 16), {}, "Image"},
+        {"bad mine flag", Records(63, 0) + Record(0, 1, 1, 5, 2, 0), {}, "Mine"},
+        {"preset of the wrong size", Records(63, 0), {}, "Beginner"},
+        {"preset width contradicted", Records(64, 0), {"--width", "4"}, "--width"},
+        {"custom without width", Records(10, 3), {}, "--width"},
+        {"width does not divide", Records(10, 3), {"--width", "3"}, "rows of 3"},
+        {"width out of range", Records(10, 3), {"--width", "0"}, "--width"},
+        {"unknown option name", Records(64, 0), {"--options", "marks,sparkle"}, "sparkle"},
+        {"unknown switch", Records(64, 0), {"--fast"}, "--fast"},
+        {"missing value", Records(64, 0), {"--play"}, "--play"},
+        {"malformed move", Records(64, 0), {"--play", "L:1,1 L:2"}, "L:2"},
+        {"unknown button", Records(64, 0), {"--play", "down:LX:1,1"}, "down:LX:1,1"},
+        {"unknown move", Records(64, 0), {"--play", "jump:1,1"}, "jump:1,1"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = (Dir / "DEBUG.BIN").string();
+        std::ofstream(file, std::ios::binary) << c.Bytes;
+        std::vector<std::string> args = {file};
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        const TRun run = Run(args);
+        EXPECT_EQ(run.Status, 2) << c.Name;
+        EXPECT_EQ(run.Out, "") << c.Name;
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << c.Name << ": " << run.Err;
+        EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << c.Name << ": " << run.Err;
+    }
+    const TRun missing = Run({(Dir / "nothing.bin").string()});
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_NE(missing.Err.find("No such file"), std::string::npos) << missing.Err;
+    EXPECT_EQ(Run({}).Status, 2);
+
+    const TRun help = Run({"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_NE(help.Out.find("down:B:C,R"), std::string::npos);
+    EXPECT_NE(help.Out.find("F  flag on a mine"), std::string::npos);
+}
+}  // namespace
