@@ -2,6 +2,7 @@
 // plain transcription of its steps on many random positions.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct TVerdictCase {
     int HintX, HintY;  // Unchanged when the pass must not touch them
     int MinesLeft = -1000;  // a mines counter to put in place of the board's, when not -1000
 };
+
+void PrintTo(const TVerdictCase& c, std::ostream* out) { *out << c.Name; }
 
 class AnalysisVerdict : public ::testing::TestWithParam<TVerdictCase> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,8 @@ struct TPassCase {
     std::function<void(TTable&)> Play;
     bool PassRuns;
 };
+
+void PrintTo(const TPassCase& c, std::ostream* out) { *out << c.Name; }
 
 class ReleasePass : public ::testing::TestWithParam<TPassCase> {};
 
