@@ -152,6 +152,9 @@ private:
     std::mt19937_64 Random;
     bool ClockOn = false;          // the clock was started for this game and not stopped since
     bool ClockWasRunning = false;  // remembered across a pause
+    // The current game has had its first release. A stopped clock alone does not tell: two
+    // pauses in a row leave it stopped for the rest of a game that is well under way.
+    bool FirstReleaseDone = false;
     std::atomic<std::uint32_t> GameSerial{0};
     std::vector<std::uint32_t> OpenStack;  // work list of the flood fill, reused
 };

@@ -81,7 +81,8 @@ void TGame::pbGameMouseUp(TShiftState, int, int) {
         HostRef.ShowFace(Face::Normal);
         if (PressedCell.IsNone()) return;
         const int x = PressedCell.X, y = PressedCell.Y;
-        if (!ClockRunning() && Inside(x, y)) {
+        if (!ClockRunning() && !FirstReleaseDone && Inside(x, y)) {
+            FirstReleaseDone = true;
             PlaceMines(x, y);
             ElapsedSeconds = 0;
             HostRef.RepaintTime();
@@ -89,6 +90,9 @@ void TGame::pbGameMouseUp(TShiftState, int, int) {
         }
         if (Player().ErrorCorrection && !(PressedCell == PressOrigin)) {
             DrawCell(x, y, Cells[x][y].Image);
+            // A cancelled first release keeps its opening; when that opened every safe cell no
+            // move is left, so the game is won here rather than left solved and unfinished.
+            if (AllSafeOpened()) WinGame();
             return;
         }
         if (Cells[x][y].Mine) {

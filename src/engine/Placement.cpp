@@ -22,6 +22,7 @@ void TGame::New1Click() {
     ElapsedSeconds = 0;
     GameSerial.fetch_add(1);
     GameState = gsPlaying;
+    FirstReleaseDone = false;
     PressedCell = TCellPos{};
     SafeLeft = FieldWidth * FieldHeight - MineCount;
     StopClock();
@@ -111,51 +112,82 @@ void TGame::OpenCell(int c, int r) {
 }
 
 // Depth-first fill in the neighbour order NW, N, NE, W, E, SW, S, SE, each neighbour handled
-// completely before the next. The recursion is kept on an explicit stack of (cell, next
-// neighbour) frames, so the order is that of the recursive fill without its stack depth.
+// completely before the next, kept on an explicit stack so the order is that of the recursive
+// fill without its stack depth.
+//
+// A frame needs no "next neighbour" index: every neighbour before the one being resumed has
+// been opened or found not covered by then, and an opened cell never becomes covered again, so
+// the frame goes on with the first covered neighbour in order. For a cell away from the edges
+// the eight tests are constant offsets from the cell, written as a chain of branches: in the
+// long straight runs of a large area they are predicted, so the next cell is known before the
+// tests that confirm it have been read.
 void TGame::OpenArea(int c, int r) {
+    if (!Inside(c, r)) return;
     static constexpr int DX[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
     static constexpr int DY[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
     const int width = FieldWidth, height = FieldHeight;
+    // Columns and rows away from the edges, as one unsigned test each (none on a field under 3 cells).
+    const unsigned innerWidth = width > 2 ? width - 2 : 0, innerHeight = height > 2 ? height - 2 : 0;
+    int opened = 0;
 
-    // Opens one cell; returns true when the fill goes on through its neighbours.
+    auto covered = [this](int x, int y) { return (Cells[x][y].Image & ~Tile::Question) == 0; };
+    // Opens one covered cell; returns true when the fill goes on through its neighbours.
     auto open = [&](int x, int y) -> bool {
-        TFieldCell& cell = Cells[x][y];
-        if (!Tile::IsHidden(cell.Image)) return false;
         int n;
-        if (x > 0 && y > 0 && x + 1 < width && y + 1 < height) {
-            const auto& left = Cells[x - 1];
-            const auto& mid = Cells[x];
-            const auto& right = Cells[x + 1];
-            n = left[y - 1].Mine + left[y].Mine + left[y + 1].Mine + mid[y - 1].Mine + mid[y + 1].Mine +
-                right[y - 1].Mine + right[y].Mine + right[y + 1].Mine;
+        if (static_cast<unsigned>(x - 1) < innerWidth && static_cast<unsigned>(y - 1) < innerHeight) {
+            n = Cells[x - 1][y - 1].Mine + Cells[x - 1][y].Mine + Cells[x - 1][y + 1].Mine + Cells[x][y - 1].Mine +
+                Cells[x][y + 1].Mine + Cells[x + 1][y - 1].Mine + Cells[x + 1][y].Mine + Cells[x + 1][y + 1].Mine;
         } else {
             n = AdjacentMines(x, y);
         }
-        cell.Image = static_cast<std::uint8_t>(15 - n);
-        --SafeLeft;
-        --UnresolvedCount;
+        Cells[x][y].Image = static_cast<std::uint8_t>(15 - n);
+        ++opened;
         OpenList.push_back(TMineDrawData{x, y, 15 - n});
         return n == 0;
     };
 
-    if (!Inside(c, r)) return;
-    if (!open(c, r)) return;
-    // A frame packs column, row (both below 256) and the index of the next neighbour to visit.
-    OpenStack.clear();
-    OpenStack.push_back(static_cast<std::uint32_t>(c | r << 8));
-    while (!OpenStack.empty()) {
-        std::uint32_t& frame = OpenStack.back();
-        const int k = static_cast<int>(frame >> 16);
-        const int x = static_cast<int>(frame & 0xFF) + DX[k];
-        const int y = static_cast<int>((frame >> 8) & 0xFF) + DY[k];
-        if (k == 7)
-            OpenStack.pop_back();
-        else
-            frame += 1u << 16;
-        if (x < 0 || y < 0 || x >= width || y >= height) continue;
-        if (open(x, y)) OpenStack.push_back(static_cast<std::uint32_t>(x | y << 8));
+    if (covered(c, r) && open(c, r)) {
+        OpenStack.clear();
+        int x = c, y = r;
+        for (;;) {
+            int nx, ny;
+            if (static_cast<unsigned>(x - 1) < innerWidth && static_cast<unsigned>(y - 1) < innerHeight) {
+                if (covered(x - 1, y - 1)) nx = x - 1, ny = y - 1;
+                else if (covered(x, y - 1)) nx = x, ny = y - 1;
+                else if (covered(x + 1, y - 1)) nx = x + 1, ny = y - 1;
+                else if (covered(x - 1, y)) nx = x - 1, ny = y;
+                else if (covered(x + 1, y)) nx = x + 1, ny = y;
+                else if (covered(x - 1, y + 1)) nx = x - 1, ny = y + 1;
+                else if (covered(x, y + 1)) nx = x, ny = y + 1;
+                else if (covered(x + 1, y + 1)) nx = x + 1, ny = y + 1;
+                else nx = -1, ny = -1;
+            } else {
+                nx = ny = -1;
+                for (int d = 0; d < 8; ++d) {
+                    const int tx = x + DX[d], ty = y + DY[d];
+                    if (tx >= 0 && ty >= 0 && tx < width && ty < height && covered(tx, ty)) {
+                        nx = tx;
+                        ny = ty;
+                        break;
+                    }
+                }
+            }
+            if (nx < 0) {
+                // No covered neighbour left: this cell is done, resume the one it was reached from.
+                if (OpenStack.empty()) break;
+                const std::uint32_t frame = OpenStack.back();
+                OpenStack.pop_back();
+                x = static_cast<int>(frame & 0xFF);
+                y = static_cast<int>(frame >> 8);
+            } else if (open(nx, ny)) {
+                OpenStack.push_back(static_cast<std::uint32_t>(x | y << 8));
+                x = nx;
+                y = ny;
+            }
+        }
     }
+    SafeLeft -= opened;
+    UnresolvedCount -= opened;
 }
 
 void TGame::DrawOpenList() {

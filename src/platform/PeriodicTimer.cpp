@@ -2,9 +2,19 @@
 
 #include <system_error>
 
+TPeriodicTimer::~TPeriodicTimer() {
+    Stop();
+    // Destroyed from within its own tick: nothing here can wait for that thread.
+    if (Worker.joinable()) Worker.detach();
+}
+
 bool TPeriodicTimer::Start(std::chrono::milliseconds period, std::function<void()> tick) {
     Stop();
+    if (Worker.joinable()) return false;  // still inside this timer's own tick
     if (period.count() <= 0 || !tick) return false;
+    // Held while Worker is assigned: the new thread takes the lock before its first tick, so a
+    // tick that looks at Worker (to stop its own timer) sees the assignment complete.
+    std::lock_guard<std::mutex> guard(Lock);
     Tick = std::move(tick);
     StopRequested = false;
     try {
@@ -22,17 +32,17 @@ void TPeriodicTimer::Stop() {
         StopRequested = true;
     }
     Wake.notify_all();
-    if (Worker.get_id() == std::this_thread::get_id())
-        Worker.detach();  // stopped by its own tick: the loop ends when the tick returns
-    else
-        Worker.join();
+    // Stopped by its own tick: the loop ends when the tick returns. The thread stays joinable so
+    // that whoever stops or destroys the timer next waits for it instead of racing it.
+    if (Worker.get_id() == std::this_thread::get_id()) return;
+    Worker.join();
 }
 
 void TPeriodicTimer::Run(std::chrono::milliseconds period) {
     auto next = std::chrono::steady_clock::now() + period;
     std::unique_lock<std::mutex> guard(Lock);
     for (;;) {
-        if (Wake.wait_until(guard, next, [this] { return StopRequested; })) return;
+        if (Wake.wait_until(guard, next, [this] { return StopRequested.load(); })) return;
         guard.unlock();
         Tick();
         guard.lock();
