@@ -64,7 +64,8 @@ std::string Hex(const void* data, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         char buf[4];
         std::snprintf(buf, sizeof buf, "%02x", b[i]);
-        out += (i ? "," : "") + std::string(buf);
+        if (i) out += ',';
+        out += buf;
     }
     return out;
 }
