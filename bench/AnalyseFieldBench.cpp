@@ -253,30 +253,32 @@ void BM_AnalyseField(benchmark::State& state, int width, int height, int mines) 
         return;
     }
 
-    double analysisSeconds = 0, proxySeconds = 0;
+    // The proxy, measured on the same position just before the passes.
+    long proxyPasses = 0;
+    const auto proxyStart = Clock::now();
+    do {
+        for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(ReadAllNeighbourhoods(*game));
+        proxyPasses += 100;
+    } while (Clock::now() - proxyStart < std::chrono::milliseconds(50));
+    const double proxySeconds = std::chrono::duration<double>(Clock::now() - proxyStart).count() / proxyPasses;
+
     long passes = 0;
     Allocations = 0;
+    const auto start = Clock::now();
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(ReadAllNeighbourhoods(*game));
-        const auto t1 = Clock::now();
         CountAllocations = true;
         game->AnalyseField();
         CountAllocations = false;
-        const auto t2 = Clock::now();
         benchmark::DoNotOptimize(game->NotSolvable);
         benchmark::ClobberMemory();
-        const double pass = std::chrono::duration<double>(t2 - t1).count();
-        proxySeconds += std::chrono::duration<double>(t1 - t0).count();
-        analysisSeconds += pass;
         ++passes;
-        state.SetIterationTime(pass);
     }
+    const double passSeconds = passes ? std::chrono::duration<double>(Clock::now() - start).count() / passes : 0;
     const int safe = width * height - game->MineCount;
-    state.counters["ratio"] = proxySeconds > 0 ? analysisSeconds / proxySeconds : 0;
+    state.counters["ratio"] = proxySeconds > 0 ? passSeconds / proxySeconds : 0;
     state.counters["allocs"] = passes ? static_cast<double>(Allocations.load()) / passes : 0;
     state.counters["open"] = static_cast<double>(OpenSafeCells(*game)) / safe;
-    state.counters["proxy_us"] = passes ? proxySeconds / passes * 1e6 : 0;
+    state.counters["proxy_us"] = proxySeconds * 1e6;
     state.counters["reason"] = game->SolveReason;
 }
 }  // namespace
@@ -284,6 +286,6 @@ void BM_AnalyseField(benchmark::State& state, int width, int height, int mines) 
 // Expert, and two large fields with a third of their cells mined: at Expert's density a careful
 // player clears nearly all of a large field before a guess is left, at a third he is stuck with
 // about half of it open.
-BENCHMARK_CAPTURE(BM_AnalyseField, 30x16, 30, 16, 99)->UseManualTime();
-BENCHMARK_CAPTURE(BM_AnalyseField, 128x128, 128, 128, 128 * 128 / 3)->UseManualTime();
-BENCHMARK_CAPTURE(BM_AnalyseField, 201x201, 201, 201, 201 * 201 / 3)->UseManualTime();
+BENCHMARK_CAPTURE(BM_AnalyseField, 30x16, 30, 16, 99);
+BENCHMARK_CAPTURE(BM_AnalyseField, 128x128, 128, 128, 128 * 128 / 3);
+BENCHMARK_CAPTURE(BM_AnalyseField, 201x201, 201, 201, 201 * 201 / 3);
