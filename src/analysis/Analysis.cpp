@@ -34,9 +34,10 @@ inline std::uint32_t CellCounts(const TFieldCell& cell) {
 // like numbers.
 inline bool IsExamined(int image) { return image > Tile::Question && image != Tile::Empty; }
 
-// Step 6 of CheckCell: the number (x, y), with `hidden` hidden neighbours and `left` mines still
-// to find among them, records its constraint in its own list, in the edge list and in the list of
-// each hidden neighbour (box order: columns outer, rows inner), and marks the frontier.
+// What CheckCell records for a number that decides nothing alone: the number (x, y), with
+// `hidden` hidden neighbours and `left` mines still to find among them, records its constraint in
+// its own list, in the edge list and in the list of each hidden neighbour (box order: columns
+// outer, rows inner), and marks the frontier.
 void RecordConstraint(TGame& game, int x, int y, const TNeighbourBox& box, int hidden, int left) {
     TAnalysisLists& lists = *game.Lists;
     TRelations own = lists.RelationGrid(x, y);
