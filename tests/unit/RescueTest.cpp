@@ -160,6 +160,25 @@ TEST(LossReport, AfterAPassWithNothingToExamineNoBoxButTheOlderHintIsMarked) {
     EXPECT_EQ(t.Host.Drawn[1], (TDrawnTile{2, 5, t.Game.Cells[2][5].Image, true}));
 }
 
+TEST(LossReport, HintMarkOnlyWhileLostWithAVerdictAndTheHintInside) {
+    TTable t;
+    t.Load(HintAt2x5);
+    EXPECT_FALSE(t.Game.HintMarkShown());  // not lost yet
+    t.Click(3, 0);
+    ASSERT_TRUE(t.Game.HintMarkShown());
+    t.Game.NotSolvable = true;
+    EXPECT_FALSE(t.Game.HintMarkShown());
+    t.Game.NotSolvable = false;
+    for (const TCellPos outside : {TCellPos{-1, -1}, TCellPos{4, 0}, TCellPos{0, 7}}) {
+        t.Game.HintX = outside.X;
+        t.Game.HintY = outside.Y;
+        EXPECT_FALSE(t.Game.HintMarkShown()) << outside.X << "," << outside.Y;
+        t.Host.Drawn.clear();
+        t.Game.DrawCell(0, 0, 0);
+        EXPECT_EQ(t.Host.Drawn.size(), 1u);
+    }
+}
+
 TEST(LossReport, OptionOffFromTheStartShowsNoBoxAndNoMark) {
     TTable t;
     t.Load(HintAt2x5);  // leaves a hint from an earlier game
