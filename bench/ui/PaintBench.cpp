@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "../../tests/ui/StoreSeed.h"
 #include "app/uApplication.h"
 #include "window/uMain.h"
 #include "window/uPaintBox.h"
@@ -14,6 +15,7 @@ namespace {
 // A window with a custom field of size × size cells, a first area opened and some flags set,
 // so the paint meets every kind of tile.
 std::unique_ptr<TfrmMain> FieldWindow(int size) {
+    SeedPlayerStore();
     auto form = std::make_unique<TfrmMain>();
     TGame& game = form->game();
     TPlayer& player = *game.CurrentPlayer;
@@ -66,6 +68,7 @@ BENCHMARK(BM_pbGamePaint)->Arg(128)->Unit(benchmark::kMillisecond);
 // each asking for its own screen update.
 void BM_OpenWholeField(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
+    SeedPlayerStore();
     auto form = std::make_unique<TfrmMain>();
     form->show();
     TGame& game = form->game();
@@ -86,6 +89,7 @@ BENCHMARK(BM_OpenWholeField)->Arg(128)->Unit(benchmark::kMillisecond);
 
 // From creating the main window to its field's first paint on the screen.
 void BM_StartToFirstPaint(benchmark::State& state) {
+    SeedPlayerStore();
     for (auto _ : state) {
         TfrmMain form;
         form.show();

@@ -8,9 +8,12 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
+#include "players/uHiScore.h"
+#include "players/uSelect.h"
 #include "window/uBevelPanel.h"
 #include "window/uMessageBox.h"
 #include "window/uPaintBox.h"
@@ -75,8 +78,18 @@ void TfrmMain::FormCreate() {
     SkinsDir = ExeDir() + "SKINS/";
     // 5. GlyphBitmap is a value member; 6. the engine owns the analysis lists.
     ShowFace(Face::Normal);
-    // 7 and 8. The player whose options the window takes, and the first game.
-    SelectBuiltInPlayer();
+    // 7 and 8. Every stored player, and the last one made current with its first game. Without a
+    // last player the field has no size until the player is chosen at the first activation.
+    PlayerList = std::make_unique<TPlayerList>();
+    frmScore = std::make_unique<TfrmScore>(this);
+    frmSelect = std::make_unique<TfrmSelect>(*PlayerList, *this, this);
+    try {
+        ShowLastPlayerChoice = PlayerList->StartUp(*this);
+    } catch (const std::exception& e) {
+        ShowLastPlayerChoice = PlayerList->LastPlayerChoiceNeeded;
+        PendingErrors << QString::fromUtf8(e.what());
+    }
+    if (!Game->CurrentPlayer) LayoutWindow();
     // 9.
     PlayTimer->start();
     // 10. The engine owns the open list and the edge list; the run clock starts at zero.
@@ -85,37 +98,48 @@ void TfrmMain::FormCreate() {
     pbTimePaint();
 }
 
-// Stands in for the player store: one player named "Player" with a new player's defaults becomes
-// current, so the game can be played. The store replaces this with "LastPlayer" and SelectPlayer.
-void TfrmMain::SelectBuiltInPlayer() {
-    BuiltInPlayer = std::make_unique<TPlayer>("Player");
-    Game->CurrentPlayer = BuiltInPlayer.get();
-    ApplyPlayerToWindow();
-    ShowLastPlayerChoice = false;
+void TfrmMain::ApplyPlayerToWindow() {
+    if (Game->CurrentPlayer) ::ApplyPlayerToWindow(*Game->CurrentPlayer, *this);
 }
 
-void TfrmMain::ApplyPlayerToWindow() {
-    SetOptionChecks();
-    ApplyAlwaysOnTop();
-    ApplyStatusBar();
-    // The skin comes here once skins exist; until then the built-in sets stay current.
-    const TPlayer& player = Game->Player();
-    if (player.LastSize == LevelCustom)
-        Game->ApplyCustomLevel();
-    else if (player.LastSize == LevelIntermediate)
-        Game->Intermediate1Click();
-    else if (player.LastSize == LevelExpert)
-        Game->Expert1Click();
-    else
-        Game->Beginner1Click();  // also for a stored level the game does not know
-    SetCaption();
-    SystemMouseParams().Set(player.MouseMetrics);
+void TfrmMain::SetCurrentPlayer(TPlayer* player) { Game->CurrentPlayer = player; }
+
+void TfrmMain::SetOptionCheck(TOptionItem item, bool checked) {
+    QAction* items[] = {Centerwindow1, Marks1, Alwaysontop1, Clicknew1, Showstatusbar1, Open8onstart1,
+                        Errorcorrection1, Solveable1};
+    items[item]->setChecked(checked);
 }
+
+void TfrmMain::ApplyCustomLevel() { Game->ApplyCustomLevel(); }
+
+void TfrmMain::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void TfrmMain::FormActivate() {
-    // The best-times window and the player selection come with the player store; with a player
-    // always current there is nothing to choose yet.
-    if (ShowLastPlayerChoice) ShowLastPlayerChoice = false;
+    frmScore->Players = PlayerList.get();
+    const std::string report = PlayerList->TakeDamageReport();
+    if (!report.empty()) PendingNotices << QString::fromStdString(report);
+    const bool choose = std::exchange(ShowLastPlayerChoice, false);
+    if (!choose && PendingErrors.isEmpty() && PendingNotices.isEmpty()) return;
+    // Modal windows open once the activation has been handled, not inside it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, choose] {
+            ShowPendingNotices();
+            if (choose) Changeplayer1Click();
+        },
+        Qt::QueuedConnection);
+}
+
+void TfrmMain::ShowPendingNotices() {
+    for (const QString& error : std::exchange(PendingErrors, {})) ShowErrorBox(this, error);
+    for (const QString& notice : std::exchange(PendingNotices, {})) ShowInfoBox(this, notice);
+}
+
+void TfrmMain::Changeplayer1Click() { ::Changeplayer1Click(*frmSelect); }
+
+void TfrmMain::Besttimes1Click() {
+    frmScore->Players = PlayerList.get();
+    ::Besttimes1Click(*frmScore);
 }
 
 bool TfrmMain::FormKeyDown(int key) {
@@ -130,16 +154,22 @@ void TfrmMain::FormClose() {
     if (Closed) return;
     Closed = true;
     PlayTimer->stop();
-    // "LastPlayer" and the current player are stored here once the player store exists.
+    try {
+        PlayerList->Close();
+    } catch (const std::exception& e) {
+        ShowErrorBox(this, QString::fromUtf8(e.what()));
+    }
     Game->StopClock();
     GameClock.reset();
     // An open map is released here once maps can be opened.
 }
 
 void TfrmMain::FormDestroy() {
-    // The engine frees its own lists; the built-in player goes last, after the engine let go of it.
+    // The engine frees its own lists; the players go last, after the engine let go of them.
     Game->CurrentPlayer = nullptr;
-    BuiltInPlayer.reset();
+    frmSelect.reset();
+    frmScore.reset();
+    PlayerList.reset();
 }
 
 // ---- engine host: clock, messages, sound, the won game ----
@@ -165,11 +195,7 @@ void TfrmMain::PlaySoundEvent(int) {
     // Silent until the sound banks exist.
 }
 
-void TfrmMain::RecordBestTime() {
-    PlaySoundEvent(seVictory);
-    // The won time is entered into the player's table here (with the congratulation and the
-    // refreshed "H:" panel) once the best-time tables and their entry window exist.
-}
+void TfrmMain::RecordBestTime() { ::RecordBestTime(*Game, RecordPictureOf(*pnlBla), this); }
 
 void TfrmMain::SetStatusText(int panel, const std::string& text) {
     sbarMain->SetPanelText(panel, QString::fromStdString(text));

@@ -3,10 +3,12 @@
 // the engine and is its host: the engine decides, the window draws and forwards input.
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <string>
 
 #include "engine/Game.h"
+#include "players/uPlayerList.h"
 #include "window/uImageList.h"
 
 class QAction;
@@ -20,8 +22,10 @@ class TPaintBox;
 class TShape;
 class TSpeedButton;
 class TStatusBar;
+class TfrmScore;
+class TfrmSelect;
 
-class TfrmMain : public QMainWindow, public TGameHost {
+class TfrmMain : public QMainWindow, public TGameHost, public TPlayerWindow {
     Q_OBJECT
 
 public:
@@ -29,6 +33,9 @@ public:
     ~TfrmMain() override;
 
     TGame& game() { return *Game; }
+    TPlayerList& players() { return *PlayerList; }
+    TfrmScore& scoreWindow() { return *frmScore; }
+    TfrmSelect& selectWindow() { return *frmSelect; }
 
     // ---- the form ----
     TBevelPanel* pnlBla = nullptr;
@@ -71,11 +78,18 @@ public:
     int FieldClientHeight(int rows) const;
 
     // Applies the current player to the window: option check marks, always-on-top, the status
-    // bar, the level (which starts a game), the caption and the pointer parameters.
+    // bar, the skin, the level (which starts a game), the caption and the pointer parameters.
     void ApplyPlayerToWindow();
-    void ApplyAlwaysOnTop();
-    void ApplyStatusBar();
+    void ApplyAlwaysOnTop() override;
+    void ApplyStatusBar() override;
     void SetCaption();
+
+    // ---- TPlayerWindow: what selecting a player changes here ----
+    void SetCurrentPlayer(TPlayer* player) override;
+    void SetOptionCheck(TOptionItem item, bool checked) override;
+    void ApplySkin() override {}  // the built-in sets stay current until skins exist
+    void ApplyCustomLevel() override;
+    void SetCaption(const std::string& caption) override;
 
     // ---- paint handlers: each redraws its canvas under the canvas's lock ----
     void pbGamePaint();
@@ -101,12 +115,14 @@ public:
 
 public:  // menu and form handlers
     void New1Click();
+    void Changeplayer1Click();
     void DumpDEBUGfile1Click();
     void LoadDEBUGfile1Click();
-    void Beginner1Click();
-    void Intermediate1Click();
-    void Expert1Click();
+    void Beginner1Click() override;
+    void Intermediate1Click() override;
+    void Expert1Click() override;
     void Marks1Click();
+    void Besttimes1Click();
     void Exit1Click();
     void Clicknew1Click();
     void Alwaysontop1Click();
@@ -138,14 +154,18 @@ private:
     void BuildMenu();
     void AlignControls();
     void SetOptionChecks();
-    void SelectBuiltInPlayer();
+    // Notices gathered before the window could show them (a damaged store, a failed start-up),
+    // shown at the next activation.
+    void ShowPendingNotices();
     void DrawCounter(TPaintBox& box, std::int64_t value);
     void PlayTimerTimer();
 
     std::unique_ptr<TGame> Game;
     std::unique_ptr<TMMTimer> GameClock;
-    // Until the player store exists the window plays with one player of its own.
-    std::unique_ptr<TPlayer> BuiltInPlayer;
+    std::unique_ptr<TPlayerList> PlayerList;
+    std::unique_ptr<TfrmScore> frmScore;
+    std::unique_ptr<TfrmSelect> frmSelect;
+    QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
     bool PaintingField = false;   // pbGamePaint is redrawing every cell; one update at the end
     bool Minimised = false;       // the clock is paused while the window is minimised

@@ -98,7 +98,8 @@ void TfrmMain::BuildMenu() {
 
     Game1 = Named(bar->addMenu(QStringLiteral("&Game")), "Game1");
     New1 = item(Game1, "New1", "&New", QKeySequence(Qt::Key_F2), &TfrmMain::New1Click);
-    Changeplayer1 = item(Game1, "Changeplayer1", "Change &player...", QKeySequence(Qt::Key_F3), nullptr);
+    Changeplayer1 = item(Game1, "Changeplayer1", "Change &player...", QKeySequence(Qt::Key_F3),
+                         &TfrmMain::Changeplayer1Click);
     OpenWAD1 = item(Game1, "OpenWAD1", "&Open WAD...", QKeySequence(Qt::CTRL | Qt::Key_W), nullptr);
     CloseWAD1 = item(Game1, "CloseWAD1", "Clo&se WAD", {}, nullptr);
     separator(Game1);
@@ -120,7 +121,8 @@ void TfrmMain::BuildMenu() {
     separator(Game1);
     Marks1 = item(Game1, "Marks1", "&Marks (?)", {}, &TfrmMain::Marks1Click, true);
     separator(Game1);
-    Besttimes1 = item(Game1, "Besttimes1", "Best &Times...", QKeySequence(Qt::CTRL | Qt::Key_T), nullptr);
+    Besttimes1 = item(Game1, "Besttimes1", "Best &Times...", QKeySequence(Qt::CTRL | Qt::Key_T),
+                      &TfrmMain::Besttimes1Click);
     separator(Game1);
     Exit1 = item(Game1, "Exit1", "E&xit", {}, &TfrmMain::Exit1Click);
 

@@ -20,6 +20,10 @@ fail() { echo "click_and_dump: $*" >&2; exit 1; }
 cp "$exe" "$work/kestrove"
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# A store whose last player is "Player": the game starts with that player's defaults, unasked.
+mkdir -p "$XDG_CONFIG_HOME/Kestrove 2000"
+printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"="Player"\n\n' \
+  >"$XDG_CONFIG_HOME/Kestrove 2000/registry.reg"
 
 # Xvfb picks a free display number itself and reports it, so parallel runs never collide.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

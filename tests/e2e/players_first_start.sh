@@ -42,13 +42,13 @@ start_game() {
 # Waits for a window whose caption is exactly $1 and prints its id.
 window_named() {
   local id
-  id=$(timeout 20 xdotool search --sync --name "^$1\$" | head -1) || return 1
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || return 1
   [[ -n $id ]] && echo "$id"
 }
 
 exit_game() {
   local win=$1
-  timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the game window"
+  activate "$win"
   timeout 10 xdotool key alt+g
   sleep 0.3
   timeout 10 xdotool key x
@@ -61,15 +61,20 @@ exit_game() {
 }
 
 # ---- first start: the selection window opens over the main window ----
+# There is no window manager on the virtual display: focusing the main window activates it as
+# one would.
+activate() { timeout 10 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"; }
+
 start_game
-select=$(window_named "Select player") || fail "no \"Select player\" window on a first start"
 main=$(window_named "Kestrove") || fail "no main window captioned \"Kestrove\" while nobody plays"
 [[ -f $store ]] || fail "the game's key was not created at start-up"
-timeout 10 xdotool windowfocus --sync "$select" || fail "cannot focus the selection window"
+activate "$main"
+select=$(window_named "Select player") || fail "no \"Select player\" window at the first activation"
+activate "$select"
 timeout 10 xdotool type --delay 20 "Ann"
 timeout 10 xdotool key Return
 main=$(window_named "Ann - Kestrove") || fail "the caption did not become \"Ann - Kestrove\""
-xdotool search --name '^Select player$' >/dev/null 2>&1 && fail "the selection window stayed open"
+xdotool search --onlyvisible --name '^Select player$' >/dev/null 2>&1 && fail "the selection window stayed open"
 exit_game "$main"
 
 grep -q '^"LastPlayer"="Ann"' "$store" || fail "no \"LastPlayer\"=\"Ann\" in the store"
@@ -83,20 +88,23 @@ done
 # ---- the restart brings Ann back at once ----
 start_game
 main=$(window_named "Ann - Kestrove") || fail "the restart did not bring Ann back"
+activate "$main"
 sleep 0.5
-xdotool search --name '^Select player$' >/dev/null 2>&1 && fail "the restart asked for a player"
+xdotool search --onlyvisible --name '^Select player$' >/dev/null 2>&1 && fail "the restart asked for a player"
 exit_game "$main"
 
 # ---- a damaged store: kept aside, reported once, and the player chooses again ----
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"=dword:zz\n' >"$store"
 start_game
+main=$(window_named "Kestrove") || fail "no main window after the damaged store"
+activate "$main"
 notice=$(window_named "Kestrove 2000") || fail "no notice about the damaged store"
 aside=( "$store".damaged-* )
 [[ -f ${aside[0]} ]] || fail "the damaged store was not kept aside"
-timeout 10 xdotool windowfocus --sync "$notice" || fail "cannot focus the notice"
+activate "$notice"
 timeout 10 xdotool key Return
 select=$(window_named "Select player") || fail "no \"Select player\" after the damaged store"
-timeout 10 xdotool windowfocus --sync "$select" || fail "cannot focus the selection window"
+activate "$select"
 timeout 10 xdotool type --delay 20 "Bo"
 timeout 10 xdotool key Return
 main=$(window_named "Bo - Kestrove") || fail "the caption did not become \"Bo - Kestrove\""

@@ -2,6 +2,7 @@
 #include <QtTest/QtTest>
 
 #include "UiFixture.h"
+#include "platform/Paths.h"
 #include "window/uPaintBox.h"
 #include "window/uSpeedButton.h"
 
@@ -104,7 +105,11 @@ private slots:
         QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Won));
         CheckCounter(*form->pbMines, {11, 11, 11});
         CheckFieldDrawn(*form);
-        QVERIFY(form.Messages.isEmpty());
+        // A first time in a fresh table: place 1, congratulated, with its record picture.
+        QCOMPARE(form.Messages, QStringList{"Congratulations!\r\nYou have a hi score no. 1"});
+        const QString picture = QString::fromStdString(WritableDataDir()) + QStringLiteral("Player0.bmp");
+        QVERIFY(QFile::exists(picture));
+        QFile::remove(picture);
     }
 
     void chordAndLoss() {

@@ -128,7 +128,7 @@ private slots:
         };
         const TItem items[] = {
             {"New1", "&New", "F2", true},
-            {"Changeplayer1", "Change &player...", "F3", false},
+            {"Changeplayer1", "Change &player...", "F3", true},
             {"OpenWAD1", "&Open WAD...", "Ctrl+W", false},
             {"CloseWAD1", "Clo&se WAD", "", false},
             {"DumpDEBUGfile1", "&Dump DEBUG file", "", true},
@@ -138,7 +138,7 @@ private slots:
             {"Expert1", "&Expert", "Ctrl+E", true},
             {"Custom1", "&Custom...", "Ctrl+C", false},
             {"Marks1", "&Marks (?)", "", true},
-            {"Besttimes1", "Best &Times...", "Ctrl+T", false},
+            {"Besttimes1", "Best &Times...", "Ctrl+T", true},
             {"Exit1", "E&xit", "", true},
             {"Skins1", "&Skins...", "Ctrl+S", false},
             {"Sound1", "Soun&d...", "Ctrl+D", false},

@@ -4,6 +4,7 @@
 #include <QtTest/QtTest>
 #include <memory>
 
+#include "StoreSeed.h"
 #include "window/uMain.h"
 #include "window/uMessageBox.h"
 
@@ -16,6 +17,7 @@ struct TShownWindow {
             Messages << text;
             return true;
         });
+        SeedPlayerStore();
         Form = std::make_unique<TfrmMain>();
         Form->show();
         Form->activateWindow();

@@ -1,0 +1,126 @@
+// The main window with the player store: start-up, changing players, the best-times window, close.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest/QtTest>
+
+#include "UiFixture.h"
+#include "players/uHiScore.h"
+#include "players/uSelect.h"
+
+namespace {
+QString StoreFile() { return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Kestrove 2000/registry.reg"); }
+
+QByteArray StoreText() {
+    QFile f(StoreFile());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs fn on the next modal window's turn of the event loop.
+void WhenModal(std::function<void(QWidget*)> fn) {
+    QTimer::singleShot(0, [fn] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        fn(modal);
+    });
+}
+}  // namespace
+
+class PlayersWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closingStoresTheLastPlayerAndItsSettings() {
+        {
+            TShownWindow form;
+            QCOMPARE(form->windowTitle(), QStringLiteral("Player - Kestrove"));
+            QVERIFY(form->players().CurrentPlayer);
+            form->Expert1->trigger();
+            form->Marks1->trigger();
+            form->Exit1->trigger();
+        }
+        const QByteArray text = StoreText();
+        QVERIFY(text.contains("\"LastPlayer\"=\"Player\""));
+        QVERIFY(text.contains("[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\Player]\n\"LastSize\"=dword:00000002"));
+        QVERIFY(text.contains("\"Marks\"=dword:00000001"));
+    }
+
+    void changePlayerSavesTheOneLeftAndAppliesTheNewOne() {
+        TShownWindow form;
+        form->Expert1->trigger();
+        WhenModal([](QWidget* modal) {
+            auto* select = qobject_cast<TfrmSelect*>(modal);
+            QVERIFY(select);
+            QCOMPARE(select->cmbPlayer->currentText(), QStringLiteral("Player"));
+            select->cmbPlayer->setEditText(QStringLiteral("Ann"));
+            select->accept();
+        });
+        form->Changeplayer1->trigger();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Ann - Kestrove"));
+        QCOMPARE(form->game().CurrentPlayer, form->players().CurrentPlayer);
+        QCOMPARE(form->game().FieldWidth, 8);  // a new player plays Beginner
+        QVERIFY(form->Beginner1->isChecked());
+        QVERIFY(StoreText().contains("Players\\Player]\n\"LastSize\"=dword:00000002"));
+    }
+
+    void bestTimesShowsTheCurrentPlayersLevel() {
+        TShownWindow form;
+        form->Intermediate1->trigger();
+        AddScore(*form->players().CurrentPlayer, LevelIntermediate, 77, 45000.0, false);
+        QString shownPlayer;
+        int shownTab = -1;
+        WhenModal([&](QWidget* modal) {
+            auto* score = qobject_cast<TfrmScore*>(modal);
+            QVERIFY(score);
+            shownPlayer = score->cmbPlayer->currentText();
+            shownTab = score->tabScore->TabIndex();
+            score->accept();
+        });
+        form->Besttimes1->trigger();
+        QCOMPARE(shownPlayer, QStringLiteral("Player"));
+        QCOMPARE(shownTab, 1);
+    }
+
+    void aDamagedStoreIsReportedOnceAndThePlayerChooses() {
+        SeedPlayerStore();
+        QFile store(StoreFile());
+        QVERIFY(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        store.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000\n");
+        store.close();
+
+        QStringList messages;
+        SetMessageBoxHook([&](TMessageKind, QWidget*, const QString&, const QString& text) {
+            messages << text;
+            return true;
+        });
+        bool asked = false;
+        TfrmMain form;
+        QVERIFY(!form.players().CurrentPlayer);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Kestrove"));
+        QTimer::singleShot(50, [&] {
+            if (auto* select = qobject_cast<TfrmSelect*>(QApplication::activeModalWidget())) {
+                asked = true;
+                select->cmbPlayer->setEditText(QStringLiteral("Bo"));
+                select->accept();
+            }
+        });
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(asked);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains("damaged"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Bo - Kestrove"));
+        // Later activations say nothing more.
+        form.FormActivate();
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.size(), 1);
+        SetMessageBoxHook({});
+    }
+};
+
+QTEST_MAIN(PlayersWindowTest)
+#include "PlayersWindowTest.moc"
