@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <utility>
@@ -89,7 +90,10 @@ void TfrmMain::FormCreate() {
         ShowLastPlayerChoice = PlayerList->LastPlayerChoiceNeeded;
         PendingErrors << QString::fromUtf8(e.what());
     }
-    if (!Game->CurrentPlayer) LayoutWindow();
+    if (!Game->CurrentPlayer) {
+        ApplyStatusBar();
+        LayoutWindow();
+    }
     // 9.
     PlayTimer->start();
     // 10. The engine owns the open list and the edge list; the run clock starts at zero.
@@ -307,6 +311,17 @@ void TfrmMain::changeEvent(QEvent* event) {
         FormActivate();
     }
     QMainWindow::changeEvent(event);
+}
+
+// A desktop without a window manager never activates the window; the first showing then stands
+// in for the first activation, so the player is still asked who plays.
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (Activated || ShownOnce) return;
+    ShownOnce = true;
+    QTimer::singleShot(500, this, [this] {
+        if (!Activated) FormActivate();
+    });
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

@@ -147,6 +147,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -171,5 +172,6 @@ private:
     bool Minimised = false;       // the clock is paused while the window is minimised
     bool Closed = false;
     bool Activated = false;
+    bool ShownOnce = false;
     qint64 LastForcedPaint = 0;   // ms; keeps the placement loop's forced paints to a frame rate
 };

@@ -175,7 +175,11 @@ void TfrmMain::AlignControls() {
 }
 
 void TfrmMain::LayoutWindow() {
-    const int width = FieldClientWidth(Game->FieldWidth), height = FieldClientHeight(Game->FieldHeight);
+    // Until a player is chosen the field has no size; the window then keeps the look of an empty
+    // Beginner field instead of shrinking to its frame.
+    const bool noField = !Game->CurrentPlayer && Game->FieldWidth == 0;
+    const int width = FieldClientWidth(noField ? 8 : Game->FieldWidth);
+    const int height = FieldClientHeight(noField ? 8 : Game->FieldHeight);
     pnlBla->setFixedSize(width, height);
     // The menu bar may wrap on a narrow window: that changes the window's height, never the
     // client area below it.
