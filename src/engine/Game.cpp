@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/AnalysisLists.h"
+#include "engine/FillGrid.h"
 
 namespace {
 struct TPreset {

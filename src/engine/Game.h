@@ -14,6 +14,7 @@
 #include "players/uPlayer.h"
 
 struct TAnalysisLists;  // the relation grid, edge list and tally of the analysis pass
+struct TFillGrid;       // the flood fill's compact copy of the field, for large areas
 
 struct TNeighbourBox {
     int FirstCol, LastCol, FirstRow, LastRow;
@@ -157,6 +158,8 @@ private:
     bool FirstReleaseDone = false;
     std::atomic<std::uint32_t> GameSerial{0};
     std::vector<std::uint32_t> OpenStack;  // work list of the flood fill, reused
+    std::unique_ptr<TFillGrid> FillGrid;   // made at the first large fill, then reused
+    void FillOnGrid(int x, int y, int& opened);
 };
 
 std::string PadLeft(const std::string& text, int width, char fill);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/FillGrid.h"
 #include "engine/Game.h"
 
 void TGame::New1Click() {
@@ -183,6 +184,11 @@ void TGame::OpenArea(int c, int r) {
                 OpenStack.push_back(static_cast<std::uint32_t>(x | y << 8));
                 x = nx;
                 y = ny;
+                // A fill that turns out large goes on over a compact copy of the field.
+                if (opened == LargeFillCells && width * height >= LargeFieldCells) {
+                    FillOnGrid(x, y, opened);
+                    break;
+                }
             }
         }
     }
