@@ -13,6 +13,12 @@ void TGame::pbGameMouseDown(TShiftState shift, int c, int r) {
     }
     if (Player().ErrorCorrection) PressOrigin = TCellPos{c, r};
     const bool left = shift & ssLeft, right = shift & ssRight, middle = shift & ssMiddle;
+    if (!left && !right && !middle) return;
+    // A left or right press added to a middle-button chord turns it into a single or a right
+    // press, neither of which draws over the 3 x 3 block: the block is taken back first, or its
+    // covered cells would go on looking open. Every press starts the next block empty.
+    if (GameState == gsChordPress) UndoPreview();
+    PreviewCells.fill(TPreviewCell{});
     if (left && !right) {
         GameState = gsSinglePress;
         HostRef.ShowFace(Face::Pressed);
@@ -21,7 +27,7 @@ void TGame::pbGameMouseDown(TShiftState shift, int c, int r) {
     } else if (right && !left) {
         GameState = gsPlaying;
         if (Inside(c, r)) CycleMark(c, r);
-    } else if ((left && right) || middle) {
+    } else {  // both buttons, or the middle one
         GameState = gsChordPress;
         HostRef.ShowFace(Face::Pressed);
         PressedCell = TCellPos{};
@@ -50,7 +56,9 @@ void TGame::MoveSinglePress(int c, int r) {
 }
 
 void TGame::MoveChordPress(int c, int r) {
-    if (!PressedCell.IsNone()) UndoPreview();
+    // The block shown so far, whatever its centre: a centre in column -1 (the pointer a whole
+    // cell left of the field) reads as no pressed cell, but its block holds cells of column 0.
+    UndoPreview();
     PressedCell = TCellPos{c, r};
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j) {

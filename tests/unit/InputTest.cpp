@@ -1,4 +1,6 @@
 // Press, move and release on the field: the buttons held decide, and the state moves with them.
+#include <map>
+
 #include "support/EngineFixture.h"
 
 namespace {
@@ -234,6 +236,45 @@ TEST_F(InputTest, MovingAChordPressMovesTheWholeBlock) {
     game.pbGameMouseMove(ssMiddle, 5, 5);
     EXPECT_EQ(game.PressedCell, (TCellPos{5, 5}));
     EXPECT_EQ(host.Drawn.back(), (TDrawnTile{4, 4, Tile::Empty, false}));
+}
+
+// A chord block is drawn pressed without changing any Image; whatever ends the chord press must
+// draw every cell of it back, or covered cells go on looking open.
+TEST_F(InputTest, NoPressedLookOutlivesAChordPress) {
+    struct Event {
+        enum { Down, Move, Up } Kind;
+        TShiftState Shift;
+        int C, R;
+    };
+    struct Case {
+        const char* What;
+        std::vector<Event> Events;
+    };
+    const Case cases[] = {
+        {"left added to a middle chord", {{Event::Down, ssMiddle, 3, 3}, {Event::Down, ssMiddle | ssLeft, 3, 3},
+                                          {Event::Up, ssMiddle, 3, 3}, {Event::Up, 0, 3, 3}}},
+        {"right added to a middle chord", {{Event::Down, ssMiddle, 3, 3}, {Event::Down, ssMiddle | ssRight, 3, 3},
+                                           {Event::Up, ssMiddle, 3, 3}, {Event::Up, 0, 3, 3}}},
+        // At column -1 the centre reads as no pressed cell, but its block holds cells of column 0.
+        {"centre dragged a whole cell left of the field", {{Event::Down, ssMiddle, 0, 2}, {Event::Move, ssMiddle, -1, 2},
+                                                            {Event::Move, ssMiddle, -1, 3}, {Event::Move, ssMiddle, -2, 3},
+                                                            {Event::Up, 0, -2, 3}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.What);
+        LoadBoard(game, Field);
+        host.Forget();
+        for (const Event& e : k.Events) {
+            if (e.Kind == Event::Down) game.pbGameMouseDown(e.Shift, e.C, e.R);
+            if (e.Kind == Event::Move) game.pbGameMouseMove(e.Shift, e.C, e.R);
+            if (e.Kind == Event::Up) game.pbGameMouseUp(e.Shift, e.C, e.R);
+        }
+        std::map<std::pair<int, int>, int> shown;  // the last tile drawn at each cell
+        for (const TDrawnTile& d : host.Drawn) shown[{d.C, d.R}] = d.Tile;
+        ASSERT_FALSE(shown.empty());
+        for (const auto& [cell, tile] : shown)
+            EXPECT_EQ(tile, game.Cells[cell.first][cell.second].Image) << cell.first << "," << cell.second;
+    }
 }
 
 TEST_F(InputTest, TheMiddleButtonDoesNotChangeALeftOrRightPress) {
