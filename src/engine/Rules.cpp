@@ -78,8 +78,10 @@ void TGame::Chord() {
 }
 
 void TGame::WinGame() {
-    ShowLastTime();
+    // The clock stops before the "L:" panel reads it: a tick in between would leave the time
+    // counter one second past the game's last time.
     StopClock();
+    ShowLastTime();
     for (int c = 0; c < FieldWidth; ++c)
         for (int r = 0; r < FieldHeight; ++r) {
             TFieldCell& cell = Cells[c][r];

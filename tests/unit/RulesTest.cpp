@@ -229,6 +229,8 @@ TEST_F(GameEndTest, AWholeGameWonByReleases) {
     EXPECT_EQ(game.MinesLeft, 0);
     EXPECT_EQ(game.SafeLeft, 0);
     EXPECT_EQ(host.Status[0], "L:37");
+    // Written once the clock has stopped, so no tick can put the counter past the "L:" time.
+    EXPECT_FALSE(host.ClockRunningAtStatus[0]);
     EXPECT_FALSE(game.ClockRunning());
     EXPECT_FALSE(host.ClockRunning);
     EXPECT_GE(host.FieldRepaints, 1);
@@ -274,6 +276,7 @@ TEST_F(GameEndTest, AGameLostByASingleRelease) {
     EXPECT_EQ(host.Sounds, std::vector<int>{seDeath});
     EXPECT_EQ(host.Faces.back(), Face::Lost);
     EXPECT_EQ(host.Status[0], "L:12");
+    EXPECT_FALSE(host.ClockRunningAtStatus[0]);
     EXPECT_FALSE(game.ClockRunning());
     EXPECT_FALSE(host.ClockRunning);
     EXPECT_TRUE(game.PressedCell.IsNone());

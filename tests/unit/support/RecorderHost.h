@@ -21,7 +21,10 @@ public:
     void RepaintMines() override { ++MinesRepaints; }
     void RepaintTime() override { ++TimeRepaints; }
     void ShowFace(int face) override { Faces.push_back(face); }
-    void SetStatusText(int panel, const std::string& text) override { Status[panel] = text; }
+    void SetStatusText(int panel, const std::string& text) override {
+        Status[panel] = text;
+        ClockRunningAtStatus[panel] = ClockRunning;
+    }
     void PlaySoundEvent(int event) override { Sounds.push_back(event); }
     void ShowInfo(const std::string& text) override {
         Infos.push_back(text);
@@ -60,6 +63,7 @@ public:
     std::vector<std::string> Infos;
     std::vector<int> FieldRepaintsAtInfo;
     std::map<int, std::string> Status;
+    std::map<int, bool> ClockRunningAtStatus;  // whether the clock ran when the panel was last written
     std::vector<std::function<void()>> Posted;
     int FieldRepaints = 0, MinesRepaints = 0, TimeRepaints = 0, Layouts = 0, BestTimeRecords = 0;
     int CheckedLevel = -1;
