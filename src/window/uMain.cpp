@@ -281,7 +281,9 @@ void TfrmMain::pbGameMouseUp(QMouseEvent* event) {
 // ---- window events ----
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    // The menu bar has the keyboard only while the player walks the menu with it: its keys,
+    // Escape among them, belong to the menu and are not previewed.
+    if (event->type() == QEvent::KeyPress && !qobject_cast<QMenuBar*>(watched)) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this && FormKeyDown(static_cast<QKeyEvent*>(event)->key())) return true;
     }

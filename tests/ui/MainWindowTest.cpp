@@ -281,6 +281,27 @@ private slots:
         QVERIFY(!game.ClockRunning());
     }
 
+    void escapeInsideTheMenuOnlyLeavesTheMenu() {
+        // Escape closes an open menu, and a second one leaves the menu bar's keyboard mode;
+        // neither reaches the window, which stays up with its clock running.
+        TShownWindow form;
+        TGame& game = form->game();
+        QVERIFY(QTest::qWaitForWindowActive(form.Form.get()));
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(game.ClockRunning());
+        QTest::keyClick(form.Form.get(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), form->menuBar());
+        QTest::keyClick(form->menuBar(), Qt::Key_Escape);
+        QVERIFY(!form->isMinimized());
+        QVERIFY(game.ClockRunning());
+        // With the menu left, Escape is the window's again.
+        QTest::keyClick(form->pbGame, Qt::Key_Escape);
+        QVERIFY(form->isMinimized());
+    }
+
     void dumpCommandWritesTheFieldAndReportsFailures() {
         TShownWindow form;
         form->game().SeedRandom(3);
