@@ -78,7 +78,8 @@ TRegKey& TRegistry::Root() {
   if (!Root_) {
     std::error_code ec;
     if (std::filesystem::exists(FileName_, ec) || ec) {
-      TFileLock lock(FileName_);
+      std::optional<TFileLock> lock;
+      if (!HeldLock_) lock.emplace(FileName_);
       Root_ = ReadDisk(nullptr, "a new, empty registry is used");
     }
     if (!Root_) Root_ = std::make_unique<TRegKey>();
@@ -107,16 +108,20 @@ std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view
   }
 }
 
+void TRegistry::CreateFolder() const {
+  if (!FileName_.has_parent_path()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(FileName_.parent_path(), ec);
+  if (ec)
+    throw ERegistryException("Cannot create the folder " + Quoted(FileName_.parent_path().string()) +
+                             " for the registry file: " + ec.message() + ".");
+}
+
 void TRegistry::Flush() {
   if (Journal_.empty()) return;
-  if (FileName_.has_parent_path()) {
-    std::error_code ec;
-    std::filesystem::create_directories(FileName_.parent_path(), ec);
-    if (ec)
-      throw ERegistryException("Cannot create the folder " + Quoted(FileName_.parent_path().string()) +
-                               " for the registry file: " + ec.message() + ".");
-  }
-  TFileLock lock(FileName_);
+  CreateFolder();
+  std::optional<TFileLock> lock;
+  if (!HeldLock_) lock.emplace(FileName_);  // a second lock of our own would wait for the first
   std::string diskText;
   std::unique_ptr<TRegKey> merged = ReadDisk(&diskText, "replaced by the registry in memory");
   if (merged)
@@ -128,6 +133,20 @@ void TRegistry::Flush() {
   if (text != diskText) WriteFileAtomically(FileName_, text);
   if (merged) Root_ = std::move(merged);
   Journal_.clear();
+}
+
+void TRegistry::Update(const std::function<void()>& fn) {
+  Flush();
+  CreateFolder();
+  HeldLock_ = std::make_unique<TFileLock>(FileName_);
+  struct TRelease {
+    std::unique_ptr<TFileLock>& Lock;
+    ~TRelease() { Lock.reset(); }
+  } release{HeldLock_};
+  std::unique_ptr<TRegKey> fresh = ReadDisk(nullptr, "a new, empty registry is used");
+  Root_ = fresh ? std::move(fresh) : std::make_unique<TRegKey>();
+  fn();
+  Flush();
 }
 
 std::string TRegistry::TakeDamageReport() {

@@ -36,12 +36,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/uRegFile.h"
 #include "platform/uRegJournal.h"
 #include "platform/uRegTree.h"
 #include "platform/uRegistryError.h"
@@ -96,6 +98,11 @@ class TRegistry {
 
   // Writes the changes made since the last write; does nothing when there are none.
   void Flush();
+  // A read-modify-write: writes what is pending, then holds the lock from a fresh read of the
+  // file through fn to the write of fn's changes, so that what fn read is still what the file
+  // holds when its changes land (another running copy cannot write in between). When fn throws,
+  // the lock is let go and its changes so far wait for the next write, as after a failed Flush.
+  void Update(const std::function<void()>& fn);
   // The notice about a damaged file that was put aside, once; "" when there is nothing to tell.
   std::string TakeDamageReport();
 
@@ -105,8 +112,10 @@ class TRegistry {
   registry::TRegPath Current_;
   std::vector<registry::TRegOp> Journal_;
   std::string DamageReport_;
+  std::unique_ptr<registry::TFileLock> HeldLock_;  // set only inside Update
 
   registry::TRegKey& Root();
+  void CreateFolder() const;
   // The file's tree and, when text is given, its text; null when the file was damaged and has
   // been moved aside. The caller holds the lock.
   std::unique_ptr<registry::TRegKey> ReadDisk(std::string* text, std::string_view whatNext);

@@ -80,30 +80,59 @@ void ReadPlayerValues(TRegistry& reg, TPlayer& p) {
     }
 }
 
+// The ten places of the open level key, each falling back on its own.
+TScoreList ReadLevelEntries(TRegistry& reg, const std::string& name) {
+    TScoreList table;
+    for (int n = 1; n <= ScoreTableSize; ++n) {
+        auto e = std::make_shared<TScore>();
+        e->Name = name;
+        try {
+            e->Score = reg.ReadInteger(std::to_string(n));
+        } catch (const ERegistryException&) {
+            e->Score = 999;
+        }
+        try {
+            e->Date = reg.ReadFloat("Date" + std::to_string(n));
+        } catch (const ERegistryException&) {
+            e->Date = 36424.0;
+        }
+        // A stored non-number would leave the table without an order to sort by.
+        if (!std::isfinite(e->Date)) e->Date = 36424.0;
+        table.push_back(std::move(e));
+    }
+    return table;
+}
+
 void ReadLevelTables(TRegistry& reg, TPlayer& p) {
     for (int level = 0; level < 3; ++level) {
         if (!reg.OpenKey(LevelKey(p.Name, level), false)) continue;
-        TScoreList& table = p.BestTimes[level];
-        table.clear();
-        for (int n = 1; n <= ScoreTableSize; ++n) {
-            auto e = std::make_shared<TScore>();
-            e->Name = p.Name;
-            try {
-                e->Score = reg.ReadInteger(std::to_string(n));
-            } catch (const ERegistryException&) {
-                e->Score = 999;
-            }
-            try {
-                e->Date = reg.ReadFloat("Date" + std::to_string(n));
-            } catch (const ERegistryException&) {
-                e->Date = 36424.0;
-            }
-            // A stored non-number would leave the table without an order to sort by.
-            if (!std::isfinite(e->Date)) e->Date = 36424.0;
-            table.push_back(std::move(e));
+        p.BestTimes[level] = ReadLevelEntries(reg, p.Name);
+        SortScores(p.BestTimes[level]);
+    }
+}
+
+// The places to store for a level: the player's own, joined by the times that another running
+// copy of the game stored for the same player since this one loaded it. Everything this copy
+// loaded or stored itself is in its table already (tables only grow), so an entry of the stored
+// table that the player's table does not match is such a time, and it is kept rather than
+// overwritten. Entries match by time and date, each entry at most once, so the ten default
+// entries on both sides stay ten. The caller holds the file from this read to the write.
+TScoreList TableToStore(TRegistry& reg, const TPlayer& p, int level) {
+    const TScoreList& own = p.BestTimes[level];
+    TScoreList table(own.begin(), own.begin() + std::min<std::ptrdiff_t>(std::ssize(own), ScoreTableSize));
+    if (reg.OpenKey(LevelKey(p.Name, level), false)) {
+        std::vector<bool> matched(table.size(), false);
+        const std::size_t ownCount = table.size();
+        for (TScoreRef& stored : ReadLevelEntries(reg, p.Name)) {
+            bool found = false;
+            for (std::size_t i = 0; i < ownCount && !found; ++i)
+                if (!matched[i] && table[i]->Score == stored->Score && table[i]->Date == stored->Date)
+                    matched[i] = found = true;
+            if (!found) table.push_back(std::move(stored));
         }
         SortScores(table);
     }
+    return table;
 }
 
 std::unique_ptr<TPlayer> LoadPlayerFrom(TRegistry& reg, const std::string& name) {
@@ -119,6 +148,7 @@ std::unique_ptr<TPlayer> LoadPlayerFrom(TRegistry& reg, const std::string& name)
     return p;
 }
 
+// Call inside TRegistry::Update, so that the stored tables read here are what the write replaces.
 void SavePlayerTo(TRegistry& reg, TPlayer& p) {
     reg.OpenKey(PlayerKey(p.Name), true);
     reg.WriteInteger("LastSize", p.LastSize);
@@ -149,13 +179,13 @@ void SavePlayerTo(TRegistry& reg, TPlayer& p) {
     for (int i = 0; i < 8; ++i) reg.WriteBool("Sound" + std::to_string(i), p.Sound[i]);
 
     for (int level = 0; level < 3; ++level) {
+        const TScoreList table = TableToStore(reg, p, level);
         reg.OpenKey(LevelKey(p.Name, level), true);
         for (int n = 1; n <= ScoreTableSize; ++n) {
-            const TScore* e = GetScore(&p, level, n - 1);
             const TScore fallback;
-            if (!e) e = &fallback;
-            reg.WriteInteger(std::to_string(n), e->Score);
-            reg.WriteFloat("Date" + std::to_string(n), e->Date);
+            const TScore& e = n <= std::ssize(table) ? *table[n - 1] : fallback;
+            reg.WriteInteger(std::to_string(n), e.Score);
+            reg.WriteFloat("Date" + std::to_string(n), e.Date);
         }
     }
 }
@@ -248,7 +278,7 @@ TPlayer& TPlayerList::AddPlayer(std::unique_ptr<TPlayer> player) {
 void TPlayerList::SavePlayer(TPlayer& player) {
     if (player.Name.empty()) return;  // the overall pseudo-player is never stored
     TRegistryUse reg(*this);
-    SavePlayerTo(*reg, player);
+    (*reg).Update([&] { SavePlayerTo(*reg, player); });
     (*reg).CloseKey();
 }
 
@@ -359,9 +389,11 @@ bool TPlayerList::StartUp(TPlayerWindow& window) {
 void TPlayerList::Close() {
     if (!CurrentPlayer) return;
     TRegistryUse reg(*this);
-    (*reg).OpenKey(GameKey, true);
-    (*reg).WriteString("LastPlayer", CurrentPlayer->Name);
-    SavePlayerTo(*reg, *CurrentPlayer);
+    (*reg).Update([&] {
+        (*reg).OpenKey(GameKey, true);
+        (*reg).WriteString("LastPlayer", CurrentPlayer->Name);
+        SavePlayerTo(*reg, *CurrentPlayer);
+    });
     (*reg).CloseKey();
 }
 

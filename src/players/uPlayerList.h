@@ -77,7 +77,9 @@ public:
     std::unique_ptr<TPlayer> LoadPlayer(const std::string& name);
     // Appends a player created later in the run (an import); it stays last until the next start.
     TPlayer& AddPlayer(std::unique_ptr<TPlayer> player);
-    // Writes the record to its key (the system's mouse parameters are taken into it first).
+    // Writes the record to its key (the system's mouse parameters are taken into it first). Best
+    // times that another running copy of the game stored for this player meanwhile are kept: the
+    // stored places are the best ten of both.
     void SavePlayer(TPlayer& player);
 
     // OverallName rebuilds and yields the overall tables; other names the listed player of
@@ -106,7 +108,8 @@ public:
     bool StartUp(TPlayerWindow& window);
     bool LastPlayerChoiceNeeded = false;
 
-    // Close: writes "LastPlayer" and the current player in one write; nothing without one.
+    // Close: writes "LastPlayer" and the current player (as SavePlayer does) in one write;
+    // nothing without one.
     void Close();
 
     // Notices of a damaged registry file that was put aside, each given once; "" when none.

@@ -589,6 +589,84 @@ TEST_F(PlayerStore, TwoProcessesSavingDifferentPlayersAtOnceBothSurvive) {
     }
 }
 
+TEST_F(PlayerStore, TwoCopiesPlayingOnePlayerKeepEachOthersTimes) {
+    WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n" + kPlayersKey + "Ann\\Beginner]\n\"1\"=" +
+               Dword(30) + "\n\"Date1\"=" + HexDouble(45000.0) + "\n\n");
+    auto scores = [&] {
+        TPlayerList reread;
+        const auto ann = reread.LoadPlayer("Ann");
+        std::vector<int> out;
+        for (const auto& e : ann->BestTimes[LevelBeginner]) out.push_back(e->Score);
+        return out;
+    };
+    {  // Both copies start with Ann; the one that closes last must not wipe the other's time.
+        TPlayerList first, second;
+        TWindowRecorder window;
+        first.LoadPlayers();
+        second.LoadPlayers();
+        ASSERT_TRUE(first.SelectPlayer("Ann", window));
+        ASSERT_TRUE(second.SelectPlayer("Ann", window));
+        AddScore(*first.CurrentPlayer, LevelBeginner, 20, 45001.0, false);
+        first.Close();
+        AddScore(*second.CurrentPlayer, LevelBeginner, 40, 45002.0, false);
+        second.CurrentPlayer->Marks = true;
+        second.Close();
+        // The loaded 30 and the default places are matched, not doubled.
+        EXPECT_EQ(scores(), (std::vector<int>{20, 30, 40, 999, 999, 999, 999, 999, 999, 999}));
+        EXPECT_TRUE(second.LoadPlayer("Ann")->Marks);  // settings: the later save wins
+    }
+
+    // Two processes that both loaded Ann save her after each of their wins, at once: every time
+    // survives. Neither saves before both have loaded.
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> pids;
+    for (int copy = 0; copy < 2; ++copy) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(ready[0]);
+            close(go[1]);
+            int code = 0;
+            try {
+                TPlayerList list;
+                auto ann = list.LoadPlayer("Ann");
+                char byte = 0;
+                const bool told = write(ready[1], &byte, 1) == 1;
+                close(ready[1]);
+                if (!told || read(go[0], &byte, 1) != 1) _exit(2);
+                for (int round = 0; round < 3; ++round) {
+                    AddScore(*ann, LevelBeginner, 100 + 10 * copy + round, 46000.0 + 10 * copy + round, false);
+                    list.SavePlayer(*ann);
+                }
+            } catch (...) {
+                code = 1;
+            }
+            _exit(code);
+        }
+        pids.push_back(pid);
+    }
+    // Each side keeps only the ends it uses, so a child that fails early cannot leave anyone
+    // waiting for ever.
+    close(ready[1]);
+    close(go[0]);
+    char bytes[2] = {};
+    const bool bothLoaded = read(ready[0], bytes, 1) == 1 && read(ready[0], bytes + 1, 1) == 1;
+    if (bothLoaded) {
+        EXPECT_EQ(write(go[1], bytes, 2), 2);
+    }
+    close(go[1]);
+    close(ready[0]);
+    EXPECT_TRUE(bothLoaded);
+    for (pid_t pid : pids) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(scores(), (std::vector<int>{20, 30, 40, 100, 101, 102, 110, 111, 112, 999}));
+}
+
 TEST_F(PlayerStore, ADamagedFileIsPutAsideReportedOnceAndTheGameGoesOn) {
     const std::string damaged = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\Ann]\n\"LastSize\"=dword:zz\n";
     fs::create_directories(File.parent_path());
