@@ -91,13 +91,15 @@ bool TfrmSelect::FormClose(int result) {
     const TPlayer* sameKey = nullptr;
     const TNameUse use = Players.ClassifyName(name, &sameKey);
     if (use == TNameUse::Invalid) return false;
+    // Leaving without OK changes nothing, so a name that would share a listed player's key is no
+    // reason to stay open. With no player current (a first start), though, it would leave the
+    // game without a player; the name in the box is then taken as if confirmed.
+    const bool confirmed = result == QDialog::Accepted || !Players.CurrentPlayer;
+    if (!confirmed) return true;
     if (use == TNameUse::SameKeyAsListed) {
         ShowErrorBox(this, QString::fromStdString(SameKeyMessage(name, sameKey->Name)));
         return false;
     }
-    // With no player current (a first start), leaving the window without OK would leave the game
-    // without a player; the name in the box, valid by now, is taken as if confirmed.
-    if (result != QDialog::Accepted && Players.CurrentPlayer) return true;
     try {
         Players.SelectPlayer(name, Window);
     } catch (const std::exception& e) {

@@ -196,9 +196,12 @@ private slots:
         QCOMPARE(boxes.Kinds, QList<TMessageKind>{TMessageKind::Error});
         QVERIFY(boxes.Texts[0].contains("\"ANN\"") && boxes.Texts[0].contains("\"Ann\""));
         QCOMPARE(list->Count(), 1);
-        form.cmbPlayer->setEditText(QStringLiteral("Ann"));
+        // Cancel with that name closes as Cancel always does: nothing is created, nothing said.
         form.reject();
         QVERIFY(!form.isVisible());
+        QCOMPARE(boxes.Texts.size(), 1);
+        QCOMPARE(list->Count(), 1);
+        QCOMPARE(list->CurrentPlayer->Name, std::string("Ann"));
     }
 
     void deletingAPlayer() {
