@@ -16,6 +16,7 @@
 namespace {
 constexpr int StatusPanelHeight = 43;  // pnlStatus
 constexpr int StatusBarHeight = 19;    // sbarMain
+constexpr int StatusBarStretch = 85;   // percent of the normal width
 constexpr int CounterWidth = 42, CounterHeight = 25;
 constexpr int CounterTop = 9, CounterMargin = 10;
 constexpr int ShapeSize = 24, ShapeTop = 10;
@@ -63,6 +64,10 @@ void TfrmMain::BuildForm() {
 
     sbarMain = Named(new TStatusBar(pnlBla), "sbarMain");
     sbarMain->resize(sbarMain->width(), StatusBarHeight);
+    // The panels are narrow; a condensed face of the window's font lets their usual texts fit.
+    QFont narrow = font();
+    narrow.setStretch(StatusBarStretch);
+    sbarMain->setFont(narrow);
     sbarMain->SetPanels({{34, {}}, {38, {}}, {60, QStringLiteral("00:00:00")},
                          {70, QStringLiteral("Eff: 90%")}, {160, QStringLiteral("ETA: 999")}});
 

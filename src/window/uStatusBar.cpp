@@ -21,20 +21,30 @@ void TStatusBar::SetPanelText(int index, const QString& text) {
     update();
 }
 
+// Panels stand two pixels apart, each framed by a one-pixel sunken edge.
+static QRect PanelRect(int left, int width, int height) { return QRect(left, 2, width - 2, height - 2); }
+static QRect InsideEdge(const QRect& panel) { return panel.adjusted(1, 1, -1, -1); }
+
+QRect TStatusBar::TextRect(int index) const {
+    if (index < 0 || index >= PanelCount()) return {};
+    int x = 0;
+    for (int i = 0; i < index; ++i) x += Panels[i].Width;
+    return InsideEdge(PanelRect(x, Panels[index].Width, height())).adjusted(2, 0, 0, 0);
+}
+
 void TStatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Classic::BtnFace);
     painter.setPen(Qt::black);
     int x = 0;
-    for (const TPanel& panel : Panels) {
-        // Panels stand two pixels apart, each framed by a one-pixel sunken edge.
-        QRect r(x, 2, panel.Width - 2, height() - 2);
-        x += panel.Width;
-        if (r.width() <= 0) continue;
-        r = Frame3D(painter, r, Classic::BtnShadow, Classic::BtnHighlight, 1);
+    for (int i = 0; i < PanelCount(); ++i) {
+        const QRect panel = PanelRect(x, Panels[i].Width, height());
+        x += Panels[i].Width;
+        if (panel.width() <= 0) continue;
+        Frame3D(painter, panel, Classic::BtnShadow, Classic::BtnHighlight, 1);
         painter.save();
-        painter.setClipRect(r);
-        painter.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, panel.Text);
+        painter.setClipRect(InsideEdge(panel));
+        painter.drawText(TextRect(i), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Panels[i].Text);
         painter.restore();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A status bar of fixed-width text panels in the classic sunken look, without a size grip.
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -17,6 +18,8 @@ public:
     int PanelCount() const { return static_cast<int>(Panels.size()); }
     QString PanelText(int index) const;
     void SetPanelText(int index, const QString& text);
+    // Where panel `index` writes its text: inside its sunken edge, after a small indent.
+    QRect TextRect(int index) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

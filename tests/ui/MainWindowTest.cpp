@@ -109,6 +109,12 @@ private slots:
         QCOMPARE(bar.PanelText(2), QStringLiteral("00:00:00"));
         QCOMPARE(bar.PanelText(3), QStringLiteral("Eff: 90%"));
         QCOMPARE(bar.PanelText(4), QStringLiteral("ETA: 999"));
+        // The panels keep their narrow widths; the texts they usually carry are not cut off.
+        const std::pair<int, const char*> usual[] = {{0, "L:999"},         {1, "H:999"},
+                                                     {2, "00:00:00"},      {3, "Eff: 57% (63)"},
+                                                     {3, "Eff: 0% (120)"}, {4, "ETA: 1234 (1234)"}};
+        for (auto [panel, text] : usual)
+            QVERIFY2(bar.fontMetrics().horizontalAdvance(QString::fromLatin1(text)) <= bar.TextRect(panel).width(), text);
         QVERIFY(form->PlayTimer->isActive());
         QCOMPARE(form->PlayTimer->interval(), 1000);
         QTRY_COMPARE_WITH_TIMEOUT(bar.PanelText(2), QStringLiteral("00:00:01"), 3000);
