@@ -15,19 +15,22 @@ void TfrmMain::DrawTile(int c, int r, int tile, bool fromWadSet) {
 }
 
 // The placement loop runs without returning to the event loop; its sign of activity is painted
-// at once, at most once a frame so that the painting does not slow the loop down.
+// at once, at most once a frame so that the painting does not slow the loop down. The face keeps
+// its own size (17 × 18 in the classic set) and may reach into the neighbouring cells; the
+// repaint after the placement covers it.
 void TfrmMain::DrawFaceOnField(int c, int r, int face) {
-    const QRect cell(16 * c, 16 * r, 16, 16);
+    const QImage& image = CurrentSmilyList->Image(face);
+    const QRect area(QPoint(16 * c, 16 * r), image.size());
     {
         QPainter painter(&pbGame->Canvas);
-        painter.drawImage(cell, CurrentSmilyList->Image(face));
+        painter.drawImage(area.topLeft(), image);
     }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now - LastForcedPaint >= 16) {
         LastForcedPaint = now;
-        pbGame->repaint(cell);
+        pbGame->repaint(area);
     } else {
-        pbGame->update(cell);
+        pbGame->update(area);
     }
 }
 

@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(shown.copy(0, 0, 39, 23), form->pbMines->Canvas.copy(0, 0, 39, 23));
     }
 
-    void facesOnTheStartButton() {
+    void facesOnTheStartButtonAndTheField() {
         TShownWindow form;
         for (int face = 0; face < 5; ++face) {
             form->ShowFace(face);
@@ -217,6 +217,9 @@ private slots:
             const QImage shown = form->btnStart->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(shown.copy(2, 2, 17, 18), Faces().Image(face));
         }
+        // The placement's sign of activity: a face on the field at the cell, at its own size.
+        form->DrawFaceOnField(2, 3, Face::Won);
+        QCOMPARE(form->pbGame->Canvas.copy(32, 48, 17, 18), Faces().Image(Face::Won));
     }
 
     void fieldStaysSharpWhenScaled() {
