@@ -4,33 +4,10 @@
 # usage: click_and_dump.sh <kestrove executable>
 set -euo pipefail
 
-exe=$1
-work=$(mktemp -d)
-xvfb= game=
-cleanup() {
-  [[ -n $game ]] && kill "$game" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "click_and_dump: $*" >&2; exit 1; }
-
-# A copy of its own, so DEBUG.BIN lands in this test's folder.
-cp "$exe" "$work/kestrove"
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/e2e_lib.sh" click_and_dump "$1"
 # A store whose last player is "Player": the game starts with that player's defaults, unasked.
-mkdir -p "$XDG_CONFIG_HOME/Kestrove 2000"
-printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"="Player"\n\n' \
-  >"$XDG_CONFIG_HOME/Kestrove 2000/registry.reg"
-
-# Xvfb picks a free display number itself and reports it, so parallel runs never collide.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
+mkdir -p "$(dirname "$store")"
+printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"="Player"\n\n' >"$store"
 
 "$work/kestrove" 2>"$work/kestrove.log" &
 game=$!

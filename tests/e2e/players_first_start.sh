@@ -6,33 +6,7 @@
 # usage: players_first_start.sh <kestrove executable>
 set -euo pipefail
 
-exe=$1
-work=$(mktemp -d)
-xvfb= game=
-cleanup() {
-  [[ -n $game ]] && kill "$game" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "players_first_start: $*" >&2
-  [[ -f $work/kestrove.log ]] && cat "$work/kestrove.log" >&2
-  exit 1
-}
-
-# A copy of its own, so a record picture would land in this test's folder.
-cp "$exe" "$work/kestrove"
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-store=$XDG_CONFIG_HOME/"Kestrove 2000"/registry.reg
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
+source "$(dirname "$0")/e2e_lib.sh" players_first_start "$1"
 
 start_game() {
   "$work/kestrove" 2>>"$work/kestrove.log" &

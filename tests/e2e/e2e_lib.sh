@@ -1,0 +1,33 @@
+# Shared set-up of the end-to-end runs; sourced by each script after `set -euo pipefail`.
+# Gives: $work (a temporary folder removed at exit), $work/kestrove (a copy of the game, so
+# files written beside the executable land in this run's folder), per-run XDG folders, a
+# virtual display of its own in $DISPLAY, fail MESSAGE, and $game for the game's process id.
+# usage: source e2e_lib.sh NAME EXECUTABLE
+
+e2e_name=$1
+work=$(mktemp -d)
+xvfb= game=
+cleanup() {
+  [[ -n $game ]] && kill "$game" 2>/dev/null || true
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "$e2e_name: $*" >&2
+  [[ -f $work/kestrove.log ]] && cat "$work/kestrove.log" >&2
+  exit 1
+}
+
+cp "$2" "$work/kestrove"
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+store=$XDG_CONFIG_HOME/"Kestrove 2000"/registry.reg
+
+# Xvfb picks a free display number itself and reports it, so parallel runs never collide.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
