@@ -1,4 +1,5 @@
 // New game, mine placement, opening and the flood fill.
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -147,6 +148,14 @@ void TGame::OpenArea(int c, int r) {
         return n == 0;
     };
 
+    // Fewer than one in SparseShare of the cells opened so far (the last ones of the open list)
+    // have mines around.
+    auto fewMinesSoFar = [&] {
+        const auto numbers = std::count_if(OpenList.end() - opened, OpenList.end(),
+                                           [](const TMineDrawData& d) { return d.Image != Tile::Empty; });
+        return numbers * SparseShare < opened;
+    };
+
     if (covered(c, r) && open(c, r)) {
         OpenStack.clear();
         int x = c, y = r;
@@ -184,8 +193,9 @@ void TGame::OpenArea(int c, int r) {
                 OpenStack.push_back(static_cast<std::uint32_t>(x | y << 8));
                 x = nx;
                 y = ny;
-                // A fill that turns out large goes on over a compact copy of the field.
-                if (opened == LargeFillCells && width * height >= LargeFieldCells) {
+                // A fill that turns out large, among few mines so far, goes on over a bit copy of
+                // the field.
+                if (opened == LargeFillCells && width * height >= LargeFieldCells && fewMinesSoFar()) {
                     FillOnGrid(x, y, opened);
                     break;
                 }
