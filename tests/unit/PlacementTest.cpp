@@ -393,7 +393,8 @@ TEST_F(FloodFillTest, OpensInTheOrderOfTheRecursiveFill) {
                           {64, 64, 2, 3, 4}, {7, 50, 10, 5, 5},  {1, 40, 5, 5, 6},
                           {2, 30, 5, 5, 7},  {40, 2, 5, 5, 8},   {3, 3, 0, 0, 9},
                           // large areas, which the fill goes on over its compact copy of the field
-                          {201, 201, 3, 2, 10}, {201, 201, 0, 0, 11}, {201, 21, 2, 2, 12}, {21, 201, 2, 1, 13}};
+                          {201, 201, 3, 2, 10}, {201, 201, 0, 0, 11}, {201, 21, 2, 2, 12}, {21, 201, 2, 1, 13},
+                          {201, 201, 1, 1, 14}, {201, 201, 0, 2, 15}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.W) + "x" + std::to_string(k.H) + " seed " + std::to_string(k.Seed));
         std::mt19937 rng(k.Seed);
