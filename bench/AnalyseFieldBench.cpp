@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "engine/NullHost.h"
 
 // ---- heap allocations, counted only while a measured pass runs ----
 namespace {
@@ -53,24 +54,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
-class TSilentHost : public TGameHost {
-public:
-    void DrawTile(int, int, int, bool) override {}
-    void DrawFaceOnField(int, int, int) override {}
-    void RepaintField() override {}
-    void RepaintMines() override {}
-    void RepaintTime() override {}
-    void ShowFace(int) override {}
-    void SetStatusText(int, const std::string&) override {}
-    void PlaySoundEvent(int) override {}
-    void ShowInfo(const std::string&) override {}
-    void SetLevelChecks(int) override {}
-    void LayoutWindow() override {}
-    void RecordBestTime() override {}
-    bool StartGameClock() override { return true; }
-    void StopGameClock() override {}
-    void PostToWindowThread(std::function<void()>) override {}
-};
 
 struct TNumberView {
     int Hidden = 0, Left = 0;  // hidden neighbours, mines still to find among them
@@ -239,7 +222,7 @@ long ReadAllNeighbourhoods(const TGame& game) {
 using Clock = std::chrono::steady_clock;
 
 void BM_AnalyseField(benchmark::State& state, int width, int height, int mines) {
-    TSilentHost host;
+    TNullHost host;
     auto game = std::make_unique<TGame>(host);
     TPlayer player("Bench");
     MakeStuckPosition(*game, player, width, height, mines, 20000 + width);

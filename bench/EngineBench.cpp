@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "engine/NullHost.h"
 
 namespace {
 
@@ -29,28 +30,10 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-class TQuietHost : public TGameHost {
-public:
-    void DrawTile(int, int, int, bool) override {}
-    void DrawFaceOnField(int, int, int) override {}
-    void RepaintField() override {}
-    void RepaintMines() override {}
-    void RepaintTime() override {}
-    void ShowFace(int) override {}
-    void SetStatusText(int, const std::string&) override {}
-    void PlaySoundEvent(int) override {}
-    void ShowInfo(const std::string&) override {}
-    void SetLevelChecks(int) override {}
-    void LayoutWindow() override {}
-    void RecordBestTime() override {}
-    bool StartGameClock() override { return true; }
-    void StopGameClock() override {}
-    void PostToWindowThread(std::function<void()>) override {}
-};
 
 void BM_OpenArea(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    TQuietHost host;
+    TNullHost host;
     auto game = std::make_unique<TGame>(host);  // the grid is too large for the stack
     game->FieldWidth = game->FieldHeight = size;
     game->MineCount = 0;
@@ -81,7 +64,7 @@ void BM_OpenArea(benchmark::State& state) {
 BENCHMARK(BM_OpenArea)->Arg(201)->Arg(128)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PlaceMines(benchmark::State& state) {
-    TQuietHost host;
+    TNullHost host;
     auto game = std::make_unique<TGame>(host);
     TPlayer player("Bench");
     player.OpenChunk = true;

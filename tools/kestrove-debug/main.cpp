@@ -11,6 +11,7 @@
 #include "DebugFile.h"
 #include "Moves.h"
 #include "engine/Game.h"
+#include "engine/NullHost.h"
 
 namespace {
 const char* const Usage =
@@ -53,24 +54,12 @@ const char* const Usage =
     "line on standard error) or the output file cannot be written.\n";
 
 // The engine's window: draws nothing, keeps the sounds and the message boxes in order.
-class TInspectorHost : public TGameHost {
+class TInspectorHost : public TNullHost {
 public:
-    void DrawTile(int, int, int, bool) override {}
-    void DrawFaceOnField(int, int, int) override {}
-    void RepaintField() override {}
-    void RepaintMines() override {}
-    void RepaintTime() override {}
-    void ShowFace(int) override {}
-    void SetStatusText(int, const std::string&) override {}
     void PlaySoundEvent(int event) override { Sounds.push_back(event); }
     void ShowInfo(const std::string& text) override { Messages.push_back(text); }
-    void SetLevelChecks(int) override {}
-    void LayoutWindow() override {}
     // No best-time table here: only the sound that starts the entry of a won game.
     void RecordBestTime() override { PlaySoundEvent(seVictory); }
-    bool StartGameClock() override { return true; }
-    void StopGameClock() override {}
-    void PostToWindowThread(std::function<void()> fn) override { fn(); }
 
     std::vector<int> Sounds;
     std::vector<std::string> Messages;
