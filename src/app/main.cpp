@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/uApplication.h"
+#include "app/uTermination.h"
 #include "platform/MouseParams.h"
 #include "platform/uMouseX11.h"
 #include "players/uPlayer.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     int result = 1;
     try {
         TfrmMain frmMain;
+        CloseOnTermination(&frmMain);
         frmMain.show();
         result = app.exec();
     } catch (const std::exception& e) {

@@ -2,7 +2,7 @@
 # The real game on a virtual display, with an empty store: "Select player" opens by itself, a
 # typed name becomes the current player and names the window, "Exit" writes the store with
 # "LastPlayer" and the player's values, and the next start brings the player back without asking.
-# A damaged store is then put aside and reported once.
+# A damaged store is then put aside and reported once, and a SIGTERM saves like "Exit".
 # usage: players_first_start.sh <kestrove executable>
 set -euo pipefail
 
@@ -84,4 +84,15 @@ timeout 10 xdotool key Return
 main=$(window_named "Bo - Kestrove") || fail "the caption did not become \"Bo - Kestrove\""
 exit_game "$main"
 grep -q '^"LastPlayer"="Bo"' "$store" || fail "no \"LastPlayer\"=\"Bo\" after the damaged store"
-echo "players_first_start: first start, restart and damaged store behave"
+# ---- ended from outside (as at logout): the player is saved as by "Exit" ----
+start_game
+main=$(window_named "Bo - Kestrove") || fail "the restart did not bring Bo back"
+activate "$main"
+timeout 10 xdotool key ctrl+e
+sleep 0.3
+kill -TERM "$game"
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "SIGTERM did not end the game"
+game=
+grep -qF '"LastSize"=dword:00000002' "$store" || fail "the level chosen before SIGTERM was not saved"
+echo "players_first_start: first start, restart, damaged store and termination behave"
