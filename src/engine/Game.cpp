@@ -89,6 +89,12 @@ void TGame::DrawCell(int c, int r, int tile) {
     if (HintMarkShown()) HostRef.DrawTile(HintX, HintY, Cells[HintX][HintY].Image, true);
 }
 
+void TGame::DrawAllCells() {
+    for (int r = 0; r < FieldHeight; ++r)
+        for (int c = 0; c < FieldWidth; ++c) HostRef.DrawTile(c, r, Cells[c][r].Image, Cells[c][r].WadShaped != 0);
+    if (HintMarkShown()) HostRef.DrawTile(HintX, HintY, Cells[HintX][HintY].Image, true);
+}
+
 bool TGame::HintMarkShown() const {
     return GameState == gsLost && !NotSolvable && Player().UseSolveable && Inside(HintX, HintY);
 }

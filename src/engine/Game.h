@@ -107,6 +107,8 @@ public:
 
     // ---- drawing ----
     void DrawCell(int c, int r, int tile);
+    // Every cell in row order with its own Image, as DrawCell would, the hint mark drawn once last.
+    void DrawAllCells();
     // Tile-set lookup for the whole-field paint: the hint cell while a lost game shows it, or none.
     bool HintMarkShown() const;
 

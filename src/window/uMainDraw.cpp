@@ -41,9 +41,7 @@ void TfrmMain::pbGamePaint() {
         bool& Flag;
         ~TEnd() { Flag = false; }
     } end{PaintingField};
-    const TGame& g = *Game;
-    for (int r = 0; r < g.FieldHeight; ++r)
-        for (int c = 0; c < g.FieldWidth; ++c) Game->DrawCell(c, r, g.Cells[c][r].Image);
+    Game->DrawAllCells();
 }
 
 void TfrmMain::RepaintField() {
