@@ -27,6 +27,16 @@ QFont DialogFont() {
     return font;
 }
 
+void SetUpPlayersDialog(QDialog& dialog, const char* objectName, const char* title, int width, int height) {
+    dialog.setObjectName(QString::fromLatin1(objectName));
+    dialog.setWindowTitle(QString::fromLatin1(title));
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setFont(DialogFont());
+    dialog.setPalette(QPalette(Classic::BtnFace));
+    dialog.setFixedSize(width, height);
+}
+
 namespace {
 // The score table's paint box: nothing of its own is drawn, only what the form paints on it.
 class TScorePaintBox : public QWidget {
@@ -103,13 +113,7 @@ QVector<TScoreText> ScoreTexts(const TPlayer& player, int level) {
 // ---- the window ----
 
 TfrmScore::TfrmScore(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmScore"));
-    setWindowTitle(QStringLiteral("Hi Scores"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(DialogFont());
-    setPalette(QPalette(Classic::BtnFace));
-    setFixedSize(296, 284);
+    SetUpPlayersDialog(*this, "frmScore", "Hi Scores", 296, 284);
 
     tabScore = new TTabControl(this);
     tabScore->setObjectName(QStringLiteral("tabScore"));

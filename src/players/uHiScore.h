@@ -18,6 +18,8 @@ class TGame;
 
 // The font of the players' windows.
 QFont DialogFont();
+// The common frame of the players' windows: fixed size, title and close box only, classic grey.
+void SetUpPlayersDialog(QDialog& dialog, const char* objectName, const char* title, int width, int height);
 
 // A tab control: a row of tabs over one display area that every tab shares.
 class TTabControl : public QWidget {

@@ -13,13 +13,7 @@
 
 TfrmSelect::TfrmSelect(TPlayerList& players, TPlayerWindow& window, QWidget* parent)
     : QDialog(parent), Players(players), Window(window) {
-    setObjectName(QStringLiteral("frmSelect"));
-    setWindowTitle(QStringLiteral("Select player"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(DialogFont());
-    setPalette(QPalette(Classic::BtnFace));
-    setFixedSize(250, 64);
+    SetUpPlayersDialog(*this, "frmSelect", "Select player", 250, 64);
 
     cmbPlayer = new QComboBox(this);
     cmbPlayer->setObjectName(QStringLiteral("cmbPlayer"));
