@@ -26,14 +26,19 @@ std::atomic<bool> CountAllocations{false};
 std::atomic<long> Allocations{0};
 
 void* CountedAlloc(std::size_t size) {
-    if (CountAllocations.load(std::memory_order_relaxed)) Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (CountAllocations.load(std::memory_order_relaxed))
+        Allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 }  // namespace
 
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
+void* operator new(std::size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAlloc(size);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     try {
         return CountedAlloc(size);
@@ -48,10 +53,18 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -139,7 +152,9 @@ private:
         for (int dx = -2; dx <= 2; ++dx)
             for (int dy = -2; dy <= 2; ++dy) {
                 const int nc = c + dx, nr = r + dy;
-                if ((dx == 0 && dy == 0) || !Game.Inside(nc, nr) || !Tile::IsNumber(Game.Cells[nc][nr].Image)) continue;
+                if ((dx == 0 && dy == 0) || !Game.Inside(nc, nr) ||
+                    !Tile::IsNumber(Game.Cells[nc][nr].Image))
+                    continue;
                 const TNumberView n = View(nc, nr);
                 if (n.Hidden == 0 || n.Hidden >= a.Hidden) continue;
                 // n's hidden cells in a's frame; all must be hidden cells of a.
@@ -166,12 +181,15 @@ private:
     std::vector<int> Queue;
 };
 
-int OpenSafeCells(const TGame& game) { return game.FieldWidth * game.FieldHeight - game.MineCount - game.SafeLeft; }
+int OpenSafeCells(const TGame& game) {
+    return game.FieldWidth * game.FieldHeight - game.MineCount - game.SafeLeft;
+}
 
 // A game opened from its centre, then played by the careful player, with a guess at a safe cell
 // (drawn from a fixed seed) whenever it is stuck, until about half the safe cells are open. Ends
 // on a position where it is stuck.
-void MakeStuckPosition(TGame& game, TPlayer& player, int width, int height, int mines, std::uint64_t seed) {
+void MakeStuckPosition(TGame& game, TPlayer& player, int width, int height, int mines,
+                       std::uint64_t seed) {
     player.LastSize = LevelCustom;
     game.CurrentPlayer = &player;
     game.FieldWidth = width;
@@ -193,9 +211,11 @@ void MakeStuckPosition(TGame& game, TPlayer& player, int width, int height, int 
         candidates.clear();
         for (int c = 0; c < width; ++c)
             for (int r = 0; r < height; ++r)
-                if (!game.Cells[c][r].Mine && Tile::IsHidden(game.Cells[c][r].Image)) candidates.push_back(c * 256 + r);
+                if (!game.Cells[c][r].Mine && Tile::IsHidden(game.Cells[c][r].Image))
+                    candidates.push_back(c * 256 + r);
         if (candidates.empty()) break;
-        const int pick = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(guesses)];
+        const int pick = candidates[std::uniform_int_distribution<std::size_t>(
+            0, candidates.size() - 1)(guesses)];
         game.OpenList.clear();
         game.OpenCell(pick / 256, pick % 256);
         careful.Touch(pick / 256, pick % 256);
@@ -243,7 +263,8 @@ void BM_AnalyseField(benchmark::State& state, int width, int height, int mines) 
         for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(ReadAllNeighbourhoods(*game));
         proxyPasses += 100;
     } while (Clock::now() - proxyStart < std::chrono::milliseconds(50));
-    const double proxySeconds = std::chrono::duration<double>(Clock::now() - proxyStart).count() / proxyPasses;
+    const double proxySeconds =
+        std::chrono::duration<double>(Clock::now() - proxyStart).count() / proxyPasses;
 
     long passes = 0;
     Allocations = 0;
@@ -256,7 +277,8 @@ void BM_AnalyseField(benchmark::State& state, int width, int height, int mines) 
         benchmark::ClobberMemory();
         ++passes;
     }
-    const double passSeconds = passes ? std::chrono::duration<double>(Clock::now() - start).count() / passes : 0;
+    const double passSeconds =
+        passes ? std::chrono::duration<double>(Clock::now() - start).count() / passes : 0;
     const int safe = width * height - game->MineCount;
     state.counters["ratio"] = proxySeconds > 0 ? passSeconds / proxySeconds : 0;
     state.counters["allocs"] = passes ? static_cast<double>(Allocations.load()) / passes : 0;

@@ -28,8 +28,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 void BM_OpenArea(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
@@ -55,7 +56,8 @@ void BM_OpenArea(benchmark::State& state) {
         fill += Seconds(t1 - t0);
         proxy += Seconds(t2 - t1);
     }
-    if (game->OpenList.size() != static_cast<std::size_t>(size) * size) state.SkipWithError("the fill did not open the whole field");
+    if (game->OpenList.size() != static_cast<std::size_t>(size) * size)
+        state.SkipWithError("the fill did not open the whole field");
     const double n = static_cast<double>(state.iterations());
     state.counters["ratio"] = fill / proxy;
     state.counters["proxy_us"] = proxy / n * 1e6;
@@ -106,7 +108,8 @@ void BM_PlaceMines(benchmark::State& state) {
     std::nth_element(calls.begin(), calls.begin() + calls.size() / 2, calls.end());
     const double perAttempt = total / static_cast<double>(attempts);
     state.counters["median_us"] = calls[calls.size() / 2] * 1e6;
-    state.counters["attempts"] = static_cast<double>(attempts) / static_cast<double>(state.iterations());
+    state.counters["attempts"] =
+        static_cast<double>(attempts) / static_cast<double>(state.iterations());
     state.counters["attempt_us"] = perAttempt * 1e6;
     state.counters["proxy_us"] = proxy * 1e6;
     state.counters["ratio"] = perAttempt / (4 * proxy);

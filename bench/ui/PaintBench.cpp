@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "../../tests/ui/StoreSeed.h"
-#include "app/uApplication.h"
+#include "app/Application.h"
+#include "window/PaintBox.h"
 #include "window/uMain.h"
-#include "window/uPaintBox.h"
 
 namespace {
 // A window with a custom field of size × size cells, a first area opened and some flags set,
@@ -54,7 +54,8 @@ void BM_pbGamePaint(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         form->pbGamePaint();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(form->pbGame->Canvas.constBits());
     }
     // Best against best: both sides measured the same way, in the same run.
@@ -93,7 +94,8 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         TfrmMain form;
         form.show();
-        while (form.pbGame->PaintCount() == 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (form.pbGame->PaintCount() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.PauseTiming();
         form.close();
         QCoreApplication::processEvents();

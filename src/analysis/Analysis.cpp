@@ -12,7 +12,9 @@
 #include "analysis/AnalysisLists.h"
 #include "engine/Game.h"
 
-void TGame::ClearRelationGrid() { Lists->RelationGrid.ClearBlock(FieldWidth, FieldHeight); }
+void TGame::ClearRelationGrid() {
+    Lists->RelationGrid.ClearBlock(FieldWidth, FieldHeight);
+}
 
 TNeighbourBox TGame::GetNeighbourBox(int c, int r) const {
     return TNeighbourBox{c - 1 < 0 ? 0 : c - 1, c + 1 == FieldWidth ? FieldWidth - 1 : c + 1,
@@ -32,7 +34,9 @@ inline std::uint32_t CellCounts(const TFieldCell& cell) {
 
 // Not a number: covered, flag, "?" or empty. The loss images 3 to 5 left by a chord are examined
 // like numbers.
-inline bool IsExamined(int image) { return image > Tile::Question && image != Tile::Empty; }
+inline bool IsExamined(int image) {
+    return image > Tile::Question && image != Tile::Empty;
+}
 
 // What CheckCell records for a number that decides nothing alone: the number (x, y), with
 // `hidden` hidden neighbours and `left` mines still to find among them, records its constraint in
@@ -151,7 +155,8 @@ void TGame::AnalyseField() {
     // mines on the frontier; the rule uses both as they stand.
     const std::int32_t interiorCells = UnresolvedCount - FrontierCells;
     const std::int32_t interiorMines = MinesLeft - FrontierMines;
-    const bool solvable = interiorCells != 0 && (interiorMines == 0 || interiorMines == interiorCells);
+    const bool solvable =
+        interiorCells != 0 && (interiorMines == 0 || interiorMines == interiorCells);
     NotSolvable = !solvable;
     if (solvable) SolveReason = 3;
 }

@@ -13,7 +13,8 @@
 //    Mines = the mines still to find among them;
 //  - the same list, each further entry: Key -1, Hidden = column, Mines = row of one hidden
 //    neighbour, in box order;
-//  - a hidden cell's list: Key = CellId of a number next to it, with that number's Hidden and Mines;
+//  - a hidden cell's list: Key = CellId of a number next to it, with that number's Hidden and
+//  Mines;
 //  - the tally: Key = CellId of a number met, Hidden = shared hidden cells counted so far, Mines 0.
 struct TRelation {
     std::int32_t Key;
@@ -119,7 +120,8 @@ public:
             Slot.fill(-1);
             for (int dy = -Reach; dy <= Reach; ++dy)
                 for (int dx = -Reach; dx <= Reach; ++dx)
-                    Slot[dy * width + dx + Bias()] = static_cast<std::int8_t>((dy + Reach) * (2 * Reach + 1) + dx + Reach);
+                    Slot[dy * width + dx + Bias()] =
+                        static_cast<std::int8_t>((dy + Reach) * (2 * Reach + 1) + dx + Reach);
         }
         Index.fill(-1);
         return true;

@@ -18,7 +18,9 @@ void PutLE32(unsigned char* out, std::uint32_t v) {
 }
 }  // namespace
 
-void TGame::DumpDebugFile() { DumpDebugFile(WritableDataDir() + "DEBUG.BIN"); }
+void TGame::DumpDebugFile() {
+    DumpDebugFile(WritableDataDir() + "DEBUG.BIN");
+}
 
 void TGame::DumpDebugFile(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "wb");

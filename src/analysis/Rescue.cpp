@@ -7,10 +7,12 @@ std::string TGame::LossReportText() const {
     char text[96];
     switch (SolveReason) {
         case 1:
-            std::snprintf(text, sizeof text, "NOT SAVED - The field is actually solved [%d, %d]", HintX, HintY);
+            std::snprintf(text, sizeof text, "NOT SAVED - The field is actually solved [%d, %d]",
+                          HintX, HintY);
             return text;
         case 2:
-            std::snprintf(text, sizeof text, "NOT SAVED - You could solve indirectly [%d, %d]", HintX, HintY);
+            std::snprintf(text, sizeof text, "NOT SAVED - You could solve indirectly [%d, %d]",
+                          HintX, HintY);
             return text;
         case 3:
             return "NOT SAVED - You could solve using the number of mines left";

@@ -9,8 +9,10 @@ namespace {
 // Rounds half to even and keeps the result inside 32 bits.
 std::int32_t RoundToInt(double value) {
     const double r = std::nearbyint(value);
-    if (!(r >= std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (!(r >= std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    if (r > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(r);
 }
 }  // namespace
@@ -20,7 +22,9 @@ std::string PadLeft(const std::string& text, int width, char fill) {
     return text;
 }
 
-std::string IntToPadded(std::int64_t value, int width, char fill) { return PadLeft(std::to_string(value), width, fill); }
+std::string IntToPadded(std::int64_t value, int width, char fill) {
+    return PadLeft(std::to_string(value), width, fill);
+}
 
 std::int32_t TGame::Efficiency() const {
     if (ReleaseCount == 0) return 0;
@@ -29,7 +33,8 @@ std::int32_t TGame::Efficiency() const {
 
 std::int32_t TGame::TimeEstimate() const {
     if (MineCount == MinesLeft) return 0;
-    return RoundToInt(static_cast<double>(MineCount) / (MineCount - MinesLeft) * ElapsedSeconds.load());
+    return RoundToInt(static_cast<double>(MineCount) / (MineCount - MinesLeft) *
+                      ElapsedSeconds.load());
 }
 
 void TGame::PlayTimerTimer() {
@@ -41,9 +46,11 @@ void TGame::PlayTimerTimer() {
         }
     }
     try {
-        HostRef.SetStatusText(2, IntToPadded(RunHours, 2, '0') + ":" + IntToPadded(RunMinutes, 2, '0') + ":" +
+        HostRef.SetStatusText(2, IntToPadded(RunHours, 2, '0') + ":" +
+                                     IntToPadded(RunMinutes, 2, '0') + ":" +
                                      IntToPadded(RunSeconds, 2, '0'));
-        HostRef.SetStatusText(3, "Eff: " + std::to_string(Efficiency()) + "% (" + std::to_string(PrevEfficiency) + ")");
+        HostRef.SetStatusText(3, "Eff: " + std::to_string(Efficiency()) + "% (" +
+                                     std::to_string(PrevEfficiency) + ")");
         HostRef.SetStatusText(4, "ETA: " + IntToPadded(TimeEstimate(), 3, '0') + " (" +
                                      std::to_string(PrevTimeEstimate) + ")");
     } catch (...) {
@@ -52,6 +59,7 @@ void TGame::PlayTimerTimer() {
 }
 
 std::string TGame::TrayStatusText() const {
-    return Player().Name + " - Time :" + std::to_string(ElapsedSeconds.load()) + " Mines: " + std::to_string(MinesLeft) +
-           " Eff: " + std::to_string(Efficiency()) + " ETA: " + std::to_string(TimeEstimate());
+    return Player().Name + " - Time :" + std::to_string(ElapsedSeconds.load()) +
+           " Mines: " + std::to_string(MinesLeft) + " Eff: " + std::to_string(Efficiency()) +
+           " ETA: " + std::to_string(TimeEstimate());
 }

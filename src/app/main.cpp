@@ -1,16 +1,17 @@
 // The program entry: the application, the main window first, the message loop.
 #include <memory>
 
-#include "app/uApplication.h"
-#include "app/uTermination.h"
+#include "app/Application.h"
+#include "app/Termination.h"
 #include "platform/MouseParams.h"
-#include "platform/uMouseX11.h"
+#include "platform/MouseX11.h"
 #include "players/uPlayer.h"
 #include "window/uMain.h"
 
 int main(int argc, char** argv) {
     // Whole scale factors only: 16-pixel tiles scaled by 1.5 would show uneven pixels.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     TApplication app(argc, argv);
 
     std::unique_ptr<TX11MouseParams> pointer;

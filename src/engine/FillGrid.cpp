@@ -31,7 +31,9 @@ unsigned Window(const TRow& row, int p) {
     return v >> (p & 7) & 7;
 }
 
-bool Bit(const TRow& row, int b) { return row[b >> 6] >> (b & 63) & 1; }
+bool Bit(const TRow& row, int b) {
+    return row[b >> 6] >> (b & 63) & 1;
+}
 
 // The bits from .. to (both included) of a row that fall in word w.
 std::uint64_t BitsInWord(int w, int from, int to) {
@@ -53,12 +55,15 @@ TRow Spread(const TRow& row) {
 }
 
 // The number of set bits of a 3-bit value, kept as 2-bit entries of one constant.
-int Count3(unsigned v) { return static_cast<int>(0xE994u >> (2 * v) & 3); }
+int Count3(unsigned v) {
+    return static_cast<int>(0xE994u >> (2 * v) & 3);
+}
 
 // The mines around (x, y): those in its 3 x 3 block but its own.
 int MinesAround(const TFillGrid& g, int x, int y) {
     const int p = x + B - 1;
-    return Count3(Window(g.Mines[y], p)) + Count3(Window(g.Mines[y + 1], p) & 5) + Count3(Window(g.Mines[y + 2], p));
+    return Count3(Window(g.Mines[y], p)) + Count3(Window(g.Mines[y + 1], p) & 5) +
+           Count3(Window(g.Mines[y + 2], p));
 }
 
 // Copies the first width x height cells.
@@ -74,17 +79,22 @@ void BuildGrid(TFillGrid& g, const TCells& cells, int width, int height) {
     // one AND each (the second 48 bytes moved two places on). A compare with zero then tells
     // "covered" at an image place and "no mine" at a mine place. Column k of the eight sets bit
     // k, so that each place ends up as one row's byte of the eight columns.
-    static_assert(sizeof(TFieldCell) == 12 && offsetof(TFieldCell, Mine) == 1 && offsetof(TFieldCell, Image) == 4);
-    static constexpr int ImageAt[8] = {4, 0, 12, 8, 6, 2, 14, 10};  // the place of row i's image byte
+    static_assert(sizeof(TFieldCell) == 12 && offsetof(TFieldCell, Mine) == 1 &&
+                  offsetof(TFieldCell, Image) == 4);
+    static constexpr int ImageAt[8] = {4, 0, 12, 8,
+                                       6, 2, 14, 10};  // the place of row i's image byte
     static constexpr int MineAt[8] = {1, 13, 9, 5, 3, 15, 11, 7};
     constexpr char I = static_cast<char>(~Tile::Question), M = static_cast<char>(0xFF);
     const __m128i keep0 = _mm_setr_epi8(0, M, 0, 0, I, 0, 0, 0, 0, 0, 0, 0, 0, M, 0, 0);
     const __m128i keep1 = _mm_setr_epi8(I, 0, 0, 0, 0, 0, 0, 0, 0, M, 0, 0, I, 0, 0, 0);
     const __m128i keep2 = _mm_setr_epi8(0, 0, 0, 0, 0, M, 0, 0, I, 0, 0, 0, 0, 0, 0, 0);
     auto gather = [&](const unsigned char* p) {
-        const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), keep0);
-        const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), keep1);
-        const __m128i c = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), keep2);
+        const __m128i a =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), keep0);
+        const __m128i b =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), keep1);
+        const __m128i c =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), keep2);
         return _mm_or_si128(_mm_or_si128(a, b), c);
     };
     rowsDone = height & ~7;
@@ -97,12 +107,14 @@ void BuildGrid(TFillGrid& g, const TCells& cells, int width, int height) {
                 const auto* p = reinterpret_cast<const unsigned char*>(&cells[x0 + k][r0]);
                 const __m128i both = _mm_or_si128(gather(p), _mm_slli_si128(gather(p + 48), 2));
                 const __m128i clear = _mm_cmpeq_epi8(both, _mm_setzero_si128());
-                bits = _mm_or_si128(bits, _mm_and_si128(clear, _mm_set1_epi8(static_cast<char>(1 << k))));
+                bits = _mm_or_si128(bits,
+                                    _mm_and_si128(clear, _mm_set1_epi8(static_cast<char>(1 << k))));
             }
             alignas(16) unsigned char bytes[16];
             _mm_store_si128(reinterpret_cast<__m128i*>(bytes), bits);
             for (int i = 0; i < 8; ++i) {
-                reinterpret_cast<unsigned char*>(g.Covered[r0 + i + 1].data())[x0 / 8 + 1] = bytes[ImageAt[i]];
+                reinterpret_cast<unsigned char*>(g.Covered[r0 + i + 1].data())[x0 / 8 + 1] =
+                    bytes[ImageAt[i]];
                 reinterpret_cast<unsigned char*>(g.Mines[r0 + i + 1].data())[x0 / 8 + 1] =
                     static_cast<unsigned char>(~bytes[MineAt[i]] & inField);
             }
@@ -159,7 +171,8 @@ void TGame::FillOnGrid(int x, int y, int& openedTotal) {
     if (!FillGrid) FillGrid = std::make_unique<TFillGrid>();
     TFillGrid& g = *FillGrid;
     BuildGrid(g, Cells, FieldWidth, FieldHeight);
-    for (std::uint32_t& frame : OpenStack) frame = Frame(frame & 0xFF, frame & 0xFF, frame >> 8 & 0xFF);
+    for (std::uint32_t& frame : OpenStack)
+        frame = Frame(frame & 0xFF, frame & 0xFF, frame >> 8 & 0xFF);
     OpenList.reserve(static_cast<std::size_t>(FieldWidth) * FieldHeight);
 
     auto open = [&](int cx, int cy, int image) {
@@ -180,7 +193,8 @@ void TGame::FillOnGrid(int x, int y, int& openedTotal) {
     // that is covered and the one above that is not.
     auto runGoesOn = [&](int step) {
         const int b = x + B;
-        return Bit(g.Zero[y + 1], b + step) & Bit(g.Covered[y + 1], b + 2 * step) & !Bit(g.Covered[y], b + 2 * step);
+        return Bit(g.Zero[y + 1], b + step) & Bit(g.Covered[y + 1], b + 2 * step) &
+               !Bit(g.Covered[y], b + 2 * step);
     };
     // Opens such a run, keeps the cells it goes on from as one frame, and goes on from its last
     // cell without mines around.
@@ -194,7 +208,8 @@ void TGame::FillOnGrid(int x, int y, int& openedTotal) {
             // The first bit from b + 3 the run cannot step on to (b + 2 it can: runGoesOn).
             const int from = b + 3;
             for (int w = from >> 6;; ++w) {
-                const std::uint64_t behindHasMines = ~zero[w] << 1 | (w > 0 ? ~zero[w - 1] >> 63 : 0);
+                const std::uint64_t behindHasMines =
+                    ~zero[w] << 1 | (w > 0 ? ~zero[w - 1] >> 63 : 0);
                 std::uint64_t stop = above[w] | ~row[w] | behindHasMines;
                 if (w == from >> 6) stop &= AllBits << (from & 63);
                 if (stop) {
@@ -206,7 +221,8 @@ void TGame::FillOnGrid(int x, int y, int& openedTotal) {
         } else {
             const int from = b - 3;
             for (int w = from >> 6;; --w) {
-                const std::uint64_t behindHasMines = ~zero[w] >> 1 | (w + 1 < Words ? ~zero[w + 1] << 63 : 0);
+                const std::uint64_t behindHasMines =
+                    ~zero[w] >> 1 | (w + 1 < Words ? ~zero[w + 1] << 63 : 0);
                 std::uint64_t stop = above[w] | ~row[w] | behindHasMines;
                 if (w == from >> 6) stop &= AllBits >> (63 - (from & 63));
                 if (stop) {
@@ -234,11 +250,14 @@ void TGame::FillOnGrid(int x, int y, int& openedTotal) {
             const bool west = frame >> 24;
             // The cell entered last first: in most fills it is the one that goes on.
             const int top = west ? lo : hi, p = top + B - 1;
-            if (Window(g.Covered[fy], p) | Window(g.Covered[fy + 1], p) | Window(g.Covered[fy + 2], p)) {
+            if (Window(g.Covered[fy], p) | Window(g.Covered[fy + 1], p) |
+                Window(g.Covered[fy + 2], p)) {
                 x = top;
                 y = fy;
-                if (lo == hi) OpenStack.pop_back();
-                else frame = west ? Frame(lo + 1, hi, fy, true) : Frame(lo, hi - 1, fy);
+                if (lo == hi)
+                    OpenStack.pop_back();
+                else
+                    frame = west ? Frame(lo + 1, hi, fy, true) : Frame(lo, hi - 1, fy);
                 return true;
             }
             if (lo == hi) {
@@ -246,7 +265,8 @@ void TGame::FillOnGrid(int x, int y, int& openedTotal) {
                 continue;
             }
             TRow near;  // covered cells in the frame's row and the rows beside it
-            for (int w = 0; w < Words; ++w) near[w] = g.Covered[fy][w] | g.Covered[fy + 1][w] | g.Covered[fy + 2][w];
+            for (int w = 0; w < Words; ++w)
+                near[w] = g.Covered[fy][w] | g.Covered[fy + 1][w] | g.Covered[fy + 2][w];
             const TRow live = Spread(near);
             int j = -1;
             if (west) {
@@ -258,8 +278,10 @@ void TGame::FillOnGrid(int x, int y, int& openedTotal) {
                     if (const std::uint64_t m = live[w] & BitsInWord(w, lo + B, hi + B))
                         j = 64 * w + 63 - __builtin_clzll(m) - B;
             }
-            if (j < 0 || j == (west ? hi : lo)) OpenStack.pop_back();
-            else frame = west ? Frame(j + 1, hi, fy, true) : Frame(lo, j - 1, fy);
+            if (j < 0 || j == (west ? hi : lo))
+                OpenStack.pop_back();
+            else
+                frame = west ? Frame(j + 1, hi, fy, true) : Frame(lo, j - 1, fy);
             if (j >= 0) {
                 x = j;
                 y = fy;
@@ -276,9 +298,12 @@ void TGame::FillOnGrid(int x, int y, int& openedTotal) {
         int tx, ty;
         if (up) {
             ty = y - 1;
-            if (up & 1) tx = x - 1;
-            else if (up & 2) tx = x;
-            else tx = x + 1;
+            if (up & 1)
+                tx = x - 1;
+            else if (up & 2)
+                tx = x;
+            else
+                tx = x + 1;
         } else if (here & 1) {
             if (runGoesOn(-1)) {
                 run(-1);
@@ -295,9 +320,12 @@ void TGame::FillOnGrid(int x, int y, int& openedTotal) {
             ty = y;
         } else if (down) {
             ty = y + 1;
-            if (down & 1) tx = x - 1;
-            else if (down & 2) tx = x;
-            else tx = x + 1;
+            if (down & 1)
+                tx = x - 1;
+            else if (down & 2)
+                tx = x;
+            else
+                tx = x + 1;
         } else {
             if (!resume()) break;
             continue;

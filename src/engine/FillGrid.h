@@ -16,13 +16,14 @@
 struct TFillGrid {
     static constexpr int ColumnBit = 8;
     static constexpr int Words = 4;
-    static_assert(ColumnBit + MaxFieldSize + 1 <= Words * 64, "a row and its margins fit in one bit set");
+    static_assert(ColumnBit + MaxFieldSize + 1 <= Words * 64,
+                  "a row and its margins fit in one bit set");
     static_assert(MaxFieldSize <= 256, "a frame keeps columns and rows in a byte each");
     using TRow = std::array<std::uint64_t, Words>;
 
     std::array<TRow, MaxFieldSize + 2> Covered;  // covered or "?": what the fill may open
     std::array<TRow, MaxFieldSize + 2> Mines;
-    std::array<TRow, MaxFieldSize + 2> Zero;     // no mine in the cell's 3 x 3 block
+    std::array<TRow, MaxFieldSize + 2> Zero;  // no mine in the cell's 3 x 3 block
 };
 
 // A fill looks at the cells it has opened after this many, on fields of at least this size, and

@@ -43,7 +43,8 @@ bool TGame::ApplyCustomLevel() {
     MineCount = std::clamp<std::int32_t>(p.CustomNum, 0, FieldWidth * FieldHeight - 1);
     for (int level = 0; level < 3; ++level) {
         const TPreset& preset = Presets[level];
-        if (FieldWidth == preset.Width && FieldHeight == preset.Height && MineCount == preset.Mines) {
+        if (FieldWidth == preset.Width && FieldHeight == preset.Height &&
+            MineCount == preset.Mines) {
             SetPresetLevel(level);
             return true;
         }
@@ -60,7 +61,9 @@ void TGame::ShowBestTime(int level) {
         HostRef.SetStatusText(1, "H:" + std::to_string(best->Score));
 }
 
-void TGame::ShowLastTime() { HostRef.SetStatusText(0, "L:" + std::to_string(ElapsedSeconds.load())); }
+void TGame::ShowLastTime() {
+    HostRef.SetStatusText(0, "L:" + std::to_string(ElapsedSeconds.load()));
+}
 
 std::int32_t TGame::AdjacentMines(int c, int r) const {
     if (!Inside(c, r)) return -1;
@@ -91,7 +94,8 @@ void TGame::DrawCell(int c, int r, int tile) {
 
 void TGame::DrawAllCells() {
     for (int r = 0; r < FieldHeight; ++r)
-        for (int c = 0; c < FieldWidth; ++c) HostRef.DrawTile(c, r, Cells[c][r].Image, Cells[c][r].WadShaped != 0);
+        for (int c = 0; c < FieldWidth; ++c)
+            HostRef.DrawTile(c, r, Cells[c][r].Image, Cells[c][r].WadShaped != 0);
     if (HintMarkShown()) HostRef.DrawTile(HintX, HintY, Cells[HintX][HintY].Image, true);
 }
 

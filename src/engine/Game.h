@@ -78,7 +78,9 @@ public:
     void ShowBestTime(int level);
     void ShowLastTime();
 
-    bool Inside(int c, int r) const { return c >= 0 && r >= 0 && c < FieldWidth && r < FieldHeight; }
+    bool Inside(int c, int r) const {
+        return c >= 0 && r >= 0 && c < FieldWidth && r < FieldHeight;
+    }
     std::int32_t AdjacentMines(int c, int r) const;
     std::int32_t AdjacentFlags(int c, int r) const;
     bool AllSafeOpened() const { return SafeLeft == 0; }
@@ -142,7 +144,7 @@ public:
     std::string LossReportText() const;
 
     // ---- debug dump ----
-    void DumpDebugFile();                        // DEBUG.BIN in the game's writable folder
+    void DumpDebugFile();  // DEBUG.BIN in the game's writable folder
     void DumpDebugFile(const std::string& path);
 
 private:

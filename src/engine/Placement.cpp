@@ -128,17 +128,21 @@ void TGame::OpenArea(int c, int r) {
     static constexpr int DX[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
     static constexpr int DY[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
     const int width = FieldWidth, height = FieldHeight;
-    // Columns and rows away from the edges, as one unsigned test each (none on a field under 3 cells).
-    const unsigned innerWidth = width > 2 ? width - 2 : 0, innerHeight = height > 2 ? height - 2 : 0;
+    // Columns and rows away from the edges, as one unsigned test each (none on a field under 3
+    // cells).
+    const unsigned innerWidth = width > 2 ? width - 2 : 0,
+                   innerHeight = height > 2 ? height - 2 : 0;
     int opened = 0;
 
     auto covered = [this](int x, int y) { return (Cells[x][y].Image & ~Tile::Question) == 0; };
     // Opens one covered cell; returns true when the fill goes on through its neighbours.
     auto open = [&](int x, int y) -> bool {
         int n;
-        if (static_cast<unsigned>(x - 1) < innerWidth && static_cast<unsigned>(y - 1) < innerHeight) {
-            n = Cells[x - 1][y - 1].Mine + Cells[x - 1][y].Mine + Cells[x - 1][y + 1].Mine + Cells[x][y - 1].Mine +
-                Cells[x][y + 1].Mine + Cells[x + 1][y - 1].Mine + Cells[x + 1][y].Mine + Cells[x + 1][y + 1].Mine;
+        if (static_cast<unsigned>(x - 1) < innerWidth &&
+            static_cast<unsigned>(y - 1) < innerHeight) {
+            n = Cells[x - 1][y - 1].Mine + Cells[x - 1][y].Mine + Cells[x - 1][y + 1].Mine +
+                Cells[x][y - 1].Mine + Cells[x][y + 1].Mine + Cells[x + 1][y - 1].Mine +
+                Cells[x + 1][y].Mine + Cells[x + 1][y + 1].Mine;
         } else {
             n = AdjacentMines(x, y);
         }
@@ -151,8 +155,9 @@ void TGame::OpenArea(int c, int r) {
     // Fewer than one in SparseShare of the cells opened so far (the last ones of the open list)
     // have mines around.
     auto fewMinesSoFar = [&] {
-        const auto numbers = std::count_if(OpenList.end() - opened, OpenList.end(),
-                                           [](const TMineDrawData& d) { return d.Image != Tile::Empty; });
+        const auto numbers =
+            std::count_if(OpenList.end() - opened, OpenList.end(),
+                          [](const TMineDrawData& d) { return d.Image != Tile::Empty; });
         return numbers * SparseShare < opened;
     };
 
@@ -161,16 +166,26 @@ void TGame::OpenArea(int c, int r) {
         int x = c, y = r;
         for (;;) {
             int nx, ny;
-            if (static_cast<unsigned>(x - 1) < innerWidth && static_cast<unsigned>(y - 1) < innerHeight) {
-                if (covered(x - 1, y - 1)) nx = x - 1, ny = y - 1;
-                else if (covered(x, y - 1)) nx = x, ny = y - 1;
-                else if (covered(x + 1, y - 1)) nx = x + 1, ny = y - 1;
-                else if (covered(x - 1, y)) nx = x - 1, ny = y;
-                else if (covered(x + 1, y)) nx = x + 1, ny = y;
-                else if (covered(x - 1, y + 1)) nx = x - 1, ny = y + 1;
-                else if (covered(x, y + 1)) nx = x, ny = y + 1;
-                else if (covered(x + 1, y + 1)) nx = x + 1, ny = y + 1;
-                else nx = -1, ny = -1;
+            if (static_cast<unsigned>(x - 1) < innerWidth &&
+                static_cast<unsigned>(y - 1) < innerHeight) {
+                if (covered(x - 1, y - 1))
+                    nx = x - 1, ny = y - 1;
+                else if (covered(x, y - 1))
+                    nx = x, ny = y - 1;
+                else if (covered(x + 1, y - 1))
+                    nx = x + 1, ny = y - 1;
+                else if (covered(x - 1, y))
+                    nx = x - 1, ny = y;
+                else if (covered(x + 1, y))
+                    nx = x + 1, ny = y;
+                else if (covered(x - 1, y + 1))
+                    nx = x - 1, ny = y + 1;
+                else if (covered(x, y + 1))
+                    nx = x, ny = y + 1;
+                else if (covered(x + 1, y + 1))
+                    nx = x + 1, ny = y + 1;
+                else
+                    nx = -1, ny = -1;
             } else {
                 nx = ny = -1;
                 for (int d = 0; d < 8; ++d) {
@@ -195,7 +210,8 @@ void TGame::OpenArea(int c, int r) {
                 y = ny;
                 // A fill that turns out large, among few mines so far, goes on over a bit copy of
                 // the field.
-                if (opened == LargeFillCells && width * height >= LargeFieldCells && fewMinesSoFar()) {
+                if (opened == LargeFillCells && width * height >= LargeFieldCells &&
+                    fewMinesSoFar()) {
                     FillOnGrid(x, y, opened);
                     break;
                 }

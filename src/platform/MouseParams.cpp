@@ -5,6 +5,10 @@ TMemoryMouseParams MemoryParams;
 TMouseParams* Installed = &MemoryParams;
 }  // namespace
 
-TMouseParams& SystemMouseParams() { return *Installed; }
+TMouseParams& SystemMouseParams() {
+    return *Installed;
+}
 
-void InstallSystemMouseParams(TMouseParams* params) { Installed = params ? params : &MemoryParams; }
+void InstallSystemMouseParams(TMouseParams* params) {
+    Installed = params ? params : &MemoryParams;
+}

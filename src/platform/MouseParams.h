@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdint>
 
-using TMouseMetrics = std::array<std::int32_t, 3>;  // first threshold, second threshold, acceleration
+using TMouseMetrics =
+    std::array<std::int32_t, 3>;  // first threshold, second threshold, acceleration
 
 class TMouseParams {
 public:

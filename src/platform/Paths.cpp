@@ -30,9 +30,13 @@ const std::string& ExeDir() {
     return dir;
 }
 
-std::string UserDataDir() { return XdgDir("XDG_DATA_HOME", ".local/share"); }
+std::string UserDataDir() {
+    return XdgDir("XDG_DATA_HOME", ".local/share");
+}
 
-std::string UserConfigDir() { return XdgDir("XDG_CONFIG_HOME", ".config"); }
+std::string UserConfigDir() {
+    return XdgDir("XDG_CONFIG_HOME", ".config");
+}
 
 std::string WritableDataDir() {
     if (access(ExeDir().c_str(), W_OK) == 0) return ExeDir();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes uFoldTable.inc, the simple case folding of Unicode as compact runs.
+"""Writes FoldTable.inc, the simple case folding of Unicode as compact runs.
 
-Usage: make_fold_table.py /usr/share/unicode/CaseFolding.txt > uFoldTable.inc
+Usage: make_fold_table.py /usr/share/unicode/CaseFolding.txt > FoldTable.inc
 (the file comes with Debian's unicode-data package; it is needed only to
 regenerate the table, never to build).
 

@@ -4,7 +4,9 @@
 
 TMouseMetrics StartupMouseMetrics{6, 10, 1};
 
-void ReadStartupMouseMetrics() { StartupMouseMetrics = SystemMouseParams().Get(); }
+void ReadStartupMouseMetrics() {
+    StartupMouseMetrics = SystemMouseParams().Get();
+}
 
 TPlayer::TPlayer(std::string name) : Name(std::move(name)) {
     for (int level = 0; level < 3; ++level) ResetScores(level);
@@ -26,5 +28,6 @@ const TScore* GetScore(const TPlayer* player, int level, int index) {
 }
 
 bool IsValidPlayerName(const std::string& name) {
-    return !name.empty() && name != OverallName && name.find_first_of("\\/:*?\"<>|") == std::string::npos;
+    return !name.empty() && name != OverallName &&
+           name.find_first_of("\\/:*?\"<>|") == std::string::npos;
 }

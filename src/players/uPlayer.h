@@ -11,7 +11,7 @@
 struct TScore {
     std::int32_t Score = 999;  // whole seconds
     std::string Name;
-    double Date = 36424.0;     // days since 1899-12-30; 36424.0 is 1999-09-21 midnight
+    double Date = 36424.0;  // days since 1899-12-30; 36424.0 is 1999-09-21 midnight
 };
 
 // Entries are shared so the overall pseudo-player can refer to the real players' entries
@@ -30,8 +30,9 @@ class TPlayer {
 public:
     explicit TPlayer(std::string name);
 
-    std::array<TScoreList, 3> BestTimes;         // by level: Beginner, Intermediate, Expert
-    std::array<bool, 8> Sound{true, true, true, true, true, true, true, true};  // Sound0..Sound7, by sound event
+    std::array<TScoreList, 3> BestTimes;  // by level: Beginner, Intermediate, Expert
+    std::array<bool, 8> Sound{true, true, true, true,
+                              true, true, true, true};  // Sound0..Sound7, by sound event
     bool SoundON = true;
     std::int32_t CustomHeight = 8;
     std::int32_t CustomWidth = 8;

@@ -11,15 +11,15 @@
 #include <QWindowStateChangeEvent>
 #include <utility>
 
+#include "dialogs/uHiScore.h"
+#include "dialogs/uSelect.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
-#include "players/uHiScore.h"
-#include "players/uSelect.h"
-#include "window/uBevelPanel.h"
-#include "window/uMessageBox.h"
-#include "window/uPaintBox.h"
-#include "window/uSpeedButton.h"
-#include "window/uStatusBar.h"
+#include "window/BevelPanel.h"
+#include "window/MessageBox.h"
+#include "window/PaintBox.h"
+#include "window/SpeedButton.h"
+#include "window/StatusBar.h"
 #include "window/uTimer.h"
 
 namespace {
@@ -37,8 +37,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent), Game(std::make_unique<TGame>(static_cast<TGameHost&>(*this))) {
     setObjectName(QStringLiteral("frmMain"));
     // A single, fixed border with a system menu and a minimise box; no maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     setFont(font);
@@ -106,17 +107,23 @@ void TfrmMain::ApplyPlayerToWindow() {
     if (Game->CurrentPlayer) ::ApplyPlayerToWindow(*Game->CurrentPlayer, *this);
 }
 
-void TfrmMain::SetCurrentPlayer(TPlayer* player) { Game->CurrentPlayer = player; }
+void TfrmMain::SetCurrentPlayer(TPlayer* player) {
+    Game->CurrentPlayer = player;
+}
 
 void TfrmMain::SetOptionCheck(TOptionItem item, bool checked) {
-    QAction* items[] = {Centerwindow1, Marks1, Alwaysontop1, Clicknew1, Showstatusbar1, Open8onstart1,
-                        Errorcorrection1, Solveable1};
+    QAction* items[] = {Centerwindow1,  Marks1,        Alwaysontop1,     Clicknew1,
+                        Showstatusbar1, Open8onstart1, Errorcorrection1, Solveable1};
     items[item]->setChecked(checked);
 }
 
-void TfrmMain::ApplyCustomLevel() { Game->ApplyCustomLevel(); }
+void TfrmMain::ApplyCustomLevel() {
+    Game->ApplyCustomLevel();
+}
 
-void TfrmMain::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+void TfrmMain::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
 
 void TfrmMain::FormActivate() {
     frmScore->Players = PlayerList.get();
@@ -139,7 +146,9 @@ void TfrmMain::ShowPendingNotices() {
     for (const QString& notice : std::exchange(PendingNotices, {})) ShowInfoBox(this, notice);
 }
 
-void TfrmMain::Changeplayer1Click() { ::Changeplayer1Click(*frmSelect); }
+void TfrmMain::Changeplayer1Click() {
+    ::Changeplayer1Click(*frmSelect);
+}
 
 void TfrmMain::Besttimes1Click() {
     frmScore->Players = PlayerList.get();
@@ -193,29 +202,47 @@ void TfrmMain::PostToWindowThread(std::function<void()> fn) {
     QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
 }
 
-void TfrmMain::ShowInfo(const std::string& text) { ShowInfoBox(this, QString::fromStdString(text)); }
+void TfrmMain::ShowInfo(const std::string& text) {
+    ShowInfoBox(this, QString::fromStdString(text));
+}
 
 void TfrmMain::PlaySoundEvent(int) {
     // Silent until the sound banks exist.
 }
 
-void TfrmMain::RecordBestTime() { ::RecordBestTime(*Game, RecordPictureOf(*pnlBla), this); }
+void TfrmMain::RecordBestTime() {
+    ::RecordBestTime(*Game, RecordPictureOf(*pnlBla), this);
+}
 
 void TfrmMain::SetStatusText(int panel, const std::string& text) {
     sbarMain->SetPanelText(panel, QString::fromStdString(text));
 }
 
-void TfrmMain::PlayTimerTimer() { Game->PlayTimerTimer(); }
+void TfrmMain::PlayTimerTimer() {
+    Game->PlayTimerTimer();
+}
 
 // ---- menu handlers ----
 
-void TfrmMain::New1Click() { Game->New1Click(); }
-void TfrmMain::DumpDEBUGfile1Click() { Game->DumpDebugFile(); }
+void TfrmMain::New1Click() {
+    Game->New1Click();
+}
+void TfrmMain::DumpDEBUGfile1Click() {
+    Game->DumpDebugFile();
+}
 void TfrmMain::LoadDEBUGfile1Click() {}
-void TfrmMain::Beginner1Click() { Game->Beginner1Click(); }
-void TfrmMain::Intermediate1Click() { Game->Intermediate1Click(); }
-void TfrmMain::Expert1Click() { Game->Expert1Click(); }
-void TfrmMain::Exit1Click() { close(); }
+void TfrmMain::Beginner1Click() {
+    Game->Beginner1Click();
+}
+void TfrmMain::Intermediate1Click() {
+    Game->Intermediate1Click();
+}
+void TfrmMain::Expert1Click() {
+    Game->Expert1Click();
+}
+void TfrmMain::Exit1Click() {
+    close();
+}
 
 void TfrmMain::Marks1Click() {
     Game->Marks1Click();
@@ -285,7 +312,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // Escape among them, belong to the menu and are not previewed.
     if (event->type() == QEvent::KeyPress && !qobject_cast<QMenuBar*>(watched)) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && FormKeyDown(static_cast<QKeyEvent*>(event)->key())) return true;
+        if (widget && widget->window() == this &&
+            FormKeyDown(static_cast<QKeyEvent*>(event)->key()))
+            return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/Game.h"
-#include "players/uPlayerList.h"
-#include "window/uImageList.h"
+#include "players/PlayerList.h"
+#include "window/ImageList.h"
 
 class QAction;
 class QActionGroup;
@@ -56,8 +56,10 @@ public:
     QAction *New1, *Changeplayer1, *OpenWAD1, *CloseWAD1, *DumpDEBUGfile1, *LoadDEBUGfile1;
     QAction *Beginner1, *Intermediate1, *Expert1, *Custom1, *Marks1, *Besttimes1, *Exit1;
     QMenu* Options1 = nullptr;
-    QAction *Skins1, *Sound1, *Systemtray1, *Clicknew1, *Alwaysontop1, *Centerwindow1, *Showstatusbar1;
-    QAction *Open8onstart1, *Errorcorrection1, *Solveable1, *Exportplayersdata1, *Importplayersdata1;
+    QAction *Skins1, *Sound1, *Systemtray1, *Clicknew1, *Alwaysontop1, *Centerwindow1,
+        *Showstatusbar1;
+    QAction *Open8onstart1, *Errorcorrection1, *Solveable1, *Exportplayersdata1,
+        *Importplayersdata1;
     QAction* Configuremouse1;
     QMenu* Help1 = nullptr;
     QAction *HelpTopics1, *AboutKestrove1;
@@ -168,10 +170,10 @@ private:
     std::unique_ptr<TfrmSelect> frmSelect;
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
-    bool PaintingField = false;   // pbGamePaint is redrawing every cell; one update at the end
-    bool Minimised = false;       // the clock is paused while the window is minimised
+    bool PaintingField = false;  // pbGamePaint is redrawing every cell; one update at the end
+    bool Minimised = false;      // the clock is paused while the window is minimised
     bool Closed = false;
     bool Activated = false;
     bool ShownOnce = false;
-    qint64 LastForcedPaint = 0;   // ms; keeps the placement loop's forced paints to a frame rate
+    qint64 LastForcedPaint = 0;  // ms; keeps the placement loop's forced paints to a frame rate
 };

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "window/PaintBox.h"
+#include "window/SpeedButton.h"
 #include "window/uMain.h"
-#include "window/uPaintBox.h"
-#include "window/uSpeedButton.h"
 
 void TfrmMain::DrawTile(int c, int r, int tile, bool fromWadSet) {
     const TImageList* list = fromWadSet ? imgWAD : CurrentMinesList;
@@ -68,9 +68,13 @@ void TfrmMain::DrawCounter(TPaintBox& box, std::int64_t value) {
     for (int i = 0; i < 3; ++i) CurrentNumbersList->Draw(box.Canvas, 13 * i, 0, images[i]);
 }
 
-void TfrmMain::pbMinesPaint() { DrawCounter(*pbMines, Game->MinesLeft); }
+void TfrmMain::pbMinesPaint() {
+    DrawCounter(*pbMines, Game->MinesLeft);
+}
 
-void TfrmMain::pbTimePaint() { DrawCounter(*pbTime, Game->ElapsedSeconds.load()); }
+void TfrmMain::pbTimePaint() {
+    DrawCounter(*pbTime, Game->ElapsedSeconds.load());
+}
 
 void TfrmMain::RepaintMines() {
     pbMinesPaint();

@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "window/uBevelPanel.h"
+#include "window/BevelPanel.h"
+#include "window/PaintBox.h"
+#include "window/SpeedButton.h"
+#include "window/StatusBar.h"
 #include "window/uMain.h"
-#include "window/uPaintBox.h"
-#include "window/uSpeedButton.h"
-#include "window/uStatusBar.h"
 
 namespace {
 constexpr int StatusPanelHeight = 43;  // pnlStatus
@@ -68,8 +68,11 @@ void TfrmMain::BuildForm() {
     QFont narrow = font();
     narrow.setStretch(StatusBarStretch);
     sbarMain->setFont(narrow);
-    sbarMain->SetPanels({{34, {}}, {38, {}}, {60, QStringLiteral("00:00:00")},
-                         {70, QStringLiteral("Eff: 90%")}, {160, QStringLiteral("ETA: 999")}});
+    sbarMain->SetPanels({{34, {}},
+                         {38, {}},
+                         {60, QStringLiteral("00:00:00")},
+                         {70, QStringLiteral("Eff: 90%")},
+                         {160, QStringLiteral("ETA: 999")}});
 
     PlayTimer = Named(new QTimer(this), "PlayTimer");
     PlayTimer->setInterval(1000);
@@ -108,20 +111,26 @@ void TfrmMain::BuildMenu() {
     OpenWAD1 = item(Game1, "OpenWAD1", "&Open WAD...", QKeySequence(Qt::CTRL | Qt::Key_W), nullptr);
     CloseWAD1 = item(Game1, "CloseWAD1", "Clo&se WAD", {}, nullptr);
     separator(Game1);
-    DumpDEBUGfile1 = item(Game1, "DumpDEBUGfile1", "&Dump DEBUG file", {}, &TfrmMain::DumpDEBUGfile1Click);
-    LoadDEBUGfile1 = item(Game1, "LoadDEBUGfile1", "&Load DEBUG file", {}, &TfrmMain::LoadDEBUGfile1Click);
+    DumpDEBUGfile1 =
+        item(Game1, "DumpDEBUGfile1", "&Dump DEBUG file", {}, &TfrmMain::DumpDEBUGfile1Click);
+    LoadDEBUGfile1 =
+        item(Game1, "LoadDEBUGfile1", "&Load DEBUG file", {}, &TfrmMain::LoadDEBUGfile1Click);
     LoadDEBUGfile1->setVisible(false);
     separator(Game1);
-    Beginner1 = item(Game1, "Beginner1", "&Beginner", QKeySequence(Qt::CTRL | Qt::Key_B), &TfrmMain::Beginner1Click, true);
-    Intermediate1 = item(Game1, "Intermediate1", "&Intermediate", QKeySequence(Qt::CTRL | Qt::Key_I),
-                         &TfrmMain::Intermediate1Click, true);
-    Expert1 = item(Game1, "Expert1", "&Expert", QKeySequence(Qt::CTRL | Qt::Key_E), &TfrmMain::Expert1Click, true);
-    Custom1 = item(Game1, "Custom1", "&Custom...", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, true);
+    Beginner1 = item(Game1, "Beginner1", "&Beginner", QKeySequence(Qt::CTRL | Qt::Key_B),
+                     &TfrmMain::Beginner1Click, true);
+    Intermediate1 = item(Game1, "Intermediate1", "&Intermediate",
+                         QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmMain::Intermediate1Click, true);
+    Expert1 = item(Game1, "Expert1", "&Expert", QKeySequence(Qt::CTRL | Qt::Key_E),
+                   &TfrmMain::Expert1Click, true);
+    Custom1 =
+        item(Game1, "Custom1", "&Custom...", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, true);
     // One group whose marks the level operations set; check marks, not radio dots, as the
     // other options show.
     LevelGroup = new QActionGroup(this);
     LevelGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    for (QAction* level : {Beginner1, Intermediate1, Expert1, Custom1}) LevelGroup->addAction(level);
+    for (QAction* level : {Beginner1, Intermediate1, Expert1, Custom1})
+        LevelGroup->addAction(level);
     Beginner1->setChecked(true);
     separator(Game1);
     Marks1 = item(Game1, "Marks1", "&Marks (?)", {}, &TfrmMain::Marks1Click, true);
@@ -136,16 +145,25 @@ void TfrmMain::BuildMenu() {
     Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
     Systemtray1 = item(Options1, "Systemtray1", "System &tray...", {}, nullptr);
     separator(Options1);
-    Clicknew1 = item(Options1, "Clicknew1", "Double&click for new game", {}, &TfrmMain::Clicknew1Click, true);
-    Alwaysontop1 = item(Options1, "Alwaysontop1", "&Always on top", {}, &TfrmMain::Alwaysontop1Click, true);
-    Centerwindow1 = item(Options1, "Centerwindow1", "Center &window", {}, &TfrmMain::Centerwindow1Click, true);
-    Showstatusbar1 = item(Options1, "Showstatusbar1", "Show status &bar", {}, &TfrmMain::Showstatusbar1Click, true);
-    Open8onstart1 = item(Options1, "Open8onstart1", "&Open 5% on start", {}, &TfrmMain::Open8onstart1Click, true);
-    Errorcorrection1 = item(Options1, "Errorcorrection1", "E&rror correction", {}, &TfrmMain::Errorcorrection1Click, true);
-    Solveable1 = item(Options1, "Solveable1", "Sa&ve if not solveable", {}, &TfrmMain::Solveable1Click, true);
+    Clicknew1 = item(Options1, "Clicknew1", "Double&click for new game", {},
+                     &TfrmMain::Clicknew1Click, true);
+    Alwaysontop1 =
+        item(Options1, "Alwaysontop1", "&Always on top", {}, &TfrmMain::Alwaysontop1Click, true);
+    Centerwindow1 =
+        item(Options1, "Centerwindow1", "Center &window", {}, &TfrmMain::Centerwindow1Click, true);
+    Showstatusbar1 = item(Options1, "Showstatusbar1", "Show status &bar", {},
+                          &TfrmMain::Showstatusbar1Click, true);
+    Open8onstart1 = item(Options1, "Open8onstart1", "&Open 5% on start", {},
+                         &TfrmMain::Open8onstart1Click, true);
+    Errorcorrection1 = item(Options1, "Errorcorrection1", "E&rror correction", {},
+                            &TfrmMain::Errorcorrection1Click, true);
+    Solveable1 = item(Options1, "Solveable1", "Sa&ve if not solveable", {},
+                      &TfrmMain::Solveable1Click, true);
     separator(Options1);
-    Exportplayersdata1 = item(Options1, "Exportplayersdata1", "&Export players data...", {}, nullptr);
-    Importplayersdata1 = item(Options1, "Importplayersdata1", "&Import players data...", {}, nullptr);
+    Exportplayersdata1 =
+        item(Options1, "Exportplayersdata1", "&Export players data...", {}, nullptr);
+    Importplayersdata1 =
+        item(Options1, "Importplayersdata1", "&Import players data...", {}, nullptr);
     separator(Options1);
     Configuremouse1 = item(Options1, "Configuremouse1", "Configure mouse...", {}, nullptr);
 
@@ -203,7 +221,8 @@ void TfrmMain::LayoutWindow() {
         if (display) {
             const QRect area = display->geometry();
             const QRect frame = frameGeometry();
-            move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
+            move(area.left() + (area.width() - frame.width()) / 2,
+                 area.top() + (area.height() - frame.height()) / 2);
         }
     }
 }

@@ -2,7 +2,9 @@
 
 TMMTimer::TMMTimer() = default;
 
-TMMTimer::~TMMTimer() { SetEnabled(false); }
+TMMTimer::~TMMTimer() {
+    SetEnabled(false);
+}
 
 void TMMTimer::SetInterval(std::uint32_t milliseconds) {
     if (!Enabled) Interval = milliseconds;
@@ -11,7 +13,8 @@ void TMMTimer::SetInterval(std::uint32_t milliseconds) {
 void TMMTimer::SetEnabled(bool value) {
     if (value == Enabled || !OnTimer) return;
     if (value) {
-        const bool started = Timer.Start(std::chrono::milliseconds(Interval), [this] { TimerCallback(); });
+        const bool started =
+            Timer.Start(std::chrono::milliseconds(Interval), [this] { TimerCallback(); });
         TimerId = started ? TimerId + 1 : 0;
         Enabled = TimerId != 0;
     } else {

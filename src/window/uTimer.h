@@ -25,7 +25,8 @@ public:
 
 private:
     std::uint32_t Interval = 1000;
-    std::array<std::uint32_t, 2> TimeCaps{1, 1000000};  // minimum and maximum period; kept, not used
+    std::array<std::uint32_t, 2> TimeCaps{1,
+                                          1000000};  // minimum and maximum period; kept, not used
     bool Enabled = false;
     std::uint32_t TimerId = 0;
     std::function<void()> OnTimer;

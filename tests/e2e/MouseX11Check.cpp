@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/uMouseX11.h"
+#include "platform/MouseX11.h"
 
 namespace {
 int Failures = 0;
@@ -35,7 +35,8 @@ int main() {
     params->Set({4, 8, 2});
     Check(params->Get() == TMouseMetrics{4, 8, 2}, "values set are read back");
     params->Set({-5, 0, 0});
-    Check(params->Get() == TMouseMetrics{0, 0, 0}, "a negative threshold is held at 0, level 0 is no acceleration");
+    Check(params->Get() == TMouseMetrics{0, 0, 0},
+          "a negative threshold is held at 0, level 0 is no acceleration");
 
     params->Get();  // the last reading is now the game's own
     params->Set(startup);
@@ -44,7 +45,9 @@ int main() {
     // The restore must give back the display's own ratio, not the nearest level.
     Check(threshold == 7, "threshold restored");
     Check(numerator * 2 == denominator * 3, "acceleration ratio restored");
-    if (Failures) std::fprintf(stderr, "MouseX11Check: display holds %d/%d above %d\n", numerator, denominator, threshold);
+    if (Failures)
+        std::fprintf(stderr, "MouseX11Check: display holds %d/%d above %d\n", numerator,
+                     denominator, threshold);
     XCloseDisplay(display);
     return Failures == 0 ? 0 : 1;
 }

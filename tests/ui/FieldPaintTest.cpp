@@ -3,8 +3,8 @@
 
 #include "UiFixture.h"
 #include "platform/Paths.h"
-#include "window/uPaintBox.h"
-#include "window/uSpeedButton.h"
+#include "window/PaintBox.h"
+#include "window/SpeedButton.h"
 
 class FieldPaintTest : public QObject {
     Q_OBJECT
@@ -15,7 +15,8 @@ class FieldPaintTest : public QObject {
 
     static QPoint CellCentre(int c, int r) { return {16 * c + 8, 16 * r + 8}; }
 
-    // Every cell of the canvas shows the tile of its display state, and the screen shows the canvas.
+    // Every cell of the canvas shows the tile of its display state, and the screen shows the
+    // canvas.
     static void CheckFieldDrawn(TfrmMain& form) {
         const TGame& game = form.game();
         const QImage shown = form.pbGame->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -24,14 +25,20 @@ class FieldPaintTest : public QObject {
                 const QImage& tile = Tiles().Image(game.Cells[c][r].Image);
                 if (form.pbGame->Canvas.copy(16 * c, 16 * r, 16, 16) != tile ||
                     shown.copy(16 * c, 16 * r, 16, 16) != tile)
-                    QFAIL(qPrintable(QStringLiteral("cell %1,%2 does not show tile %3").arg(c).arg(r).arg(game.Cells[c][r].Image)));
+                    QFAIL(qPrintable(QStringLiteral("cell %1,%2 does not show tile %3")
+                                         .arg(c)
+                                         .arg(r)
+                                         .arg(game.Cells[c][r].Image)));
             }
     }
 
     static void CheckCounter(TPaintBox& box, std::array<int, 3> images) {
         for (int i = 0; i < 3; ++i)
             if (box.Canvas.copy(13 * i, 0, 13, 23) != Digits().Image(images[i]))
-                QFAIL(qPrintable(QStringLiteral("%1: place %2 is not image %3").arg(box.objectName()).arg(i).arg(images[i])));
+                QFAIL(qPrintable(QStringLiteral("%1: place %2 is not image %3")
+                                     .arg(box.objectName())
+                                     .arg(i)
+                                     .arg(images[i])));
     }
 
     static TCellPos FindCell(const TGame& game, bool mine, int image = Tile::Covered) {
@@ -47,13 +54,16 @@ private slots:
             const TImageList& List;
             int Count, Width, Height;
         };
-        for (const TSet& set : {TSet{Tiles(), 16, 16, 16}, TSet{Digits(), 12, 13, 23}, TSet{Faces(), 5, 17, 18}}) {
+        for (const TSet& set :
+             {TSet{Tiles(), 16, 16, 16}, TSet{Digits(), 12, 13, 23}, TSet{Faces(), 5, 17, 18}}) {
             QCOMPARE(set.List.Count(), set.Count);
             QCOMPARE(set.List.Width(), set.Width);
             QCOMPARE(set.List.Height(), set.Height);
             for (int i = 0; i < set.Count; ++i) {
                 QCOMPARE(set.List.Image(i).size(), QSize(set.Width, set.Height));
-                for (int j = 0; j < i; ++j) QVERIFY(set.List.Image(i) != set.List.Image(j) || (&set.List == &Faces() && i == 4));
+                for (int j = 0; j < i; ++j)
+                    QVERIFY(set.List.Image(i) != set.List.Image(j) ||
+                            (&set.List == &Faces() && i == 4));
             }
         }
         // The map tiles are the same tiles, red-tinted.
@@ -107,7 +117,8 @@ private slots:
         CheckFieldDrawn(*form);
         // A first time in a fresh table: place 1, congratulated, with its record picture.
         QCOMPARE(form.Messages, QStringList{"Congratulations!\r\nYou have a hi score no. 1"});
-        const QString picture = QString::fromStdString(WritableDataDir()) + QStringLiteral("Player0.bmp");
+        const QString picture =
+            QString::fromStdString(WritableDataDir()) + QStringLiteral("Player0.bmp");
         QVERIFY(QFile::exists(picture));
         QFile::remove(picture);
     }
@@ -124,9 +135,11 @@ private slots:
         // refuses the chord (the centre is covered) and puts the block back.
         const TCellPos covered = FindCell(game, false);
         QTest::mousePress(form->pbGame, Qt::LeftButton, {}, CellCentre(covered.X, covered.Y));
-        QTest::mousePress(form->pbGame, Qt::RightButton, Qt::NoModifier, CellCentre(covered.X, covered.Y));
+        QTest::mousePress(form->pbGame, Qt::RightButton, Qt::NoModifier,
+                          CellCentre(covered.X, covered.Y));
         QCOMPARE(game.GameState, gsChordPress);
-        QCOMPARE(form->pbGame->Canvas.copy(16 * covered.X, 16 * covered.Y, 16, 16), Tiles().Image(Tile::Empty));
+        QCOMPARE(form->pbGame->Canvas.copy(16 * covered.X, 16 * covered.Y, 16, 16),
+                 Tiles().Image(Tile::Empty));
         QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, CellCentre(covered.X, covered.Y));
         QTest::mouseRelease(form->pbGame, Qt::RightButton, {}, CellCentre(covered.X, covered.Y));
         QCOMPARE(game.GameState, gsPlaying);
@@ -214,7 +227,8 @@ private slots:
             QCOMPARE(form->btnStart->Glyph(), Faces().Image(face));
             QCOMPARE(form->GlyphBitmap, Faces().Image(face));
             // Drawn centred on the 22 × 22 button.
-            const QImage shown = form->btnStart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage shown =
+                form->btnStart->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(shown.copy(2, 2, 17, 18), Faces().Image(face));
         }
         // The placement's sign of activity: a face on the field at the cell, at its own size.
@@ -231,7 +245,8 @@ private slots:
         const QImage tile = Tiles().Image(Tile::Covered);
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                if (doubled.pixel(x, y) != tile.pixel(x / 2, y / 2)) QFAIL("a scaled pixel was blended");
+                if (doubled.pixel(x, y) != tile.pixel(x / 2, y / 2))
+                    QFAIL("a scaled pixel was blended");
     }
 };
 

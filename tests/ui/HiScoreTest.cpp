@@ -9,8 +9,8 @@
 
 #include "../unit/support/Board.h"
 #include "../unit/support/RecorderHost.h"
-#include "players/uHiScore.h"
-#include "window/uMessageBox.h"
+#include "dialogs/uHiScore.h"
+#include "window/MessageBox.h"
 
 namespace {
 // A host whose victory enters the time the way the main window does.
@@ -78,7 +78,9 @@ class HiScoreTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir Store;
-    std::filesystem::path StoreFile() const { return std::filesystem::path(Store.path().toStdString()) / "registry.reg"; }
+    std::filesystem::path StoreFile() const {
+        return std::filesystem::path(Store.path().toStdString()) / "registry.reg";
+    }
 
 private slots:
     void layoutOfTheWindow() {
@@ -137,7 +139,8 @@ private slots:
         const QVector<TScoreText> fresh = ScoreTexts(TPlayer("Bob"), LevelExpert);
         QCOMPARE(fresh[1].Text, QString());
         QCOMPARE(fresh[2].Text, QStringLiteral("999 seconds"));
-        QCOMPARE(fresh[3].Text, QLocale::system().toString(QDate(1999, 9, 21), QLocale::ShortFormat));
+        QCOMPARE(fresh[3].Text,
+                 QLocale::system().toString(QDate(1999, 9, 21), QLocale::ShortFormat));
         QCOMPARE(fresh[40].Text, QStringLiteral("Average : 999 seconds"));
         QCOMPARE(ScoreDateText(std::nan("")), QString());
     }
@@ -220,7 +223,8 @@ private slots:
         // Switching to one player's table repaints with that table.
         form.cmbPlayer->setCurrentText(QStringLiteral("B"));
         QCOMPARE(ScoreTexts(*list.FindPlayer("B"), 0)[2].Text, QStringLiteral("40 seconds"));
-        if (qEnvironmentVariableIsSet("KESTROVE_SHOT")) form.grab().save(qEnvironmentVariable("KESTROVE_SHOT"));
+        if (qEnvironmentVariableIsSet("KESTROVE_SHOT"))
+            form.grab().save(qEnvironmentVariable("KESTROVE_SHOT"));
         form.hide();
     }
 
@@ -229,10 +233,14 @@ private slots:
         QTest::addColumn<int>("seconds");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("bestTime");
-        QTest::newRow("place 2") << 0 << 42 << "Congratulations!\r\nYou have a hi score no. 2" << "H:30";
-        QTest::newRow("place 1") << 1 << 5 << "Congratulations!\r\nYou have a hi score no. 1" << "H:5";
-        QTest::newRow("place 11") << 2 << 500 << "" << "H:30";
-        QTest::newRow("Custom") << 3 << 5 << "" << "untouched";
+        QTest::newRow("place 2") << 0 << 42 << "Congratulations!\r\nYou have a hi score no. 2"
+                                 << "H:30";
+        QTest::newRow("place 1") << 1 << 5 << "Congratulations!\r\nYou have a hi score no. 1"
+                                 << "H:5";
+        QTest::newRow("place 11") << 2 << 500 << ""
+                                  << "H:30";
+        QTest::newRow("Custom") << 3 << 5 << ""
+                                << "untouched";
     }
     void recordBestTimeCongratulatesAndRefreshesTheBestTime() {
         QFETCH(int, lastSize);
@@ -246,7 +254,8 @@ private slots:
         int pictures = 0;
         host.Save = [&](const std::string&, int, std::int32_t) { ++pictures; };
         TPlayer p("Ann");
-        for (int level = 0; level < 3; ++level) SetTimes(p, level, {30, 50, 60, 70, 80, 90, 100, 110, 120, 130});
+        for (int level = 0; level < 3; ++level)
+            SetTimes(p, level, {30, 50, 60, 70, 80, 90, 100, 110, 120, 130});
         p.LastSize = static_cast<std::uint8_t>(lastSize);
         game.CurrentPlayer = &p;
         LoadBoard(game, {"*1."});
@@ -265,7 +274,8 @@ private slots:
         QCOMPARE(QString::fromStdString(host.Status[1]), bestTime);
         QCOMPARE(pictures, message.endsWith(" 1") ? 1 : 0);
         if (lastSize == 3)
-            for (int level = 0; level < 3; ++level) QCOMPARE(p.BestTimes[level].size(), std::size_t(10));
+            for (int level = 0; level < 3; ++level)
+                QCOMPARE(p.BestTimes[level].size(), std::size_t(10));
         QVERIFY(boxes.Texts.isEmpty());
     }
 
@@ -275,7 +285,8 @@ private slots:
         TGame game(host);
         host.Game = &game;
         host.Save = [](const std::string&, int, std::int32_t) {
-            throw std::runtime_error("The record picture could not be written to \"/ro/P0.bmp\": Read-only file system");
+            throw std::runtime_error(
+                "The record picture could not be written to \"/ro/P0.bmp\": Read-only file system");
         };
         TPlayer p("P");
         game.CurrentPlayer = &p;
@@ -288,7 +299,8 @@ private slots:
         QCOMPARE(boxes.Kinds[0], TMessageKind::Error);
         QVERIFY(boxes.Texts[0].contains("Read-only file system"));
         QCOMPARE(host.Infos.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(host.Infos[0]), QStringLiteral("Congratulations!\r\nYou have a hi score no. 1"));
+        QCOMPARE(QString::fromStdString(host.Infos[0]),
+                 QStringLiteral("Congratulations!\r\nYou have a hi score no. 1"));
         QCOMPARE(QString::fromStdString(host.Status[1]), QStringLiteral("H:7"));
         QCOMPARE(game.GameState, static_cast<std::uint8_t>(gsWon));
         QCOMPARE(p.BestTimes[0][0]->Score, 7);

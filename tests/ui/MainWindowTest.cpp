@@ -6,12 +6,12 @@
 #include <QtTest/QtTest>
 
 #include "UiFixture.h"
-#include "app/uApplication.h"
+#include "app/Application.h"
 #include "platform/Paths.h"
-#include "window/uBevelPanel.h"
-#include "window/uPaintBox.h"
-#include "window/uSpeedButton.h"
-#include "window/uStatusBar.h"
+#include "window/BevelPanel.h"
+#include "window/PaintBox.h"
+#include "window/SpeedButton.h"
+#include "window/StatusBar.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -30,9 +30,10 @@ private slots:
     void controlsCarryTheirNamesAndNesting() {
         TShownWindow form;
         const std::pair<const char*, const char*> nesting[] = {
-            {"pnlStatus", "pnlBla"}, {"bvlMines", "pnlStatus"}, {"pbMines", "bvlMines"}, {"shpStart", "pnlStatus"},
-            {"btnStart", "pnlStatus"}, {"bvlTime", "pnlStatus"}, {"pbTime", "bvlTime"}, {"pnlGame", "pnlBla"},
-            {"pbGame", "pnlGame"}, {"sbarMain", "pnlBla"}};
+            {"pnlStatus", "pnlBla"},   {"bvlMines", "pnlStatus"}, {"pbMines", "bvlMines"},
+            {"shpStart", "pnlStatus"}, {"btnStart", "pnlStatus"}, {"bvlTime", "pnlStatus"},
+            {"pbTime", "bvlTime"},     {"pnlGame", "pnlBla"},     {"pbGame", "pnlGame"},
+            {"sbarMain", "pnlBla"}};
         for (auto [child, parent] : nesting) {
             auto* widget = form->findChild<QWidget*>(QString::fromLatin1(child));
             QVERIFY2(widget, child);
@@ -71,7 +72,8 @@ private slots:
         // The field fills pnlGame inside its frame; the counters keep 10 pixels to the edges and
         // the face sits in the middle.
         const TGame& game = form->game();
-        QCOMPARE(form->pbGame->geometry(), QRect(6, 6, 16 * game.FieldWidth, 16 * game.FieldHeight));
+        QCOMPARE(form->pbGame->geometry(),
+                 QRect(6, 6, 16 * game.FieldWidth, 16 * game.FieldHeight));
         QCOMPARE(form->pbGame->Canvas.size(), form->pbGame->size());
         const int status = form->pnlStatus->width();
         QCOMPARE(form->bvlMines->geometry(), QRect(10, 9, 42, 25));
@@ -114,7 +116,9 @@ private slots:
                                                      {2, "00:00:00"},      {3, "Eff: 57% (63)"},
                                                      {3, "Eff: 0% (120)"}, {4, "ETA: 1234 (1234)"}};
         for (auto [panel, text] : usual)
-            QVERIFY2(bar.fontMetrics().horizontalAdvance(QString::fromLatin1(text)) <= bar.TextRect(panel).width(), text);
+            QVERIFY2(bar.fontMetrics().horizontalAdvance(QString::fromLatin1(text)) <=
+                         bar.TextRect(panel).width(),
+                     text);
         QVERIFY(form->PlayTimer->isActive());
         QCOMPARE(form->PlayTimer->interval(), 1000);
         QTRY_COMPARE_WITH_TIMEOUT(bar.PanelText(2), QStringLiteral("00:00:01"), 3000);
@@ -250,11 +254,13 @@ private slots:
             QCOMPARE(game.FieldHeight, key.Height);
             QCOMPARE(game.MinesLeft, key.Mines);
             QVERIFY(key.Checked->isChecked());
-            for (QAction* level : {form->Beginner1, form->Intermediate1, form->Expert1, form->Custom1})
+            for (QAction* level :
+                 {form->Beginner1, form->Intermediate1, form->Expert1, form->Custom1})
                 QCOMPARE(level->isChecked(), level == key.Checked);
-            QCOMPARE(form->game().Player().LastSize, static_cast<std::uint8_t>(key.Checked == form->Expert1 ? 2
-                                                                                 : key.Checked == form->Intermediate1 ? 1
-                                                                                                                      : 0));
+            QCOMPARE(form->game().Player().LastSize,
+                     static_cast<std::uint8_t>(key.Checked == form->Expert1         ? 2
+                                               : key.Checked == form->Intermediate1 ? 1
+                                                                                    : 0));
         }
         // F2 replaces a game in progress by a fresh one.
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
@@ -263,7 +269,8 @@ private slots:
         QVERIFY(!game.ClockRunning());
         QCOMPARE(game.GameState, gsPlaying);
         for (int c = 0; c < game.FieldWidth; ++c)
-            for (int r = 0; r < game.FieldHeight; ++r) QCOMPARE(game.Cells[c][r].Image, Tile::Covered);
+            for (int r = 0; r < game.FieldHeight; ++r)
+                QCOMPARE(game.Cells[c][r].Image, Tile::Covered);
         // The face button starts a new game as well.
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
         QTest::mouseClick(form->btnStart, Qt::LeftButton);
@@ -312,7 +319,8 @@ private slots:
         TShownWindow form;
         form->game().SeedRandom(3);
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
-        const QString path = QString::fromStdString(WritableDataDir()) + QStringLiteral("DEBUG.BIN");
+        const QString path =
+            QString::fromStdString(WritableDataDir()) + QStringLiteral("DEBUG.BIN");
         QFile::remove(path);
         form->DumpDEBUGfile1->trigger();
         QFile dump(path);
@@ -320,7 +328,9 @@ private slots:
         const QByteArray bytes = dump.readAll();
         QCOMPARE(bytes.size(), 8 * 8 * 24);
         // The record of the clicked cell (2, 2) holds no mine and an open image.
-        const auto value = [&](int offset) { return qFromLittleEndian<qint32>(bytes.constData() + offset); };
+        const auto value = [&](int offset) {
+            return qFromLittleEndian<qint32>(bytes.constData() + offset);
+        };
         const int record = (2 * 8 + 2) * 24;
         QCOMPARE(value(record + 16), 0);
         QCOMPARE(value(record + 20), int(form->game().Cells[2][2].Image));
@@ -333,7 +343,8 @@ private slots:
         QVERIFY(QDir().mkdir(path));
         QMetaObject::invokeMethod(form->DumpDEBUGfile1, &QAction::trigger, Qt::QueuedConnection);
         QTRY_COMPARE(form.Messages.size(), 1);
-        QVERIFY2(form.Messages[0].contains(QStringLiteral("DEBUG.BIN")), qPrintable(form.Messages[0]));
+        QVERIFY2(form.Messages[0].contains(QStringLiteral("DEBUG.BIN")),
+                 qPrintable(form.Messages[0]));
         QVERIFY(QDir().rmdir(path));
         QCOMPARE(form->game().GameState, gsPlaying);
     }
@@ -347,7 +358,8 @@ private slots:
         game.StopClock();
         QCoreApplication::processEvents();  // the tick's repaint is queued to this thread
         const int seconds = game.ElapsedSeconds.load();
-        QCOMPARE(form->pbTime->Canvas.copy(26, 0, 13, 23), BuiltInImages().imgNumbers.Image(11 - seconds % 10));
+        QCOMPARE(form->pbTime->Canvas.copy(26, 0, 13, 23),
+                 BuiltInImages().imgNumbers.Image(11 - seconds % 10));
     }
 };
 

@@ -8,11 +8,13 @@
 #include <QtTest/QtTest>
 
 #include "UiFixture.h"
-#include "players/uHiScore.h"
-#include "players/uSelect.h"
+#include "dialogs/uHiScore.h"
+#include "dialogs/uSelect.h"
 
 namespace {
-QString StoreFile() { return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Kestrove 2000/registry.reg"); }
+QString StoreFile() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Kestrove 2000/registry.reg");
+}
 
 QByteArray StoreText() {
     QFile f(StoreFile());
@@ -44,7 +46,9 @@ private slots:
         }
         const QByteArray text = StoreText();
         QVERIFY(text.contains("\"LastPlayer\"=\"Player\""));
-        QVERIFY(text.contains("[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\Player]\n\"LastSize\"=dword:00000002"));
+        QVERIFY(
+            text.contains("[HKEY_CURRENT_USER\\Software\\Kestrove "
+                          "2000\\Players\\Player]\n\"LastSize\"=dword:00000002"));
         QVERIFY(text.contains("\"Marks\"=dword:00000001"));
     }
 

@@ -8,13 +8,15 @@
 #include <QtTest/QtTest>
 #include <filesystem>
 
-#include "players/uSelect.h"
-#include "window/uMessageBox.h"
+#include "dialogs/uSelect.h"
+#include "window/MessageBox.h"
 
 namespace {
 class TWindowRecorder : public TPlayerWindow {
 public:
-    void SetCurrentPlayer(TPlayer* p) override { Calls << "current " + QString::fromStdString(p->Name); }
+    void SetCurrentPlayer(TPlayer* p) override {
+        Calls << "current " + QString::fromStdString(p->Name);
+    }
     void SetOptionCheck(TOptionItem, bool) override {}
     void ApplyAlwaysOnTop() override {}
     void ApplyStatusBar() override {}
@@ -22,7 +24,9 @@ public:
     void Intermediate1Click() override { Calls << "Intermediate1Click"; }
     void Expert1Click() override { Calls << "Expert1Click"; }
     void ApplyCustomLevel() override { Calls << "ApplyCustomLevel"; }
-    void SetCaption(const std::string& caption) override { Caption = QString::fromStdString(caption); }
+    void SetCaption(const std::string& caption) override {
+        Caption = QString::fromStdString(caption);
+    }
     QStringList Calls;
     QString Caption = QStringLiteral("Kestrove");
 };
@@ -55,7 +59,8 @@ class SelectTest : public QObject {
     std::filesystem::path File;
 
     // A store with the players given, one of them current (none for -1).
-    std::unique_ptr<TPlayerList> Store(const QStringList& names, int current, TPlayerWindow& window) {
+    std::unique_ptr<TPlayerList> Store(const QStringList& names, int current,
+                                       TPlayerWindow& window) {
         auto list = std::make_unique<TPlayerList>(File);
         for (const QString& n : names) list->SelectPlayer(n.toStdString(), window);
         list->Close();
@@ -245,7 +250,8 @@ private slots:
         boxes.Kinds.clear();
         form.cmbPlayer->setEditText(QStringLiteral("cy"));
         QTest::mouseClick(form.Button1, Qt::LeftButton);
-        QCOMPARE(boxes.Kinds, (QList<TMessageKind>{TMessageKind::Confirmation, TMessageKind::Error}));
+        QCOMPARE(boxes.Kinds,
+                 (QList<TMessageKind>{TMessageKind::Confirmation, TMessageKind::Error}));
         QVERIFY(list->FindPlayer("Cy"));
         QVERIFY(FileText(File).contains("Players\\Cy"));
         QCOMPARE(form.cmbPlayer->count(), 2);

@@ -10,10 +10,13 @@
 inline void SeedPlayerStore(const QByteArray& lastPlayer = "Player") {
     // Never the user's own store: without a configuration folder of the test's, one of its own.
     static QTemporaryDir fallback;
-    if (qEnvironmentVariable("XDG_CONFIG_HOME").isEmpty()) qputenv("XDG_CONFIG_HOME", fallback.path().toUtf8());
+    if (qEnvironmentVariable("XDG_CONFIG_HOME").isEmpty())
+        qputenv("XDG_CONFIG_HOME", fallback.path().toUtf8());
     const QString dir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Kestrove 2000");
     QDir().mkpath(dir);
     QFile store(dir + QStringLiteral("/registry.reg"));
-    if (!store.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot seed the player store");
-    store.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n\"LastPlayer\"=\"" + lastPlayer + "\"\n\n");
+    if (!store.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot seed the player store");
+    store.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n\"LastPlayer\"=\"" +
+                lastPlayer + "\"\n\n");
 }

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "StoreSeed.h"
+#include "window/MessageBox.h"
 #include "window/uMain.h"
-#include "window/uMessageBox.h"
 
 struct TShownWindow {
     QStringList Messages;

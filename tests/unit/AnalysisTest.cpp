@@ -19,11 +19,13 @@ struct TVerdictCase {
     std::vector<std::string> Board;
     bool NotSolvable;
     int SolveReason;
-    int HintX, HintY;  // Unchanged when the pass must not touch them
+    int HintX, HintY;       // Unchanged when the pass must not touch them
     int MinesLeft = -1000;  // a mines counter to put in place of the board's, when not -1000
 };
 
-void PrintTo(const TVerdictCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TVerdictCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class AnalysisVerdict : public ::testing::TestWithParam<TVerdictCase> {};
 
@@ -67,19 +69,32 @@ INSTANTIATE_TEST_SUITE_P(
         // N = (0,1) sees p, q; A = (1,1) sees p, q, r: r is safe. N comes first in the edge list
         // and gives nothing, so the hint at A also shows that the pair seen from N fails.
         TVerdictCase{"SubsetNamesTheLargerNumber", {".*.", "111", "000"}, false, 2, 1, 1},
-        TVerdictCase{"OverlapWithoutContainment", {"*..*", "F22F", "1111"}, true, 0, Unchanged, Unchanged},
+        TVerdictCase{
+            "OverlapWithoutContainment", {"*..*", "F22F", "1111"}, true, 0, Unchanged, Unchanged},
         // No interior: rule 3 never applies, whatever the mines counter says.
-        TVerdictCase{"NoInteriorCounterZero", {"*..*", "F22F", "1111"}, true, 0, Unchanged, Unchanged, 0},
-        TVerdictCase{"NoInteriorCounterAtFrontier", {"*..*", "F22F", "1111"}, true, 0, Unchanged, Unchanged, 4},
+        TVerdictCase{
+            "NoInteriorCounterZero", {"*..*", "F22F", "1111"}, true, 0, Unchanged, Unchanged, 0},
+        TVerdictCase{"NoInteriorCounterAtFrontier",
+                     {"*..*", "F22F", "1111"},
+                     true,
+                     0,
+                     Unchanged,
+                     Unchanged,
+                     4},
         TVerdictCase{"InteriorAllSafe", WithInterior("....."), false, 3, Unchanged, Unchanged},
         TVerdictCase{"InteriorAllMines", WithInterior("*****"), false, 3, Unchanged, Unchanged},
         TVerdictCase{"InteriorMixed", WithInterior("*.*.."), true, 0, Unchanged, Unchanged},
         // Flags wall the hidden cells off from every number: nothing to examine, and rule 3 is not
         // reached even though the whole interior is safe.
-        TVerdictCase{"FrontierEnclosedByFlags", {"  F.", "  F.", "  F."}, false, 0, Unchanged, Unchanged},
+        TVerdictCase{
+            "FrontierEnclosedByFlags", {"  F.", "  F.", "  F."}, false, 0, Unchanged, Unchanged},
         // Row order would find the 1 at (3, 0) first; columns come first.
-        TVerdictCase{"LowestColumnThenTopRowWins", {"    *", "     ", "     ", "     ", "  *  ", "     "}, false,
-                     1, 1, 3},
+        TVerdictCase{"LowestColumnThenTopRowWins",
+                     {"    *", "     ", "     ", "     ", "  *  ", "     "},
+                     false,
+                     1,
+                     1,
+                     3},
         // After a loss by chording, a shown mine is examined like a number: it has no mine around.
         TVerdictCase{"LossImagesAreExamined", {"m.", "  "}, false, 1, 0, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -92,7 +107,8 @@ TEST(Analysis, FrontierCountsTrueMinesOfDistinctHiddenCells) {
     EXPECT_EQ(game.FrontierCells, 4);
     EXPECT_EQ(game.FrontierMines, 2);
     for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 5; ++r) EXPECT_EQ(game.Cells[c][r].Frontier, r == 0 && c < 4 ? 1 : 0) << c << "," << r;
+        for (int r = 0; r < 5; ++r)
+            EXPECT_EQ(game.Cells[c][r].Frontier, r == 0 && c < 4 ? 1 : 0) << c << "," << r;
     ASSERT_EQ(game.Lists->EdgeList.Count(), 2);
     EXPECT_EQ(game.Lists->EdgeList.Items(0).X, 1);
     EXPECT_EQ(game.Lists->EdgeList.Items(1).X, 2);
@@ -159,7 +175,9 @@ TReference ReferencePass(const TGame& g) {
     ref.HintY = g.HintY;
     ref.Lists.assign(static_cast<std::size_t>(w * h), {});
     ref.Frontier.assign(static_cast<std::size_t>(w * h), 0);
-    auto list = [&](int c, int r) -> std::vector<TRelation>& { return ref.Lists[static_cast<std::size_t>(c * h + r)]; };
+    auto list = [&](int c, int r) -> std::vector<TRelation>& {
+        return ref.Lists[static_cast<std::size_t>(c * h + r)];
+    };
     auto checkCell = [&](int x, int y) {
         const int image = g.Cells[x][y].Image;
         if (image == 0 || image == 1 || image == 2 || image == 15) return true;
@@ -231,7 +249,8 @@ TReference ReferencePass(const TGame& g) {
         }
     }
     if (!ref.NotSolvable) return ref;
-    const int cells = g.UnresolvedCount - ref.FrontierCells, mines = g.MinesLeft - ref.FrontierMines;
+    const int cells = g.UnresolvedCount - ref.FrontierCells,
+              mines = g.MinesLeft - ref.FrontierMines;
     const bool solvable = cells != 0 && (mines == 0 || mines == cells);
     ref.NotSolvable = !solvable;
     if (solvable) ref.SolveReason = 3;
@@ -242,7 +261,9 @@ TReference ReferencePass(const TGame& g) {
 // of a loss; in half of them every direct deduction is played first (with right flags only), so
 // that the later rules have work.
 void RandomPosition(TGame& g, std::mt19937& random) {
-    auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
+    auto chance = [&](double p) {
+        return std::uniform_real_distribution<double>(0, 1)(random) < p;
+    };
     const int w = std::uniform_int_distribution<int>(1, 12)(random);
     const int h = std::uniform_int_distribution<int>(1, 12)(random);
     g.FieldWidth = w;
@@ -268,7 +289,8 @@ void RandomPosition(TGame& g, std::mt19937& random) {
             else if (chance(0.1))
                 cell.Image = Tile::Question;
             if (lossImages && chance(0.2)) {
-                if (cell.Mine && Tile::IsHidden(cell.Image)) cell.Image = chance(0.5) ? Tile::Mine : Tile::Exploded;
+                if (cell.Mine && Tile::IsHidden(cell.Image))
+                    cell.Image = chance(0.5) ? Tile::Mine : Tile::Exploded;
                 if (!cell.Mine && cell.Image == Tile::Flag) cell.Image = Tile::WrongFlag;
             }
         }
@@ -279,13 +301,16 @@ void RandomPosition(TGame& g, std::mt19937& random) {
                 if (!Tile::IsNumber(g.Cells[c][r].Image)) continue;
                 int hidden = 0;
                 for (int u = c - 1; u <= c + 1; ++u)
-                    for (int v = r - 1; v <= r + 1; ++v) hidden += g.Inside(u, v) && Tile::IsHidden(g.Cells[u][v].Image);
+                    for (int v = r - 1; v <= r + 1; ++v)
+                        hidden += g.Inside(u, v) && Tile::IsHidden(g.Cells[u][v].Image);
                 const int left = g.AdjacentMines(c, r) - g.AdjacentFlags(c, r);
                 if (hidden == 0 || (left != 0 && left != hidden)) continue;
                 for (int u = c - 1; u <= c + 1; ++u)
                     for (int v = r - 1; v <= r + 1; ++v)
                         if (g.Inside(u, v) && Tile::IsHidden(g.Cells[u][v].Image))
-                            g.Cells[u][v].Image = left ? Tile::Flag : static_cast<std::uint8_t>(15 - g.AdjacentMines(u, v));
+                            g.Cells[u][v].Image =
+                                left ? Tile::Flag
+                                     : static_cast<std::uint8_t>(15 - g.AdjacentMines(u, v));
                 changed = true;
             }
     }
@@ -297,7 +322,8 @@ void RandomPosition(TGame& g, std::mt19937& random) {
         }
     g.MineCount = mines;
     // The mines counter as the game keeps it, or off by a little (as after wrong flags).
-    g.MinesLeft = mines - flags + (chance(0.3) ? std::uniform_int_distribution<int>(-2, 2)(random) : 0);
+    g.MinesLeft =
+        mines - flags + (chance(0.3) ? std::uniform_int_distribution<int>(-2, 2)(random) : 0);
     g.UnresolvedCount = unresolved;
 }
 
@@ -322,7 +348,9 @@ TEST(Analysis, PassMatchesItsStepsOnRandomPositions) {
         const int h = game.FieldHeight;
         for (int c = 0; c < game.FieldWidth; ++c)
             for (int r = 0; r < h; ++r) {
-                ASSERT_EQ(game.Cells[c][r].Frontier, ref.Frontier[static_cast<std::size_t>(c * h + r)]) << c << "," << r;
+                ASSERT_EQ(game.Cells[c][r].Frontier,
+                          ref.Frontier[static_cast<std::size_t>(c * h + r)])
+                    << c << "," << r;
                 const auto& expected = ref.Lists[static_cast<std::size_t>(c * h + r)];
                 TRelations list = game.Lists->RelationGrid(c, r);
                 ASSERT_EQ(list.Count(), static_cast<int>(expected.size())) << c << "," << r;
@@ -335,7 +363,8 @@ TEST(Analysis, PassMatchesItsStepsOnRandomPositions) {
         ASSERT_EQ(game.Lists->EdgeList.Count(), static_cast<int>(ref.Edge.size()));
         for (int i = 0; i < game.Lists->EdgeList.Count(); ++i) {
             ASSERT_EQ(game.Lists->EdgeList.Items(i).X, ref.Edge[static_cast<std::size_t>(i)].first);
-            ASSERT_EQ(game.Lists->EdgeList.Items(i).Y, ref.Edge[static_cast<std::size_t>(i)].second);
+            ASSERT_EQ(game.Lists->EdgeList.Items(i).Y,
+                      ref.Edge[static_cast<std::size_t>(i)].second);
         }
         if (game.SolveReason != 1 && !ref.Edge.empty()) {
             TRelations tally = game.Lists->RelationTally();

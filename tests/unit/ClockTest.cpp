@@ -182,9 +182,9 @@ TEST_F(ClockTickTest, BestTimesSoundsAtPlacesOneAndTenButNotUnderCustom) {
         bool Sound;
     };
     const Case cases[] = {
-        {LevelBeginner, 29, true},       {LevelBeginner, 30, false},     {LevelBeginner, 49, true},
-        {LevelBeginner, 48, false},      {LevelIntermediate, 99, true},  {LevelIntermediate, 29, false},
-        {LevelExpert, 199, true},        {LevelExpert, 120, true},       {LevelExpert, 121, false},
+        {LevelBeginner, 29, true},  {LevelBeginner, 30, false},    {LevelBeginner, 49, true},
+        {LevelBeginner, 48, false}, {LevelIntermediate, 99, true}, {LevelIntermediate, 29, false},
+        {LevelExpert, 199, true},   {LevelExpert, 120, true},      {LevelExpert, 121, false},
         {LevelExpert, 998, false},
     };
     player.BestTimes[LevelBeginner][0]->Score = 30;
@@ -192,7 +192,8 @@ TEST_F(ClockTickTest, BestTimesSoundsAtPlacesOneAndTenButNotUnderCustom) {
     player.BestTimes[LevelIntermediate][0]->Score = 100;
     player.BestTimes[LevelExpert][0]->Score = 121;
     player.BestTimes[LevelExpert][9]->Score = 200;
-    void (TGame::*levels[])() = {&TGame::Beginner1Click, &TGame::Intermediate1Click, &TGame::Expert1Click};
+    void (TGame::*levels[])() = {&TGame::Beginner1Click, &TGame::Intermediate1Click,
+                                 &TGame::Expert1Click};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.Level) + " at " + std::to_string(k.From + 1));
         (game.*levels[k.Level])();

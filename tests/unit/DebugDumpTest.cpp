@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 class DebugDump : public ::testing::Test {
 protected:
     void SetUp() override {
-        Dir = fs::temp_directory_path() / ("kestrove-dump-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Dir = fs::temp_directory_path() /
+              ("kestrove-dump-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(Dir);
         Path = (Dir / "DEBUG.BIN").string();
         Game.CurrentPlayer = &Player;
@@ -34,7 +35,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     static std::uint32_t Word(const std::vector<unsigned char>& b, std::size_t offset) {
-        return b[offset] | b[offset + 1] << 8 | b[offset + 2] << 16 | static_cast<std::uint32_t>(b[offset + 3]) << 24;
+        return b[offset] | b[offset + 1] << 8 | b[offset + 2] << 16 |
+               static_cast<std::uint32_t>(b[offset + 3]) << 24;
     }
 
     fs::path Dir;
@@ -58,7 +60,8 @@ TEST_F(DebugDump, OneRecordPerCellAndReplacedNotAppended) {
 TEST_F(DebugDump, RecordsInRowOrderWithLevelAndCounters) {
     Game.Beginner1Click();
     // Row 1 of a Beginner field: a wrong flag at column 2, the mine at column 3.
-    LoadBoard(Game, {"        ", "  f*    ", "        ", "        ", "        ", "        ", "        ", "        "});
+    LoadBoard(Game, {"        ", "  f*    ", "        ", "        ", "        ", "        ",
+                     "        ", "        "});
     Game.MinesLeft = -1;  // as after more flags than mines
     Game.DumpDebugFile(Path);
     std::vector<unsigned char> b = Bytes();
@@ -69,8 +72,8 @@ TEST_F(DebugDump, RecordsInRowOrderWithLevelAndCounters) {
     EXPECT_EQ(Word(b, at + 4), 1u);  // MineCount
     EXPECT_EQ(Word(b, at + 8), 0xFFFFFFFFu);
     EXPECT_EQ(Word(b, at + 12), static_cast<std::uint32_t>(Game.UnresolvedCount));
-    EXPECT_EQ(Word(b, at + 16), 0u);  // Mine
-    EXPECT_EQ(Word(b, at + 20), 1u);  // Image: flag
+    EXPECT_EQ(Word(b, at + 16), 0u);       // Mine
+    EXPECT_EQ(Word(b, at + 20), 1u);       // Image: flag
     EXPECT_EQ(Word(b, at + 24 + 16), 1u);  // column 3: the mine
     EXPECT_EQ(Word(b, at + 24 + 20), 0u);
 
@@ -99,7 +102,8 @@ TEST_F(DebugDump, FailuresCarryTheSystemsReason) {
             ADD_FAILURE() << "no error for " << c.Path;
         } catch (const std::system_error& e) {
             EXPECT_EQ(e.code().value(), c.Error) << c.Path;
-            EXPECT_NE(std::string(e.what()).find(std::strerror(c.Error)), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::strerror(c.Error)), std::string::npos)
+                << e.what();
             EXPECT_NE(std::string(e.what()).find(c.Path), std::string::npos) << e.what();
         }
     }

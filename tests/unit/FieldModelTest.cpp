@@ -40,13 +40,14 @@ TEST_F(LevelTest, ApplyCustomLevelUsesThePresetOnlyForAnExactMatch) {
         int Level;
     };
     const Case cases[] = {
-        {8, 8, 10, true, LevelBeginner},   {16, 16, 40, true, LevelIntermediate},
-        {30, 16, 99, true, LevelExpert},   {16, 30, 99, false, LevelCustom},
-        {8, 8, 11, false, LevelCustom},    {9, 8, 10, false, LevelCustom},
+        {8, 8, 10, true, LevelBeginner}, {16, 16, 40, true, LevelIntermediate},
+        {30, 16, 99, true, LevelExpert}, {16, 30, 99, false, LevelCustom},
+        {8, 8, 11, false, LevelCustom},  {9, 8, 10, false, LevelCustom},
     };
     player.BestTimes[LevelBeginner][0]->Score = 57;
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.Width) + "x" + std::to_string(k.Height) + "/" + std::to_string(k.Mines));
+        SCOPED_TRACE(std::to_string(k.Width) + "x" + std::to_string(k.Height) + "/" +
+                     std::to_string(k.Mines));
         player.CustomWidth = k.Width;
         player.CustomHeight = k.Height;
         player.CustomNum = k.Mines;
@@ -75,12 +76,19 @@ TEST_F(LevelTest, StoredCustomValuesAreClampedToWhatTheGridAndFieldHold) {
         int ExpectWidth, ExpectHeight, ExpectMines;
     };
     const Case cases[] = {
-        {0, 0, 0, 1, 1, 0},           {-3, -3, -3, 1, 1, 0},      {500, 500, 10, 201, 201, 10},
-        {5, 5, 25, 5, 5, 24},         {5, 5, 1000, 5, 5, 24},     {10, 12, -1, 10, 12, 0},
-        {201, 201, 40400, 201, 201, 40400}, {202, 7, 3, 201, 7, 3}, {1, 2, 5, 1, 2, 1},
+        {0, 0, 0, 1, 1, 0},
+        {-3, -3, -3, 1, 1, 0},
+        {500, 500, 10, 201, 201, 10},
+        {5, 5, 25, 5, 5, 24},
+        {5, 5, 1000, 5, 5, 24},
+        {10, 12, -1, 10, 12, 0},
+        {201, 201, 40400, 201, 201, 40400},
+        {202, 7, 3, 201, 7, 3},
+        {1, 2, 5, 1, 2, 1},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.Width) + "x" + std::to_string(k.Height) + "/" + std::to_string(k.Mines));
+        SCOPED_TRACE(std::to_string(k.Width) + "x" + std::to_string(k.Height) + "/" +
+                     std::to_string(k.Mines));
         player.CustomWidth = k.Width;
         player.CustomHeight = k.Height;
         player.CustomNum = k.Mines;
@@ -126,7 +134,8 @@ TEST_F(LevelTest, StatusTexts) {
 using NeighbourTest = EngineTest;
 
 TEST_F(NeighbourTest, CornersEdgesAndInteriorOfAFullField) {
-    // Every cell holds a mine and shows a flag: each count is the number of neighbours in the field.
+    // Every cell holds a mine and shows a flag: each count is the number of neighbours in the
+    // field.
     game.FieldWidth = 5;
     game.FieldHeight = 4;
     game.ClearField();
@@ -150,9 +159,7 @@ TEST_F(NeighbourTest, CornersEdgesAndInteriorOfAFullField) {
 }
 
 TEST_F(NeighbourTest, ACellDoesNotCountItselfAndMixedNeighboursCountApart) {
-    LoadBoard(game, {"*f*",
-                     "F*.",
-                     "..!"});
+    LoadBoard(game, {"*f*", "F*.", "..!"});
     EXPECT_EQ(game.AdjacentMines(1, 1), 4);  // (0,0), (2,0), (0,1) and the "?" mine (2,2)
     EXPECT_EQ(game.AdjacentFlags(1, 1), 2);  // the wrong flag counts as a flag too
     EXPECT_EQ(game.AdjacentMines(0, 1), 2);  // not itself
@@ -170,9 +177,7 @@ TEST_F(NeighbourTest, CellsLeftBehindByALargerFieldAreNeverCounted) {
             game.Cells[c][r].Mine = 1;
             game.Cells[c][r].Image = Tile::Flag;
         }
-    LoadBoard(game, {".....",
-                     ".....",
-                     "....*"});
+    LoadBoard(game, {".....", ".....", "....*"});
     EXPECT_EQ(game.AdjacentMines(4, 0), 0);
     EXPECT_EQ(game.AdjacentFlags(4, 0), 0);
     EXPECT_EQ(game.AdjacentMines(3, 2), 1);
@@ -204,8 +209,8 @@ TEST(PixelToCell, TruncatesTowardZero) {
     EXPECT_EQ(PixelToCell(15), 0);
     EXPECT_EQ(PixelToCell(16), 1);
     EXPECT_EQ(PixelToCell(127), 7);
-    EXPECT_EQ(PixelToCell(-1), 0);   // just left of the field still maps to column 0 ...
-    EXPECT_EQ(PixelToCell(-16), -1); // ... and only a whole cell further out leaves it
+    EXPECT_EQ(PixelToCell(-1), 0);    // just left of the field still maps to column 0 ...
+    EXPECT_EQ(PixelToCell(-16), -1);  // ... and only a whole cell further out leaves it
 }
 
 }  // namespace

@@ -8,11 +8,7 @@ namespace {
 using InputTest = EngineTest;
 
 // A started game: the clock counts as running, so no release here is a first release.
-const std::vector<std::string> Field = {"*1...",
-                                        "11...",
-                                        "...?.",
-                                        ".f...",
-                                        "....*"};
+const std::vector<std::string> Field = {"*1...", "11...", "...?.", ".f...", "....*"};
 
 TEST_F(InputTest, ASinglePressFollowsThePointerOverCoveredCellsOnly) {
     LoadBoard(game, Field);
@@ -53,7 +49,8 @@ TEST_F(InputTest, ASinglePressFollowsThePointerOverCoveredCellsOnly) {
 }
 
 TEST_F(InputTest, AReleaseWithoutAPressedCellDoesNothingButCount) {
-    for (auto [c, r] : {std::pair{1, 3}, {1, 1}, {-3, 2}, {2, 40}}) {  // flag, open, outside, outside
+    for (auto [c, r] :
+         {std::pair{1, 3}, {1, 1}, {-3, 2}, {2, 40}}) {  // flag, open, outside, outside
         SCOPED_TRACE(std::to_string(c) + "," + std::to_string(r));
         LoadBoard(game, Field);
         const auto before = Picture();
@@ -154,9 +151,7 @@ TEST_F(InputTest, ACancelledFirstReleaseThatClearedTheFieldStillWins) {
 
 TEST_F(InputTest, BothButtonsOrTheMiddleAloneMakeAChordPress) {
     // The safe cell at the right edge is walled in by mines, so the chord cannot win.
-    const std::vector<std::string> board = {"F1..*",
-                                            "11.*.",
-                                            "....*"};
+    const std::vector<std::string> board = {"F1..*", "11.*.", "....*"};
     struct Case {
         const char* What;
         std::vector<TShiftState> Presses;
@@ -206,9 +201,7 @@ TEST_F(InputTest, BothButtonsOrTheMiddleAloneMakeAChordPress) {
         EXPECT_TRUE(AnalysisRan());
         EXPECT_EQ(game.ReleaseCount, releases + 1);
     }
-    EXPECT_EQ(expected, (std::vector<std::string>{"F11.*",
-                                                  "111*.",
-                                                  "  1.*"}));
+    EXPECT_EQ(expected, (std::vector<std::string>{"F11.*", "111*.", "  1.*"}));
 }
 
 TEST_F(InputTest, MovingAChordPressMovesTheWholeBlock) {
@@ -221,13 +214,17 @@ TEST_F(InputTest, MovingAChordPressMovesTheWholeBlock) {
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j) {
             const int x = 3 + i, y = 3 + j;
-            if (Tile::IsHidden(game.Cells[x][y].Image)) expected.push_back({x, y, game.Cells[x][y].Image, false});
+            if (Tile::IsHidden(game.Cells[x][y].Image))
+                expected.push_back({x, y, game.Cells[x][y].Image, false});
         }
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j) {
             const int x = 4 + i, y = 4 + j;
             if (game.Inside(x, y) && Tile::IsHidden(game.Cells[x][y].Image))
-                expected.push_back({x, y, game.Cells[x][y].Image == Tile::Question ? Tile::QuestionPressed : Tile::Empty, false});
+                expected.push_back(
+                    {x, y,
+                     game.Cells[x][y].Image == Tile::Question ? Tile::QuestionPressed : Tile::Empty,
+                     false});
         }
     EXPECT_EQ(host.Drawn, expected);
     EXPECT_EQ(game.PressedCell, (TCellPos{4, 4}));
@@ -251,14 +248,23 @@ TEST_F(InputTest, NoPressedLookOutlivesAChordPress) {
         std::vector<Event> Events;
     };
     const Case cases[] = {
-        {"left added to a middle chord", {{Event::Down, ssMiddle, 3, 3}, {Event::Down, ssMiddle | ssLeft, 3, 3},
-                                          {Event::Up, ssMiddle, 3, 3}, {Event::Up, 0, 3, 3}}},
-        {"right added to a middle chord", {{Event::Down, ssMiddle, 3, 3}, {Event::Down, ssMiddle | ssRight, 3, 3},
-                                           {Event::Up, ssMiddle, 3, 3}, {Event::Up, 0, 3, 3}}},
+        {"left added to a middle chord",
+         {{Event::Down, ssMiddle, 3, 3},
+          {Event::Down, ssMiddle | ssLeft, 3, 3},
+          {Event::Up, ssMiddle, 3, 3},
+          {Event::Up, 0, 3, 3}}},
+        {"right added to a middle chord",
+         {{Event::Down, ssMiddle, 3, 3},
+          {Event::Down, ssMiddle | ssRight, 3, 3},
+          {Event::Up, ssMiddle, 3, 3},
+          {Event::Up, 0, 3, 3}}},
         // At column -1 the centre reads as no pressed cell, but its block holds cells of column 0.
-        {"centre dragged a whole cell left of the field", {{Event::Down, ssMiddle, 0, 2}, {Event::Move, ssMiddle, -1, 2},
-                                                            {Event::Move, ssMiddle, -1, 3}, {Event::Move, ssMiddle, -2, 3},
-                                                            {Event::Up, 0, -2, 3}}},
+        {"centre dragged a whole cell left of the field",
+         {{Event::Down, ssMiddle, 0, 2},
+          {Event::Move, ssMiddle, -1, 2},
+          {Event::Move, ssMiddle, -1, 3},
+          {Event::Move, ssMiddle, -2, 3},
+          {Event::Up, 0, -2, 3}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.What);
@@ -273,7 +279,8 @@ TEST_F(InputTest, NoPressedLookOutlivesAChordPress) {
         for (const TDrawnTile& d : host.Drawn) shown[{d.C, d.R}] = d.Tile;
         ASSERT_FALSE(shown.empty());
         for (const auto& [cell, tile] : shown)
-            EXPECT_EQ(tile, game.Cells[cell.first][cell.second].Image) << cell.first << "," << cell.second;
+            EXPECT_EQ(tile, game.Cells[cell.first][cell.second].Image)
+                << cell.first << "," << cell.second;
     }
 }
 
@@ -358,7 +365,8 @@ TEST_F(InputTest, AfterALossTheSecondPressStartsANewGameOnlyWithTheOption) {
             EXPECT_EQ(game.GameState, gsPlaying);
             EXPECT_EQ(game.PostLossClicks, 0);
             EXPECT_FALSE(game.ClockRunning());
-            EXPECT_EQ(game.Cells[3][3].Image, Tile::Covered);  // the press started the game, nothing more
+            EXPECT_EQ(game.Cells[3][3].Image,
+                      Tile::Covered);  // the press started the game, nothing more
             game.pbGameMouseUp(0, 3, 3);
             EXPECT_EQ(game.ReleaseCount, 2);
             // The next click is the new game's first release.
@@ -379,7 +387,8 @@ TEST_F(InputTest, AfterALossTheSecondPressStartsANewGameOnlyWithTheOption) {
 }
 
 TEST_F(InputTest, OptionCommandsToggleThePlayersFields) {
-    const bool click = player.ClickStartsNewGame, correction = player.ErrorCorrection, save = player.UseSolveable;
+    const bool click = player.ClickStartsNewGame, correction = player.ErrorCorrection,
+               save = player.UseSolveable;
     game.Clicknew1Click();
     game.Errorcorrection1Click();
     game.Solveable1Click();

@@ -32,7 +32,8 @@ public:
         TRecorderHost::StopGameClock();
     }
     void RepaintField() override {
-        Log.push_back("field " + std::to_string(Game->GameState) + " " + std::to_string(Game->SafeLeft));
+        Log.push_back("field " + std::to_string(Game->GameState) + " " +
+                      std::to_string(Game->SafeLeft));
         TRecorderHost::RepaintField();
     }
     void RepaintMines() override {
@@ -99,14 +100,17 @@ TEST(NewGame, StepsRunInOrderAndTheEndingGameIsMeasuredFirst) {
 using FirstReleaseTest = EngineTest;
 
 TEST_F(FirstReleaseTest, NeverOpensAMineOnAnyLevel) {
-    void (TGame::*levels[])() = {&TGame::Beginner1Click, &TGame::Intermediate1Click, &TGame::Expert1Click};
+    void (TGame::*levels[])() = {&TGame::Beginner1Click, &TGame::Intermediate1Click,
+                                 &TGame::Expert1Click};
     std::mt19937 where(3);
     for (auto level : levels)
         for (std::uint64_t seed = 0; seed < 40; ++seed) {
             game.SeedRandom(seed);
             (game.*level)();
             // Corners first, then anywhere.
-            const int corners[4][2] = {{0, 0}, {game.FieldWidth - 1, 0}, {0, game.FieldHeight - 1},
+            const int corners[4][2] = {{0, 0},
+                                       {game.FieldWidth - 1, 0},
+                                       {0, game.FieldHeight - 1},
                                        {game.FieldWidth - 1, game.FieldHeight - 1}};
             int c = 0, r = 0;
             if (seed < 4) {
@@ -146,7 +150,8 @@ TEST_F(FirstReleaseTest, AFirstCellShowingThreeIsCountedOnce) {
         EXPECT_EQ(game.SafeLeft, 64 - 10 - 1);
         EXPECT_EQ(game.UnresolvedCount, 63);
         EXPECT_EQ(host.Sounds, std::vector<int>{seSingleClick});
-        // The placement drew the open list, the face on the field, then repainted field and counters.
+        // The placement drew the open list, the face on the field, then repainted field and
+        // counters.
         EXPECT_EQ(host.Drawn.back(), (TDrawnTile{4, 4, 12, false}));
         EXPECT_EQ(host.FacesOnField.size(), 1u);
         EXPECT_EQ(host.FacesOnField[0].C, 4);
@@ -189,7 +194,8 @@ TEST_F(FirstReleaseTest, OpenChunkReachesTheMinimumOnEveryPreset) {
         void (TGame::*Level)();
         int Minimum;
     };
-    const Case cases[] = {{&TGame::Beginner1Click, 4}, {&TGame::Intermediate1Click, 14}, {&TGame::Expert1Click, 25}};
+    const Case cases[] = {
+        {&TGame::Beginner1Click, 4}, {&TGame::Intermediate1Click, 14}, {&TGame::Expert1Click, 25}};
     std::mt19937 where(11);
     for (const Case& k : cases) {
         int belowWithoutOption = 0;
@@ -306,7 +312,8 @@ TEST_F(FirstReleaseTest, AClockThatCannotStartDoesNotMakeTheNextReleaseAFirstOne
                 const int facesBefore = static_cast<int>(host.FacesOnField.size());
                 LeftClick(c, r);
                 ASSERT_EQ(MineLayout(), layout);
-                ASSERT_EQ(static_cast<int>(host.FacesOnField.size()), facesBefore) << "mines placed again";
+                ASSERT_EQ(static_cast<int>(host.FacesOnField.size()), facesBefore)
+                    << "mines placed again";
             }
     EXPECT_EQ(game.GameState, gsWon);
 }
@@ -324,7 +331,9 @@ TEST_F(FirstReleaseTest, AClockLeftStoppedByTwoPausesDoesNotRestartTheGame) {
     EXPECT_FALSE(game.ClockRunning());
     const auto before = Picture();
     int next = 0;
-    while (game.Cells[next % 30][next / 30].Mine || !Tile::IsHidden(game.Cells[next % 30][next / 30].Image)) ++next;
+    while (game.Cells[next % 30][next / 30].Mine ||
+           !Tile::IsHidden(game.Cells[next % 30][next / 30].Image))
+        ++next;
     LeftClick(next % 30, next / 30);
     EXPECT_EQ(MineLayout(), layout);
     EXPECT_GE(game.Cells[next % 30][next / 30].Image, Tile::Eight);
@@ -389,16 +398,31 @@ TEST_F(FloodFillTest, OpensInTheOrderOfTheRecursiveFill) {
         int W, H, MinesPercent, MarksPercent;
         unsigned Seed;
     };
-    const Case cases[] = {{30, 16, 8, 6, 1}, {40, 30, 5, 10, 2}, {64, 64, 0, 0, 3},
-                          {64, 64, 2, 3, 4}, {7, 50, 10, 5, 5},  {1, 40, 5, 5, 6},
-                          {2, 30, 5, 5, 7},  {40, 2, 5, 5, 8},   {3, 3, 0, 0, 9},
+    const Case cases[] = {{30, 16, 8, 6, 1},
+                          {40, 30, 5, 10, 2},
+                          {64, 64, 0, 0, 3},
+                          {64, 64, 2, 3, 4},
+                          {7, 50, 10, 5, 5},
+                          {1, 40, 5, 5, 6},
+                          {2, 30, 5, 5, 7},
+                          {40, 2, 5, 5, 8},
+                          {3, 3, 0, 0, 9},
                           // large areas, which the fill goes on over its compact copy of the field
-                          {201, 201, 3, 2, 10}, {201, 201, 0, 0, 11}, {201, 21, 2, 2, 12}, {21, 201, 2, 1, 13},
-                          {201, 201, 1, 1, 14}, {201, 201, 0, 2, 15}};
+                          {201, 201, 3, 2, 10},
+                          {201, 201, 0, 0, 11},
+                          {201, 21, 2, 2, 12},
+                          {21, 201, 2, 1, 13},
+                          {201, 201, 1, 1, 14},
+                          {201, 201, 0, 2, 15}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.W) + "x" + std::to_string(k.H) + " seed " + std::to_string(k.Seed));
+        SCOPED_TRACE(std::to_string(k.W) + "x" + std::to_string(k.H) + " seed " +
+                     std::to_string(k.Seed));
         std::mt19937 rng(k.Seed);
-        TReferenceFill ref{k.W, k.H, std::vector<std::uint8_t>(k.W * k.H), std::vector<std::uint8_t>(k.W * k.H), {}};
+        TReferenceFill ref{k.W,
+                           k.H,
+                           std::vector<std::uint8_t>(k.W * k.H),
+                           std::vector<std::uint8_t>(k.W * k.H),
+                           {}};
         game.FieldWidth = k.W;
         game.FieldHeight = k.H;
         game.ClearField();
@@ -407,8 +431,10 @@ TEST_F(FloodFillTest, OpensInTheOrderOfTheRecursiveFill) {
                 const bool mine = static_cast<int>(rng() % 100) < k.MinesPercent;
                 const int mark = static_cast<int>(rng() % 100);
                 std::uint8_t image = Tile::Covered;
-                if (mark < k.MarksPercent) image = Tile::Flag;
-                else if (mark < 2 * k.MarksPercent) image = Tile::Question;
+                if (mark < k.MarksPercent)
+                    image = Tile::Flag;
+                else if (mark < 2 * k.MarksPercent)
+                    image = Tile::Question;
                 ref.Mine[r * k.W + c] = game.Cells[c][r].Mine = mine;
                 ref.Image[r * k.W + c] = game.Cells[c][r].Image = image;
                 game.Cells[c][r].QuestionMark = image == Tile::Question;
@@ -418,7 +444,8 @@ TEST_F(FloodFillTest, OpensInTheOrderOfTheRecursiveFill) {
         for (int tries = 0; tries < 10000 && start < 0; ++tries) {
             const int cell = static_cast<int>(rng() % (k.W * k.H));
             const int c = cell % k.W, r = cell / k.W;
-            if (!ref.Mine[cell] && ref.Image[cell] == Tile::Covered && ref.Adjacent(c, r) == 0) start = cell;
+            if (!ref.Mine[cell] && ref.Image[cell] == Tile::Covered && ref.Adjacent(c, r) == 0)
+                start = cell;
         }
         ASSERT_GE(start, 0);
         game.SafeLeft = 100000;
@@ -432,23 +459,18 @@ TEST_F(FloodFillTest, OpensInTheOrderOfTheRecursiveFill) {
         EXPECT_EQ(game.SafeLeft, 100000 - static_cast<int>(ref.Opened.size()));
         EXPECT_EQ(game.UnresolvedCount, 100000 - static_cast<int>(ref.Opened.size()));
         for (int r = 0; r < k.H; ++r)
-            for (int c = 0; c < k.W; ++c) ASSERT_EQ(game.Cells[c][r].Image, ref.Image[r * k.W + c]) << c << "," << r;
+            for (int c = 0; c < k.W; ++c)
+                ASSERT_EQ(game.Cells[c][r].Image, ref.Image[r * k.W + c]) << c << "," << r;
     }
 }
 
 TEST_F(FloodFillTest, OpensQuestionMarksAndLeavesFlagsAlone) {
     // The two cells at the bottom left are reachable only through flags.
-    LoadBoard(game, {"..?..",
-                     "ff...",
-                     ".f...",
-                     ".f..*"});
+    LoadBoard(game, {"..?..", "ff...", ".f...", ".f..*"});
     const int safe = game.SafeLeft;
     game.OpenList.clear();
     game.OpenArea(4, 0);
-    EXPECT_EQ(Picture(), (std::vector<std::string>{"     ",
-                                                   "ff   ",
-                                                   ".f 11",
-                                                   ".f 1*"}));
+    EXPECT_EQ(Picture(), (std::vector<std::string>{"     ", "ff   ", ".f 11", ".f 1*"}));
     EXPECT_EQ(game.OpenList.size(), 13u);
     EXPECT_EQ(game.SafeLeft, safe - 13);
 }
@@ -456,7 +478,8 @@ TEST_F(FloodFillTest, OpensQuestionMarksAndLeavesFlagsAlone) {
 TEST_F(FloodFillTest, DoesNothingOutsideTheFieldOrOnAnOpenCell) {
     LoadBoard(game, {"1*", ".."});
     game.OpenList.clear();
-    for (auto [c, r] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}, {0, 0}, {1, 5}}) game.OpenArea(c, r);
+    for (auto [c, r] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}, {0, 0}, {1, 5}})
+        game.OpenArea(c, r);
     EXPECT_TRUE(game.OpenList.empty());
     EXPECT_EQ(game.SafeLeft, 2);
 }

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "platform/MouseParams.h"
-#include "platform/uRegText.h"
-#include "platform/uRegistry.h"
-#include "players/uPlayerList.h"
-#include "players/uScores.h"
+#include "platform/RegText.h"
+#include "platform/Registry.h"
+#include "players/PlayerList.h"
+#include "players/Scores.h"
 
 namespace fs = std::filesystem;
 
@@ -34,8 +34,9 @@ public:
         Calls.push_back("current " + (p ? p->Name : std::string("-")));
     }
     void SetOptionCheck(TOptionItem item, bool checked) override {
-        static const char* names[] = {"Centerwindow1", "Marks1",           "Alwaysontop1", "Clicknew1",
-                                      "Showstatusbar1", "Open8onstart1", "Errorcorrection1", "Solveable1"};
+        static const char* names[] = {"Centerwindow1",    "Marks1",         "Alwaysontop1",
+                                      "Clicknew1",        "Showstatusbar1", "Open8onstart1",
+                                      "Errorcorrection1", "Solveable1"};
         Calls.push_back(std::string(names[item]) + (checked ? "=1" : "=0"));
     }
     void ApplyAlwaysOnTop() override { Calls.push_back("ApplyAlwaysOnTop"); }
@@ -47,7 +48,9 @@ public:
     void ApplyCustomLevel() override { Calls.push_back("ApplyCustomLevel"); }
     void SetCaption(const std::string& caption) override { Calls.push_back("caption " + caption); }
 
-    bool Called(const std::string& call) const { return std::find(Calls.begin(), Calls.end(), call) != Calls.end(); }
+    bool Called(const std::string& call) const {
+        return std::find(Calls.begin(), Calls.end(), call) != Calls.end();
+    }
     std::vector<std::string> Calls;
     TPlayer* Current = nullptr;
 };
@@ -70,7 +73,9 @@ std::string Hex(const void* data, std::size_t n) {
     return out;
 }
 
-std::string HexDouble(double d) { return Hex(&d, 8); }
+std::string HexDouble(double d) {
+    return Hex(&d, 8);
+}
 
 class PlayerStore : public ::testing::Test {
 protected:
@@ -137,13 +142,15 @@ std::vector<std::string> Names(const TPlayerList& list) {
 
 TEST_F(PlayerStore, ListOrderIsBytewiseAndLaterPlayersAreAppended) {
     std::vector<std::string> names{"bob", "alice", "Alice", "Zed", "\xc3\x89mile", "aaron"};
-    std::sort(names.begin(), names.end(), [](auto& a, auto& b) { return ComparePlayerNames(a, b) < 0; });
-    EXPECT_EQ(names, (std::vector<std::string>{"Alice", "Zed", "aaron", "alice", "bob", "\xc3\x89mile"}));
+    std::sort(names.begin(), names.end(),
+              [](auto& a, auto& b) { return ComparePlayerNames(a, b) < 0; });
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Alice", "Zed", "aaron", "alice", "bob", "\xc3\x89mile"}));
 
     // The registry holds one key for Alice and alice (key names ignore case): the first spelling
     // stays and the two blocks merge.
-    WriteStore(kPlayersKey + "bob]\n\n" + kPlayersKey + "Alice]\n\"Marks\"=dword:00000001\n\n" + kPlayersKey +
-               "alice]\n\"LastSize\"=dword:00000001\n\n" + kPlayersKey + "Zed]\n\n");
+    WriteStore(kPlayersKey + "bob]\n\n" + kPlayersKey + "Alice]\n\"Marks\"=dword:00000001\n\n" +
+               kPlayersKey + "alice]\n\"LastSize\"=dword:00000001\n\n" + kPlayersKey + "Zed]\n\n");
     TPlayerList list;
     list.LoadPlayers();
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Alice", "Zed", "bob"}));
@@ -166,7 +173,8 @@ TEST_F(PlayerStore, AKeyWithOnlyLastSizeStopsReadingAtTheFirstAbsentValue) {
     EXPECT_EQ(p.CustomNum, 0);
     EXPECT_EQ(p.SkinName, "");
     EXPECT_EQ(p.MouseMetrics, (TMouseMetrics{0, 0, 0}));
-    EXPECT_FALSE(p.SoundON || p.ClickStartsNewGame || p.UseSolveable || p.DisplayStatus || p.UseDefaultIcon);
+    EXPECT_FALSE(p.SoundON || p.ClickStartsNewGame || p.UseSolveable || p.DisplayStatus ||
+                 p.UseDefaultIcon);
     for (bool s : p.Sound) EXPECT_FALSE(s);
     for (int level = 0; level < 3; ++level) {
         ASSERT_EQ(p.BestTimes[level].size(), 10u);
@@ -175,15 +183,17 @@ TEST_F(PlayerStore, AKeyWithOnlyLastSizeStopsReadingAtTheFirstAbsentValue) {
 }
 
 TEST_F(PlayerStore, AValueOfAnotherTypeEndsReadingWhereItStands) {
-    const std::string head = "\"LastSize\"=dword:00000002\n\"CustomHeight\"=dword:00000011\n"
-                             "\"CustomWidth\"=dword:00000012\n\"CustomNum\"=dword:00000013\n"
-                             "\"CenterWindow\"=dword:00000001\n";
-    const std::string rest = "\"AlwaysOnTop\"=dword:00000001\n\"SkinName\"=\"Moss\"\n\"WADDir\"=\"/w\"\n"
-                             "\"IconModule\"=\"i\"\n\"ClickStartsNewGame\"=dword:00000001\n\"SoundON\"=dword:00000001\n"
-                             "\"OpenChunk\"=dword:00000001\n\"StatusBar\"=dword:00000001\n"
-                             "\"ErrorCorrection\"=dword:00000001\n\"UseSolveable\"=dword:00000001\n"
-                             "\"DisplayStatus\"=dword:00000001\n\"RightClose\"=dword:00000001\n"
-                             "\"UseDefaultIcon\"=dword:00000001\n";
+    const std::string head =
+        "\"LastSize\"=dword:00000002\n\"CustomHeight\"=dword:00000011\n"
+        "\"CustomWidth\"=dword:00000012\n\"CustomNum\"=dword:00000013\n"
+        "\"CenterWindow\"=dword:00000001\n";
+    const std::string rest =
+        "\"AlwaysOnTop\"=dword:00000001\n\"SkinName\"=\"Moss\"\n\"WADDir\"=\"/w\"\n"
+        "\"IconModule\"=\"i\"\n\"ClickStartsNewGame\"=dword:00000001\n\"SoundON\"=dword:00000001\n"
+        "\"OpenChunk\"=dword:00000001\n\"StatusBar\"=dword:00000001\n"
+        "\"ErrorCorrection\"=dword:00000001\n\"UseSolveable\"=dword:00000001\n"
+        "\"DisplayStatus\"=dword:00000001\n\"RightClose\"=dword:00000001\n"
+        "\"UseDefaultIcon\"=dword:00000001\n";
     std::string sounds;
     for (int i = 0; i < 8; ++i) sounds += "\"Sound" + std::to_string(i) + "\"=dword:00000001\n";
     const std::uint8_t six[12] = {6, 0, 0, 0, 9, 0, 0, 0, 3, 0, 0, 0};
@@ -201,7 +211,13 @@ TEST_F(PlayerStore, AValueOfAnotherTypeEndsReadingWhereItStands) {
         {"all values", "dword:00000001", Hex(six, 12), 2, true, true, {6, 9, 3}},
         {"Marks as a string", "\"yes\"", Hex(six, 12), 0, false, false, {0, 0, 0}},
         {"MouseMetrics absent", "dword:00000001", "", 2, true, true, {0, 0, 0}},
-        {"MouseMetrics of 13 bytes", "dword:00000001", Hex(thirteen, 13), 0, true, false, {0, 0, 0}},
+        {"MouseMetrics of 13 bytes",
+         "dword:00000001",
+         Hex(thirteen, 13),
+         0,
+         true,
+         false,
+         {0, 0, 0}},
         {"MouseMetrics as a dword", "dword:00000001", "dword:00000006", 0, true, false, {0, 0, 0}},
         {"MouseMetrics of 4 bytes", "dword:00000001", Hex(four, 4), 2, true, true, {7, 0, 0}},
     };
@@ -226,15 +242,17 @@ TEST_F(PlayerStore, AValueOfAnotherTypeEndsReadingWhereItStands) {
 
 TEST_F(PlayerStore, LevelTablesFallBackPlaceByPlace) {
     std::string beginner;
-    for (int n = 1; n <= 10; ++n) beginner += "\"" + std::to_string(n) + "\"=" + Dword(100 - n) + "\n";
+    for (int n = 1; n <= 10; ++n)
+        beginner += "\"" + std::to_string(n) + "\"=" + Dword(100 - n) + "\n";
     std::string expert;
     for (int n = 1; n <= 10; ++n)
         if (n != 7) expert += "\"" + std::to_string(n) + "\"=" + Dword(10 * n) + "\n";
     const double nan = std::nan("");
-    expert += "\"Date1\"=" + HexDouble(45000.0) + "\n\"Date2\"=hex:01,02\n\"Date3\"=" + Dword(5) + "\n\"Date4\"=" +
-              HexDouble(nan) + "\n\"5\"=\"fast\"\n";
-    WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000001\n\n" + kPlayersKey + "Ann\\Beginner]\n" + beginner +
-               "\n" + kPlayersKey + "Ann\\Expert]\n" + expert + "\n");
+    expert += "\"Date1\"=" + HexDouble(45000.0) + "\n\"Date2\"=hex:01,02\n\"Date3\"=" + Dword(5) +
+              "\n\"Date4\"=" + HexDouble(nan) + "\n\"5\"=\"fast\"\n";
+    WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000001\n\n" + kPlayersKey +
+               "Ann\\Beginner]\n" + beginner + "\n" + kPlayersKey + "Ann\\Expert]\n" + expert +
+               "\n");
     TPlayerList list;
     auto p = list.LoadPlayer("Ann");
 
@@ -270,7 +288,8 @@ TEST_F(PlayerStore, SaveWritesTheValuesInOrderAndLoadsThemBack) {
     p.CustomWidth = 30;
     p.CustomHeight = 20;
     p.CustomNum = 99;
-    p.CenterWindow = p.Marks = p.AlwaysOnTop = p.StatusBar = p.OpenChunk = p.ErrorCorrection = p.RightClose = true;
+    p.CenterWindow = p.Marks = p.AlwaysOnTop = p.StatusBar = p.OpenChunk = p.ErrorCorrection =
+        p.RightClose = true;
     p.ClickStartsNewGame = p.UseSolveable = p.DisplayStatus = p.UseDefaultIcon = p.SoundON = false;
     p.SkinName = "Moss \"green\"";
     p.WADDir = "/home/ann/wads";
@@ -282,13 +301,15 @@ TEST_F(PlayerStore, SaveWritesTheValuesInOrderAndLoadsThemBack) {
     list.SavePlayer(p);
     EXPECT_EQ(p.MouseMetrics, (TMouseMetrics{11, 22, 1}));
 
-    EXPECT_EQ(ValueNames("Players\\Ann"),
-              (std::vector<std::string>{"LastSize", "CenterWindow", "Marks", "AlwaysOnTop", "ClickStartsNewGame",
-                                        "OpenChunk", "SkinName", "WADDir", "IconModule", "CustomWidth",
-                                        "CustomHeight", "CustomNum", "SoundON", "StatusBar", "ErrorCorrection",
-                                        "UseSolveable", "DisplayStatus", "RightClose", "UseDefaultIcon",
-                                        "MouseMetrics", "Sound0", "Sound1", "Sound2", "Sound3", "Sound4", "Sound5",
-                                        "Sound6", "Sound7"}));
+    EXPECT_EQ(
+        ValueNames("Players\\Ann"),
+        (std::vector<std::string>{
+            "LastSize",     "CenterWindow",  "Marks",      "AlwaysOnTop",    "ClickStartsNewGame",
+            "OpenChunk",    "SkinName",      "WADDir",     "IconModule",     "CustomWidth",
+            "CustomHeight", "CustomNum",     "SoundON",    "StatusBar",      "ErrorCorrection",
+            "UseSolveable", "DisplayStatus", "RightClose", "UseDefaultIcon", "MouseMetrics",
+            "Sound0",       "Sound1",        "Sound2",     "Sound3",         "Sound4",
+            "Sound5",       "Sound6",        "Sound7"}));
     const auto* mm = StoredKey("Players\\Ann")->Values.Find("MouseMetrics");
     ASSERT_NE(mm, nullptr);
     EXPECT_EQ(mm->Type, registry::REG_BINARY);
@@ -306,7 +327,8 @@ TEST_F(PlayerStore, SaveWritesTheValuesInOrderAndLoadsThemBack) {
     EXPECT_EQ(q->CustomNum, 99);
     EXPECT_TRUE(q->CenterWindow && q->Marks && q->AlwaysOnTop && q->StatusBar && q->OpenChunk &&
                 q->ErrorCorrection && q->RightClose);
-    EXPECT_FALSE(q->ClickStartsNewGame || q->UseSolveable || q->DisplayStatus || q->UseDefaultIcon || q->SoundON);
+    EXPECT_FALSE(q->ClickStartsNewGame || q->UseSolveable || q->DisplayStatus ||
+                 q->UseDefaultIcon || q->SoundON);
     EXPECT_EQ(q->SkinName, p.SkinName);
     EXPECT_EQ(q->WADDir, p.WADDir);
     EXPECT_EQ(q->IconModule, p.IconModule);
@@ -335,10 +357,11 @@ TEST_F(PlayerStore, SelectingSavesThePreviousPlayerFirstAndAppliesInOrder) {
     ASSERT_TRUE(list.SelectPlayer("A", window));  // new, not stored yet
     EXPECT_EQ(StoreText(), before);
     EXPECT_EQ(window.Calls,
-              (std::vector<std::string>{"current A", "Centerwindow1=0", "Marks1=0", "Alwaysontop1=0", "Clicknew1=1",
-                                        "ApplyAlwaysOnTop", "Showstatusbar1=0", "ApplyStatusBar", "Open8onstart1=0",
-                                        "Errorcorrection1=0", "Solveable1=1", "ApplySkin", "Beginner1Click",
-                                        "caption A - Kestrove"}));
+              (std::vector<std::string>{"current A", "Centerwindow1=0", "Marks1=0",
+                                        "Alwaysontop1=0", "Clicknew1=1", "ApplyAlwaysOnTop",
+                                        "Showstatusbar1=0", "ApplyStatusBar", "Open8onstart1=0",
+                                        "Errorcorrection1=0", "Solveable1=1", "ApplySkin",
+                                        "Beginner1Click", "caption A - Kestrove"}));
     TPlayer* a = list.CurrentPlayer;
     a->Marks = true;
     a->MouseMetrics = {9, 9, 9};
@@ -364,7 +387,8 @@ TEST_F(PlayerStore, SelectingSavesThePreviousPlayerFirstAndAppliesInOrder) {
                                LevelCase{200, "Beginner1Click"}}) {
         list.CurrentPlayer->LastSize = static_cast<std::uint8_t>(c.LastSize);
         window.Calls.clear();
-        ASSERT_TRUE(list.SelectPlayer("B", window));  // selecting the current player saves and re-applies it
+        ASSERT_TRUE(list.SelectPlayer(
+            "B", window));  // selecting the current player saves and re-applies it
         EXPECT_TRUE(window.Called(c.Call)) << c.LastSize;
     }
 }
@@ -382,16 +406,25 @@ TEST_F(PlayerStore, NamesThatCreateNothing) {
         std::string Name;
         TNameUse Use;
     };
-    const Case cases[] = {{"", TNameUse::Invalid},         {"<Overall>", TNameUse::Invalid},
-                          {"a\\b", TNameUse::Invalid},     {"a/b", TNameUse::Invalid},
-                          {"a:b", TNameUse::Invalid},      {"a*b", TNameUse::Invalid},
-                          {"a?b", TNameUse::Invalid},      {"a\"b", TNameUse::Invalid},
-                          {"a<b", TNameUse::Invalid},      {"a>b", TNameUse::Invalid},
-                          {"a|b", TNameUse::Invalid},      {"a\tb", TNameUse::Invalid},
+    const Case cases[] = {{"", TNameUse::Invalid},
+                          {"<Overall>", TNameUse::Invalid},
+                          {"a\\b", TNameUse::Invalid},
+                          {"a/b", TNameUse::Invalid},
+                          {"a:b", TNameUse::Invalid},
+                          {"a*b", TNameUse::Invalid},
+                          {"a?b", TNameUse::Invalid},
+                          {"a\"b", TNameUse::Invalid},
+                          {"a<b", TNameUse::Invalid},
+                          {"a>b", TNameUse::Invalid},
+                          {"a|b", TNameUse::Invalid},
+                          {"a\tb", TNameUse::Invalid},
                           {std::string(2000, 'x'), TNameUse::Invalid},
-                          {"ANN", TNameUse::SameKeyAsListed}, {"ann", TNameUse::SameKeyAsListed},
-                          {"Ann", TNameUse::Listed},       {"Anna", TNameUse::New},
-                          {"Ann (2)", TNameUse::New}, {"\xc3\x89mile", TNameUse::New}};
+                          {"ANN", TNameUse::SameKeyAsListed},
+                          {"ann", TNameUse::SameKeyAsListed},
+                          {"Ann", TNameUse::Listed},
+                          {"Anna", TNameUse::New},
+                          {"Ann (2)", TNameUse::New},
+                          {"\xc3\x89mile", TNameUse::New}};
     for (const Case& c : cases) {
         const TPlayer* same = nullptr;
         EXPECT_EQ(list.ClassifyName(c.Name, &same), c.Use) << c.Name;
@@ -413,9 +446,10 @@ TEST_F(PlayerStore, NamesThatCreateNothing) {
 }
 
 TEST_F(PlayerStore, DeletingRemovesTheKeyTreeChildrenFirst) {
-    WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n" + kPlayersKey + "Ann\\Beginner]\n\"1\"=" +
-               Dword(5) + "\n\n" + kPlayersKey + "Ann\\Beginner\\Notes]\n\"x\"=\"y\"\n\n" + kPlayersKey +
-               "Ann\\Expert]\n\n" + kPlayersKey + "Bob]\n\"LastSize\"=dword:00000001\n\n");
+    WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n" + kPlayersKey +
+               "Ann\\Beginner]\n\"1\"=" + Dword(5) + "\n\n" + kPlayersKey +
+               "Ann\\Beginner\\Notes]\n\"x\"=\"y\"\n\n" + kPlayersKey + "Ann\\Expert]\n\n" +
+               kPlayersKey + "Bob]\n\"LastSize\"=dword:00000001\n\n");
     TPlayerList list;
     list.LoadPlayers();
     TWindowRecorder window;
@@ -533,8 +567,8 @@ TEST_F(PlayerStore, StartUpAndCloseRememberTheLastPlayer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        WriteStore("[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n\"LastPlayer\"=" + c.LastPlayer + "\n\n" +
-                   kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n");
+        WriteStore("[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n\"LastPlayer\"=" + c.LastPlayer +
+                   "\n\n" + kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n");
         TPlayerList list;
         TWindowRecorder window;
         EXPECT_EQ(list.StartUp(window), c.Choice);
@@ -590,8 +624,8 @@ TEST_F(PlayerStore, TwoProcessesSavingDifferentPlayersAtOnceBothSurvive) {
 }
 
 TEST_F(PlayerStore, TwoCopiesPlayingOnePlayerKeepEachOthersTimes) {
-    WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n" + kPlayersKey + "Ann\\Beginner]\n\"1\"=" +
-               Dword(30) + "\n\"Date1\"=" + HexDouble(45000.0) + "\n\n");
+    WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n" + kPlayersKey +
+               "Ann\\Beginner]\n\"1\"=" + Dword(30) + "\n\"Date1\"=" + HexDouble(45000.0) + "\n\n");
     auto scores = [&] {
         TPlayerList reread;
         const auto ann = reread.LoadPlayer("Ann");
@@ -637,7 +671,8 @@ TEST_F(PlayerStore, TwoCopiesPlayingOnePlayerKeepEachOthersTimes) {
                 close(ready[1]);
                 if (!told || read(go[0], &byte, 1) != 1) _exit(2);
                 for (int round = 0; round < 3; ++round) {
-                    AddScore(*ann, LevelBeginner, 100 + 10 * copy + round, 46000.0 + 10 * copy + round, false);
+                    AddScore(*ann, LevelBeginner, 100 + 10 * copy + round,
+                             46000.0 + 10 * copy + round, false);
                     list.SavePlayer(*ann);
                 }
             } catch (...) {
@@ -668,7 +703,9 @@ TEST_F(PlayerStore, TwoCopiesPlayingOnePlayerKeepEachOthersTimes) {
 }
 
 TEST_F(PlayerStore, ADamagedFileIsPutAsideReportedOnceAndTheGameGoesOn) {
-    const std::string damaged = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\Ann]\n\"LastSize\"=dword:zz\n";
+    const std::string damaged =
+        "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove "
+        "2000\\Players\\Ann]\n\"LastSize\"=dword:zz\n";
     fs::create_directories(File.parent_path());
     std::ofstream(File, std::ios::binary) << damaged;
 
@@ -683,7 +720,8 @@ TEST_F(PlayerStore, ADamagedFileIsPutAsideReportedOnceAndTheGameGoesOn) {
     // The damaged file was kept, byte for byte, under the name the notice gives.
     std::vector<fs::path> aside;
     for (const auto& e : fs::directory_iterator(File.parent_path()))
-        if (e.path().filename().string().starts_with("registry.reg.damaged-")) aside.push_back(e.path());
+        if (e.path().filename().string().starts_with("registry.reg.damaged-"))
+            aside.push_back(e.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_NE(report.find(aside[0].string()), std::string::npos);
     std::ifstream in(aside[0], std::ios::binary);

@@ -38,13 +38,15 @@ std::vector<std::string> Guess(char corner = '*') {
 // (3, 0) is walled in by flags, so no number borders it.
 const std::vector<std::string> HintAt2x5 = {"  F*", "  FF", "    ", "    ", "    ", "    ", "   *"};
 // The same walls with nothing else hidden: no number borders a hidden cell.
-const std::vector<std::string> NothingToExamine = {"  F*", "  FF", "    ", "    ", "    ", "    ", "    "};
+const std::vector<std::string> NothingToExamine = {"  F*", "  FF", "    ", "    ",
+                                                   "    ", "    ", "    "};
 
 TEST(Rescue, CoveredMineBecomesAFlagAndTheGameGoesOn) {
     TTable t;
     t.Load(Guess());
     ASSERT_TRUE(t.Game.NotSolvable);
-    const int minesLeft = t.Game.MinesLeft, unresolved = t.Game.UnresolvedCount, useful = t.Game.UsefulClicks;
+    const int minesLeft = t.Game.MinesLeft, unresolved = t.Game.UnresolvedCount,
+              useful = t.Game.UsefulClicks;
 
     t.Click(0, 0);
 
@@ -118,7 +120,8 @@ TEST(LossReport, ReportsTheDirectDeductionBeforeTheRepaintAndMarksItsCell) {
     t.Click(3, 0);
 
     EXPECT_EQ(t.Game.GameState, gsLost);
-    ASSERT_EQ(t.Host.Infos, std::vector<std::string>{"NOT SAVED - The field is actually solved [2, 5]"});
+    ASSERT_EQ(t.Host.Infos,
+              std::vector<std::string>{"NOT SAVED - The field is actually solved [2, 5]"});
     EXPECT_GT(t.Host.FieldRepaints, t.Host.FieldRepaintsAtInfo[0]);  // the mines show after OK
     EXPECT_EQ(t.Host.Sounds.front(), seDeath);
     EXPECT_EQ(t.Host.Faces.back(), Face::Lost);
@@ -227,11 +230,21 @@ TEST(LossReport, RevealsMinesAndWrongFlagsOnly) {
         for (int c = 0; c < 3; ++c) {
             const int image = t.Game.Cells[c][r].Image;
             switch (board[r][c]) {
-                case 'F': EXPECT_EQ(image, Tile::Flag); break;
-                case 'f': EXPECT_EQ(image, Tile::WrongFlag); break;
-                case '.': EXPECT_EQ(image, Tile::Covered); break;
-                case '*': case '!': EXPECT_EQ(image, c == 2 && r == 2 ? Tile::Exploded : Tile::Mine); break;
-                default: break;
+                case 'F':
+                    EXPECT_EQ(image, Tile::Flag);
+                    break;
+                case 'f':
+                    EXPECT_EQ(image, Tile::WrongFlag);
+                    break;
+                case '.':
+                    EXPECT_EQ(image, Tile::Covered);
+                    break;
+                case '*':
+                case '!':
+                    EXPECT_EQ(image, c == 2 && r == 2 ? Tile::Exploded : Tile::Mine);
+                    break;
+                default:
+                    break;
             }
         }
     EXPECT_EQ(t.Game.Cells[2][1].Image, opened);
@@ -246,7 +259,9 @@ struct TPassCase {
     bool PassRuns;
 };
 
-void PrintTo(const TPassCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TPassCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class ReleasePass : public ::testing::TestWithParam<TPassCase> {};
 
@@ -261,49 +276,51 @@ TEST_P(ReleasePass, RunsOrNot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReleasePass,
-    ::testing::Values(
-        TPassCase{"SafeOpening", Guess(), [](TTable& t) { t.Click(1, 0); }, true},
-        TPassCase{"Rescue", Guess(), [](TTable& t) { t.Click(0, 0); }, true},
-        TPassCase{"LossIsNotFollowedByAPass", HintAt2x5, [](TTable& t) { t.Click(3, 0); }, false},
-        TPassCase{"ReleaseWhileLost", HintAt2x5,
-                  [](TTable& t) {
-                      t.Click(3, 0);
-                      t.Game.FrontierCells = -5;
-                      const int releases = t.Game.ReleaseCount;
-                      t.Game.pbGameMouseUp(0, 0, 2);
-                      EXPECT_EQ(t.Game.ReleaseCount, releases);
-                  },
-                  false},
-        TPassCase{"LeftReleaseWithoutPressedCell", Guess(), [](TTable& t) { t.Click(0, 3); }, false},
-        TPassCase{"CancelledByErrorCorrection", Guess(),
-                  [](TTable& t) {
-                      t.Player.ErrorCorrection = true;
-                      t.Game.pbGameMouseDown(ssLeft, 1, 0);
-                      t.Game.pbGameMouseMove(ssLeft, 2, 0);
-                      t.Game.pbGameMouseUp(0, 2, 0);
-                      EXPECT_EQ(t.Game.Cells[2][0].Image, Tile::Covered);
-                  },
-                  false},
-        TPassCase{"RightRelease", Guess(),
-                  [](TTable& t) {
-                      t.Game.pbGameMouseDown(ssRight, 5, 4);
-                      t.Game.pbGameMouseUp(0, 5, 4);
-                  },
-                  true},
-        TPassCase{"RefusedChord", Guess(),
-                  [](TTable& t) {
-                      t.Game.pbGameMouseDown(ssMiddle, 1, 1);
-                      t.Game.pbGameMouseUp(0, 1, 1);
-                  },
-                  true},
-        TPassCase{"ReleaseAfterVictory", {"*1", "11"},
-                  [](TTable& t) {
-                      t.Game.WinGame();
-                      t.Game.FrontierCells = -5;
-                      t.Game.pbGameMouseDown(ssLeft, 1, 1);
-                      t.Game.pbGameMouseUp(0, 1, 1);
-                  },
-                  true}),
+    ::testing::Values(TPassCase{"SafeOpening", Guess(), [](TTable& t) { t.Click(1, 0); }, true},
+                      TPassCase{"Rescue", Guess(), [](TTable& t) { t.Click(0, 0); }, true},
+                      TPassCase{"LossIsNotFollowedByAPass", HintAt2x5,
+                                [](TTable& t) { t.Click(3, 0); }, false},
+                      TPassCase{"ReleaseWhileLost", HintAt2x5,
+                                [](TTable& t) {
+                                    t.Click(3, 0);
+                                    t.Game.FrontierCells = -5;
+                                    const int releases = t.Game.ReleaseCount;
+                                    t.Game.pbGameMouseUp(0, 0, 2);
+                                    EXPECT_EQ(t.Game.ReleaseCount, releases);
+                                },
+                                false},
+                      TPassCase{"LeftReleaseWithoutPressedCell", Guess(),
+                                [](TTable& t) { t.Click(0, 3); }, false},
+                      TPassCase{"CancelledByErrorCorrection", Guess(),
+                                [](TTable& t) {
+                                    t.Player.ErrorCorrection = true;
+                                    t.Game.pbGameMouseDown(ssLeft, 1, 0);
+                                    t.Game.pbGameMouseMove(ssLeft, 2, 0);
+                                    t.Game.pbGameMouseUp(0, 2, 0);
+                                    EXPECT_EQ(t.Game.Cells[2][0].Image, Tile::Covered);
+                                },
+                                false},
+                      TPassCase{"RightRelease", Guess(),
+                                [](TTable& t) {
+                                    t.Game.pbGameMouseDown(ssRight, 5, 4);
+                                    t.Game.pbGameMouseUp(0, 5, 4);
+                                },
+                                true},
+                      TPassCase{"RefusedChord", Guess(),
+                                [](TTable& t) {
+                                    t.Game.pbGameMouseDown(ssMiddle, 1, 1);
+                                    t.Game.pbGameMouseUp(0, 1, 1);
+                                },
+                                true},
+                      TPassCase{"ReleaseAfterVictory",
+                                {"*1", "11"},
+                                [](TTable& t) {
+                                    t.Game.WinGame();
+                                    t.Game.FrontierCells = -5;
+                                    t.Game.pbGameMouseDown(ssLeft, 1, 1);
+                                    t.Game.pbGameMouseUp(0, 1, 1);
+                                },
+                                true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(RescueOptions, SolveableAndErrorCorrectionToggleThePlayersFields) {

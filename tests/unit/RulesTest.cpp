@@ -14,7 +14,11 @@ TEST_F(MarkTest, RightPressesCycleWithMarksOnAndOff) {
         std::vector<Step> Steps;
     };
     const Case cases[] = {
-        {true, {{Tile::Flag, 0, 9, 63}, {Tile::Question, 1, 10, 64}, {Tile::Covered, 0, 10, 64}, {Tile::Flag, 0, 9, 63}}},
+        {true,
+         {{Tile::Flag, 0, 9, 63},
+          {Tile::Question, 1, 10, 64},
+          {Tile::Covered, 0, 10, 64},
+          {Tile::Flag, 0, 9, 63}}},
         {false, {{Tile::Flag, 0, 9, 63}, {Tile::Covered, 0, 10, 64}, {Tile::Flag, 0, 9, 63}}},
     };
     for (const Case& k : cases) {
@@ -84,16 +88,13 @@ using ChordTest = EngineTest;
 TEST_F(ChordTest, CorrectFlagsOpenEveryOtherNeighbourInColumnOrder) {
     // A ring of flagged mines round a 3 x 3 block whose centre is open: the eight neighbours
     // are numbers, so each record opens exactly its own cell, in the visiting order.
-    LoadBoard(game, {"FFFFF",
-                     "F...F",
-                     "F. .F",
-                     "F?..F",
-                     "FFFFF"});
+    LoadBoard(game, {"FFFFF", "F...F", "F. .F", "F?..F", "FFFFF"});
     host.Forget();
     const int useful = game.UsefulClicks;
     ChordClick(2, 2);
     std::vector<TDrawnTile> opened(host.Drawn.end() - 8, host.Drawn.end());
-    const std::vector<std::pair<int, int>> order = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
+    const std::vector<std::pair<int, int>> order = {{1, 1}, {1, 2}, {1, 3}, {2, 1},
+                                                    {2, 3}, {3, 1}, {3, 2}, {3, 3}};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(opened[i].C, order[i].first) << i;
         EXPECT_EQ(opened[i].R, order[i].second) << i;
@@ -107,10 +108,7 @@ TEST_F(ChordTest, CorrectFlagsOpenEveryOtherNeighbourInColumnOrder) {
 }
 
 TEST_F(ChordTest, ARecordOpenedByAnEarlierFillIsStillVisited) {
-    LoadBoard(game, {".....",
-                     ".1...",
-                     "F..2*",
-                     "...*."});
+    LoadBoard(game, {".....", ".1...", "F..2*", "...*."});
     ChordClick(1, 1);
     // (0,0) opens the empty area; (0,1), (1,0), (1,2), (2,0), (2,1), (2,2) were already open.
     EXPECT_EQ(Count(host.Sounds, seDoubleClick), 7);
@@ -122,10 +120,7 @@ TEST_F(ChordTest, ARecordOpenedByAnEarlierFillIsStillVisited) {
 TEST_F(ChordTest, TheVictoryInAColumnEndsTheChord) {
     // The first record is empty: its fill opens every safe cell, and the later records are
     // not visited.
-    LoadBoard(game, {"....",
-                     "....",
-                     "..1.",
-                     "...F"});
+    LoadBoard(game, {"....", "....", "..1.", "...F"});
     host.Forget();
     ChordClick(2, 2);
     EXPECT_EQ(game.GameState, gsWon);
@@ -173,9 +168,7 @@ TEST_F(ChordTest, RefusedChordsSayNoWayAndRestoreTheLook) {
 
 TEST_F(ChordTest, ErrorCorrectionCancelsAChordReleasedAwayFromItsPress) {
     player.ErrorCorrection = true;
-    LoadBoard(game, {"F1.",
-                     "11.",
-                     "..."});
+    LoadBoard(game, {"F1.", "11.", "..."});
     const auto before = Picture();
     game.pbGameMouseDown(ssLeft | ssRight, 1, 1);
     game.pbGameMouseMove(ssLeft | ssRight, 1, 0);
@@ -261,18 +254,14 @@ TEST_F(GameEndTest, AWholeGameWonByReleases) {
 }
 
 TEST_F(GameEndTest, AGameLostByASingleRelease) {
-    LoadBoard(game, {"..*.",
-                     "f.F.",
-                     "*..*"});
+    LoadBoard(game, {"..*.", "f.F.", "*..*"});
     game.ElapsedSeconds = 12;
     host.Forget();
     ArmAnalysisProbe();
     const int releases = game.ReleaseCount;
     LeftClick(3, 2);
     EXPECT_EQ(game.GameState, gsLost);
-    EXPECT_EQ(Picture(), (std::vector<std::string>{"..m.",
-                                                   "w.F.",
-                                                   "m..X"}));
+    EXPECT_EQ(Picture(), (std::vector<std::string>{"..m.", "w.F.", "m..X"}));
     EXPECT_EQ(host.Sounds, std::vector<int>{seDeath});
     EXPECT_EQ(host.Faces.back(), Face::Lost);
     EXPECT_EQ(host.Status[0], "L:12");
@@ -307,26 +296,18 @@ TEST_F(GameEndTest, AForcedGuessIsForgivenOnlyWithTheOptionOn) {
 }
 
 TEST_F(GameEndTest, AChordOverAWrongFlagLosesAndStillOpensTheOtherNeighbours) {
-    LoadBoard(game, {"*...",
-                     "11..",
-                     "f...",
-                     "...."});
+    LoadBoard(game, {"*...", "11..", "f...", "...."});
     host.Forget();
     ChordClick(1, 1);
     EXPECT_EQ(game.GameState, gsLost);
-    EXPECT_EQ(Picture(), (std::vector<std::string>{"X1  ",
-                                                   "11  ",
-                                                   "w   ",
-                                                   "    "}));
+    EXPECT_EQ(Picture(), (std::vector<std::string>{"X1  ", "11  ", "w   ", "    "}));
     EXPECT_EQ(Count(host.Sounds, seDeath), 1);
     EXPECT_EQ(host.Faces.back(), Face::Lost);
     EXPECT_EQ(host.BestTimeRecords, 0);
     EXPECT_FALSE(game.ClockRunning());
 
     // Two unflagged mines among the neighbours: the loss routine runs for each.
-    LoadBoard(game, {"*.*",
-                     "f2f",
-                     "..."});
+    LoadBoard(game, {"*.*", "f2f", "..."});
     host.Forget();
     ChordClick(1, 1);
     EXPECT_EQ(Count(host.Sounds, seDeath), 2);
@@ -338,10 +319,7 @@ TEST_F(GameEndTest, AChordOverAWrongFlagLosesAndStillOpensTheOtherNeighbours) {
 // In play a wrong flag keeps its own cell covered, so a losing chord rarely leaves no safe
 // cell; the count is forced to reach zero here. A lost game must never turn into a won one.
 TEST_F(GameEndTest, AChordThatLosesWhileOpeningTheLastSafeCellsNeverWins) {
-    LoadBoard(game, {"*...",
-                     "11..",
-                     "f...",
-                     "...."});
+    LoadBoard(game, {"*...", "11..", "f...", "...."});
     game.SafeLeft -= 1;  // the wrong flag's cell
     host.Forget();
     ChordClick(1, 1);

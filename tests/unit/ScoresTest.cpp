@@ -10,8 +10,8 @@
 #include <set>
 #include <sstream>
 
-#include "players/uRecordPicture.h"
-#include "players/uScores.h"
+#include "players/RecordPicture.h"
+#include "players/Scores.h"
 
 namespace fs = std::filesystem;
 
@@ -79,7 +79,9 @@ TEST(AddScore, PlacesAndTableGrowth) {
 
 TEST(AddScore, ExtremeStoredScoresStillSort) {
     TPlayer p("Ann");
-    SetTimes(p, LevelBeginner, {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 5});
+    SetTimes(
+        p, LevelBeginner,
+        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 5});
     EXPECT_EQ(p.BestTimes[0][0]->Score, std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(p.BestTimes[0][1]->Score, 5);
     EXPECT_EQ(p.BestTimes[0].back()->Score, std::numeric_limits<std::int32_t>::max());
@@ -100,9 +102,10 @@ TEST(DayCount, CalendarDates) {
         double Count;
         int Y, M, D;
     };
-    for (const Case& c : {Case{36424.0, 1999, 9, 21}, Case{36424.99, 1999, 9, 21}, Case{0.0, 1899, 12, 30},
-                          Case{-1.25, 1899, 12, 29}, Case{2.0, 1900, 1, 1}, Case{60.0, 1900, 2, 28},
-                          Case{61.0, 1900, 3, 1}, Case{45000.0, 2023, 3, 15}}) {
+    for (const Case& c :
+         {Case{36424.0, 1999, 9, 21}, Case{36424.99, 1999, 9, 21}, Case{0.0, 1899, 12, 30},
+          Case{-1.25, 1899, 12, 29}, Case{2.0, 1900, 1, 1}, Case{60.0, 1900, 2, 28},
+          Case{61.0, 1900, 3, 1}, Case{45000.0, 2023, 3, 15}}) {
         const TCalendarDate d = DateOfDayCount(c.Count);
         ASSERT_TRUE(d.Valid) << c.Count;
         EXPECT_EQ(d.Year, c.Y) << c.Count;
@@ -124,13 +127,15 @@ namespace {
 struct TBitReader {
     const TPixelImage& Image;
     std::set<std::uint64_t> Visited;  // pixel * 3 + channel
-    std::uint64_t Read(std::uint64_t start, std::uint64_t stride, std::uint64_t count, std::vector<std::uint8_t>& out) {
+    std::uint64_t Read(std::uint64_t start, std::uint64_t stride, std::uint64_t count,
+                       std::vector<std::uint8_t>& out) {
         out.assign((count + 7) / 8, 0);
         std::uint64_t o = 0, c = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t p = start + o;
             const std::uint32_t px = Image.Pixels.at(p);
-            const std::uint32_t rgb = ((px >> 16) & 0xFF) | (px & 0xFF00) | ((px & 0xFF) << 16);  // red low
+            const std::uint32_t rgb =
+                ((px >> 16) & 0xFF) | (px & 0xFF00) | ((px & 0xFF) << 16);  // red low
             out[i / 8] |= static_cast<std::uint8_t>(((rgb >> (8 * c)) & 1u) << (i % 8));
             Visited.insert(p * 3 + c);
             c += stride;
@@ -202,7 +207,8 @@ TEST(RecordPicture, BitsReadBackFromTheWrittenBmp) {
         for (int c = 0; c < 3; ++c) {
             const int shift = 16 - 8 * c;
             const std::uint32_t mask = reader.Visited.count(p * 3 + c) ? 0xFEu : 0xFFu;
-            ASSERT_EQ((img.Pixels[p] >> shift) & mask, (original.Pixels[p] >> shift) & mask) << p << "/" << c;
+            ASSERT_EQ((img.Pixels[p] >> shift) & mask, (original.Pixels[p] >> shift) & mask)
+                << p << "/" << c;
         }
 }
 
@@ -237,9 +243,12 @@ TEST(RecordPicture, AFailedPictureLeavesTheEntryInTheTable) {
 TEST(RecordPicture, NamesLevelsAndSizesThatWriteNothing) {
     TTempDir dir;
     const std::string d = dir.Path.string();
-    EXPECT_EQ(SaveRecordPicture("P", LevelIntermediate, 1, Pattern(300, 200), d), (dir.Path / "P1.bmp").string());
-    EXPECT_EQ(SaveRecordPicture("P", LevelExpert, 1, Pattern(300, 200), d), (dir.Path / "P2.bmp").string());
-    for (const char* bad : {"", "<Overall>", "a/b", "a\\b", "a:b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b"})
+    EXPECT_EQ(SaveRecordPicture("P", LevelIntermediate, 1, Pattern(300, 200), d),
+              (dir.Path / "P1.bmp").string());
+    EXPECT_EQ(SaveRecordPicture("P", LevelExpert, 1, Pattern(300, 200), d),
+              (dir.Path / "P2.bmp").string());
+    for (const char* bad :
+         {"", "<Overall>", "a/b", "a\\b", "a:b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b"})
         EXPECT_EQ(SaveRecordPicture(bad, LevelBeginner, 1, Pattern(300, 200), d), "") << bad;
     EXPECT_EQ(SaveRecordPicture("P", LevelCustom, 1, Pattern(300, 200), d), "");
     // (1 + 8) * 8 = 72 bits need 24 pixels
@@ -270,7 +279,8 @@ TEST(RecordPicture, ACapacityThatOnlyJustSufficesNeverWritesOutside) {
 TEST(RecordPicture, AFailedWriteReportsAndKeepsTheEntry) {
     TTempDir dir;
     const std::string missing = (dir.Path / "no" / "such" / "folder").string();
-    EXPECT_THROW(SaveRecordPicture("P", LevelBeginner, 1, Pattern(300, 200), missing), std::runtime_error);
+    EXPECT_THROW(SaveRecordPicture("P", LevelBeginner, 1, Pattern(300, 200), missing),
+                 std::runtime_error);
 
     // A folder that exists but refuses the file: an existing picture stays as it was.
     const fs::path target = dir.Path / "P0.bmp";

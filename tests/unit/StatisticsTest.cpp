@@ -19,12 +19,11 @@ TEST(Statistics, EfficiencyRoundsHalfToEven) {
     struct {
         int Useful, Releases, Expected;
     } const cases[] = {
-        {0, 1, 0},      // a fresh game
-        {1, 2, 50},     // won with one opening release
-        {1, 8, 12},     // 12.5
-        {27, 200, 14},  // 13.5
-        {4, 7, 57},
-        {3, 2, 150},    // a chord opening several cells
+        {0, 1, 0},                   // a fresh game
+        {1, 2, 50},                  // won with one opening release
+        {1, 8, 12},                  // 12.5
+        {27, 200, 14},               // 13.5
+        {4, 7, 57},    {3, 2, 150},  // a chord opening several cells
     };
     TStats s;
     for (const auto& c : cases) {
@@ -49,7 +48,8 @@ TEST(Statistics, TimeEstimateProjectsTheFlagRate) {
         s.Game.MineCount = c.Mines;
         s.Game.MinesLeft = c.MinesLeft;
         s.Game.ElapsedSeconds = c.Seconds;
-        EXPECT_EQ(s.Game.TimeEstimate(), c.Expected) << c.Mines << " " << c.MinesLeft << " " << c.Seconds;
+        EXPECT_EQ(s.Game.TimeEstimate(), c.Expected)
+            << c.Mines << " " << c.MinesLeft << " " << c.Seconds;
     }
 }
 

@@ -22,7 +22,8 @@ std::uint32_t GetLE32(const unsigned char* in) {
 
 TDebugPosition ReadDebugFile(const std::string& path, int width) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) throw TRefusal(path + " is a folder, not a DEBUG.BIN file");
+    if (std::filesystem::is_directory(path, error))
+        throw TRefusal(path + " is a folder, not a DEBUG.BIN file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw TRefusal("cannot read " + path + ": " + std::strerror(errno));
     // Read at most one record more than the largest field, so a huge file costs nothing.
@@ -34,30 +35,37 @@ TDebugPosition ReadDebugFile(const std::string& path, int width) {
     if (size > MaxRecords * RecordSize)
         throw TRefusal(path + " holds more records than a field of 201 x 201 cells has");
     if (size % RecordSize != 0)
-        throw TRefusal(path + " is " + std::to_string(size) + " bytes long, not a whole number of 24-byte records");
+        throw TRefusal(path + " is " + std::to_string(size) +
+                       " bytes long, not a whole number of 24-byte records");
     const long records = size / RecordSize;
 
     TDebugPosition position;
     const unsigned char* first = bytes.data();
     const std::uint32_t level = GetLE32(first);
-    if (level > 3) throw TRefusal("record 0 gives the level " + std::to_string(level) + ", not 0 to 3");
+    if (level > 3)
+        throw TRefusal("record 0 gives the level " + std::to_string(level) + ", not 0 to 3");
     position.Level = static_cast<int>(level);
     position.MineCount = static_cast<std::int32_t>(GetLE32(first + 4));
     position.MinesLeft = static_cast<std::int32_t>(GetLE32(first + 8));
     position.UnresolvedCount = static_cast<std::int32_t>(GetLE32(first + 12));
 
-    static const char* const SharedNames[4] = {"level", "MineCount", "MinesLeft", "UnresolvedCount"};
+    static const char* const SharedNames[4] = {"level", "MineCount", "MinesLeft",
+                                               "UnresolvedCount"};
     position.Mine.resize(static_cast<std::size_t>(records));
     position.Image.resize(static_cast<std::size_t>(records));
     for (long i = 0; i < records; ++i) {
         const unsigned char* record = first + i * RecordSize;
         for (int k = 0; k < 4; ++k)
             if (GetLE32(record + 4 * k) != GetLE32(first + 4 * k))
-                throw TRefusal("record " + std::to_string(i) + " disagrees with record 0 on " + SharedNames[k]);
+                throw TRefusal("record " + std::to_string(i) + " disagrees with record 0 on " +
+                               SharedNames[k]);
         const std::uint32_t mine = GetLE32(record + 16), image = GetLE32(record + 20);
-        if (mine > 1) throw TRefusal("record " + std::to_string(i) + " gives Mine " + std::to_string(mine) + ", not 0 or 1");
+        if (mine > 1)
+            throw TRefusal("record " + std::to_string(i) + " gives Mine " + std::to_string(mine) +
+                           ", not 0 or 1");
         if (image >= static_cast<std::uint32_t>(Tile::Count))
-            throw TRefusal("record " + std::to_string(i) + " gives Image " + std::to_string(image) + ", not 0 to 15");
+            throw TRefusal("record " + std::to_string(i) + " gives Image " + std::to_string(image) +
+                           ", not 0 to 15");
         position.Mine[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(mine);
         position.Image[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(image);
     }
@@ -66,19 +74,23 @@ TDebugPosition ReadDebugFile(const std::string& path, int width) {
     if (position.Level < 3) {
         const int w = PresetWidth[position.Level], h = PresetHeight[position.Level];
         if (width != 0 && width != w)
-            throw TRefusal("--width " + std::to_string(width) + " disagrees with the " + LevelNames[position.Level] +
-                           " level, which is " + std::to_string(w) + " columns wide");
+            throw TRefusal("--width " + std::to_string(width) + " disagrees with the " +
+                           LevelNames[position.Level] + " level, which is " + std::to_string(w) +
+                           " columns wide");
         if (records != static_cast<long>(w) * h)
-            throw TRefusal(path + " holds " + count + ", but a " + LevelNames[position.Level] + " field has " +
-                           std::to_string(w * h));
+            throw TRefusal(path + " holds " + count + ", but a " + LevelNames[position.Level] +
+                           " field has " + std::to_string(w * h));
         position.Width = w;
         position.Height = h;
     } else {
-        if (width == 0) throw TRefusal("the field's width is not known: a Custom level needs --width N");
+        if (width == 0)
+            throw TRefusal("the field's width is not known: a Custom level needs --width N");
         if (records % width != 0)
-            throw TRefusal(count + " do not make whole rows of " + std::to_string(width) + " cells");
+            throw TRefusal(count + " do not make whole rows of " + std::to_string(width) +
+                           " cells");
         if (records / width > MaxFieldSize)
-            throw TRefusal(count + " in rows of " + std::to_string(width) + " make more than 201 rows");
+            throw TRefusal(count + " in rows of " + std::to_string(width) +
+                           " make more than 201 rows");
         position.Width = width;
         position.Height = static_cast<int>(records / width);
     }

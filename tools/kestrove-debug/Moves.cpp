@@ -39,10 +39,17 @@ TShiftState ParseButtons(const std::string& text, const std::string& move) {
     for (char ch : text) {
         TShiftState button;
         switch (ch) {
-            case 'L': button = ssLeft; break;
-            case 'R': button = ssRight; break;
-            case 'M': button = ssMiddle; break;
-            default: Malformed(move, std::string("unknown button '") + ch + "' (use L, R and M)");
+            case 'L':
+                button = ssLeft;
+                break;
+            case 'R':
+                button = ssRight;
+                break;
+            case 'M':
+                button = ssMiddle;
+                break;
+            default:
+                Malformed(move, std::string("unknown button '") + ch + "' (use L, R and M)");
         }
         if (buttons & button) Malformed(move, std::string("button '") + ch + "' given twice");
         buttons |= button;
@@ -72,7 +79,9 @@ std::vector<TMouseEvent> ParseMoves(const std::string& moves) {
             events.push_back({kind == "up" ? TMouseEvent::Up : TMouseEvent::Move, 0, c, r});
         } else if (kind == "L" || kind == "R" || kind == "C") {
             ParseCell(rest, move, c, r);
-            const TShiftState buttons = kind == "L" ? ssLeft : kind == "R" ? ssRight : (ssLeft | ssRight);
+            const TShiftState buttons = kind == "L"   ? ssLeft
+                                        : kind == "R" ? ssRight
+                                                      : (ssLeft | ssRight);
             events.push_back({TMouseEvent::Down, buttons, c, r});
             events.push_back({TMouseEvent::Up, 0, c, r});
         } else {

@@ -26,18 +26,25 @@ const char* const Usage =
     "Options:\n"
     "  --width N       columns of the field; needed for a Custom level (the presets know theirs)\n"
     "  --options LIST  comma-separated settings of the player: marks, errorcorrection, nosolve\n"
-    "                  (without them: no \"?\" marks, no error correction, \"Save if not solveable\" on)\n"
-    "  --play \"MOVES\"  mouse events in cell coordinates, separated by spaces, handed to the game's\n"
+    "                  (without them: no \"?\" marks, no error correction, \"Save if not "
+    "solveable\" on)\n"
+    "  --play \"MOVES\"  mouse events in cell coordinates, separated by spaces, handed to the "
+    "game's\n"
     "                  press, move and release handling:\n"
-    "                    down:B:C,R  a press; B = the buttons held after it, from L, R, M (e.g. down:LR:4,2)\n"
+    "                    down:B:C,R  a press; B = the buttons held after it, from L, R, M (e.g. "
+    "down:LR:4,2)\n"
     "                    move:C,R    the pointer moves to column C, row R\n"
     "                    up:C,R      a release\n"
-    "                    L:C,R  R:C,R  C:C,R   a left click, a right click, a chord (both buttons)\n"
+    "                    L:C,R  R:C,R  C:C,R   a left click, a right click, a chord (both "
+    "buttons)\n"
     "                  After the moves the board is followed by the lines\n"
-    "                    state: GameState=.. MinesLeft=.. SafeLeft=.. UnresolvedCount=.. UsefulClicks=.. ReleaseCount=..\n"
+    "                    state: GameState=.. MinesLeft=.. SafeLeft=.. UnresolvedCount=.. "
+    "UsefulClicks=.. ReleaseCount=..\n"
     "                    sounds: <the sound events raised, in order, or none>\n"
-    "                    messages: <the texts of the message boxes shown, separated by \" | \", or none>\n"
-    "                  A game won here only raises the \"Victory\" sound (no best time is kept); a new\n"
+    "                    messages: <the texts of the message boxes shown, separated by \" | \", or "
+    "none>\n"
+    "                  A game won here only raises the \"Victory\" sound (no best time is kept); a "
+    "new\n"
     "                  game started by the moves places its mines from a fixed seed.\n"
     "  --out OUT.BIN   write the resulting position as a DEBUG.BIN\n"
     "  --help          this text\n"
@@ -76,7 +83,8 @@ struct TArguments {
 };
 
 int ParseWidth(const std::string& text) {
-    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 3 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         throw TRefusal("--width takes a number of columns from 1 to 201, not \"" + text + "\"");
     const int width = std::stoi(text);
     if (width < 1 || width > MaxFieldSize)
@@ -88,7 +96,8 @@ void ParseOptions(const std::string& list, TArguments& args) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = list.find(',', start);
-        const std::string name = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string name =
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (name == "marks")
             args.Marks = true;
         else if (name == "errorcorrection")
@@ -96,7 +105,8 @@ void ParseOptions(const std::string& list, TArguments& args) {
         else if (name == "nosolve")
             args.NoSolve = true;
         else
-            throw TRefusal("unknown option \"" + name + "\" in --options (use marks, errorcorrection, nosolve)");
+            throw TRefusal("unknown option \"" + name +
+                           "\" in --options (use marks, errorcorrection, nosolve)");
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -195,14 +205,22 @@ void Replay(TGame& game, const std::vector<TMouseEvent>& events) {
 
 char CellChar(const TFieldCell& cell) {
     switch (cell.Image) {
-        case Tile::Covered: return cell.Mine ? '*' : '.';
-        case Tile::Flag: return cell.Mine ? 'F' : 'f';
-        case Tile::Question: return cell.Mine ? '!' : '?';
-        case Tile::Exploded: return 'X';
-        case Tile::WrongFlag: return 'w';
-        case Tile::Mine: return 'm';
-        case Tile::QuestionPressed: return 'p';  // a look the game never stores
-        default: return static_cast<char>('0' + (Tile::Empty - cell.Image));
+        case Tile::Covered:
+            return cell.Mine ? '*' : '.';
+        case Tile::Flag:
+            return cell.Mine ? 'F' : 'f';
+        case Tile::Question:
+            return cell.Mine ? '!' : '?';
+        case Tile::Exploded:
+            return 'X';
+        case Tile::WrongFlag:
+            return 'w';
+        case Tile::Mine:
+            return 'm';
+        case Tile::QuestionPressed:
+            return 'p';  // a look the game never stores
+        default:
+            return static_cast<char>('0' + (Tile::Empty - cell.Image));
     }
 }
 
@@ -248,17 +266,20 @@ int Run(const TArguments& args) {
     if (args.Play) {
         std::cout << "state: GameState=" << int(game->GameState) << " MinesLeft=" << game->MinesLeft
                   << " SafeLeft=" << game->SafeLeft << " UnresolvedCount=" << game->UnresolvedCount
-                  << " UsefulClicks=" << game->UsefulClicks << " ReleaseCount=" << game->ReleaseCount << '\n';
+                  << " UsefulClicks=" << game->UsefulClicks
+                  << " ReleaseCount=" << game->ReleaseCount << '\n';
         std::cout << "sounds:";
         if (host.Sounds.empty()) std::cout << " none";
         for (int s : host.Sounds) std::cout << ' ' << s;
         std::cout << "\nmessages: ";
         if (host.Messages.empty()) std::cout << "none";
-        for (std::size_t i = 0; i < host.Messages.size(); ++i) std::cout << (i ? " | " : "") << host.Messages[i];
+        for (std::size_t i = 0; i < host.Messages.size(); ++i)
+            std::cout << (i ? " | " : "") << host.Messages[i];
         std::cout << '\n';
     }
-    std::cout << "verdict: NotSolvable=" << int(game->NotSolvable) << " SolveReason=" << game->SolveReason
-              << " HintX=" << game->HintX << " HintY=" << game->HintY << '\n';
+    std::cout << "verdict: NotSolvable=" << int(game->NotSolvable)
+              << " SolveReason=" << game->SolveReason << " HintX=" << game->HintX
+              << " HintY=" << game->HintY << '\n';
     const std::string report = game->LossReportText();
     std::cout << "report: " << (report.empty() ? "none" : report) << '\n';
     std::cout.flush();

@@ -35,17 +35,39 @@ inline void LoadBoard(TGame& game, const std::vector<std::string>& rows) {
             TFieldCell& cell = game.Cells[c][r];
             const char ch = rows[r][c];
             switch (ch) {
-                case '.': case '*': cell.Image = Tile::Covered; break;
-                case 'f': case 'F': cell.Image = Tile::Flag; ++flags; break;
-                case '?': case '!': cell.Image = Tile::Question; cell.QuestionMark = 1; break;
-                case 'X': cell.Image = Tile::Exploded; ++unresolved; break;
-                case 'm': cell.Image = Tile::Mine; ++unresolved; break;
-                case 'w': cell.Image = Tile::WrongFlag; ++flags; ++safeCovered; break;
+                case '.':
+                case '*':
+                    cell.Image = Tile::Covered;
+                    break;
+                case 'f':
+                case 'F':
+                    cell.Image = Tile::Flag;
+                    ++flags;
+                    break;
+                case '?':
+                case '!':
+                    cell.Image = Tile::Question;
+                    cell.QuestionMark = 1;
+                    break;
+                case 'X':
+                    cell.Image = Tile::Exploded;
+                    ++unresolved;
+                    break;
+                case 'm':
+                    cell.Image = Tile::Mine;
+                    ++unresolved;
+                    break;
+                case 'w':
+                    cell.Image = Tile::WrongFlag;
+                    ++flags;
+                    ++safeCovered;
+                    break;
                 default: {
                     const int n = game.AdjacentMines(c, r);
                     if (ch != ' ' && ch - '0' != n)
-                        throw std::invalid_argument("board digit does not match its mines at column " +
-                                                    std::to_string(c) + ", row " + std::to_string(r));
+                        throw std::invalid_argument(
+                            "board digit does not match its mines at column " + std::to_string(c) +
+                            ", row " + std::to_string(r));
                     cell.Image = static_cast<std::uint8_t>(15 - n);
                 }
             }

@@ -65,14 +65,29 @@ protected:
             for (int c = 0; c < game.FieldWidth; ++c) {
                 const TFieldCell& cell = game.Cells[c][r];
                 switch (cell.Image) {
-                    case Tile::Covered: row += cell.Mine ? '*' : '.'; break;
-                    case Tile::Flag: row += cell.Mine ? 'F' : 'f'; break;
-                    case Tile::Question: row += cell.Mine ? '!' : '?'; break;
-                    case Tile::Exploded: row += 'X'; break;
-                    case Tile::WrongFlag: row += 'w'; break;
-                    case Tile::Mine: row += 'm'; break;
-                    case Tile::Empty: row += ' '; break;
-                    default: row += static_cast<char>('0' + 15 - cell.Image);
+                    case Tile::Covered:
+                        row += cell.Mine ? '*' : '.';
+                        break;
+                    case Tile::Flag:
+                        row += cell.Mine ? 'F' : 'f';
+                        break;
+                    case Tile::Question:
+                        row += cell.Mine ? '!' : '?';
+                        break;
+                    case Tile::Exploded:
+                        row += 'X';
+                        break;
+                    case Tile::WrongFlag:
+                        row += 'w';
+                        break;
+                    case Tile::Mine:
+                        row += 'm';
+                        break;
+                    case Tile::Empty:
+                        row += ' ';
+                        break;
+                    default:
+                        row += static_cast<char>('0' + 15 - cell.Image);
                 }
             }
             rows.push_back(row);

@@ -15,8 +15,12 @@ struct TDrawnTile {
 
 class TRecorderHost : public TGameHost {
 public:
-    void DrawTile(int c, int r, int tile, bool fromWadSet) override { Drawn.push_back({c, r, tile, fromWadSet}); }
-    void DrawFaceOnField(int c, int r, int face) override { FacesOnField.push_back({c, r, face, false}); }
+    void DrawTile(int c, int r, int tile, bool fromWadSet) override {
+        Drawn.push_back({c, r, tile, fromWadSet});
+    }
+    void DrawFaceOnField(int c, int r, int face) override {
+        FacesOnField.push_back({c, r, face, false});
+    }
     void RepaintField() override { ++FieldRepaints; }
     void RepaintMines() override { ++MinesRepaints; }
     void RepaintTime() override { ++TimeRepaints; }
@@ -63,7 +67,8 @@ public:
     std::vector<std::string> Infos;
     std::vector<int> FieldRepaintsAtInfo;
     std::map<int, std::string> Status;
-    std::map<int, bool> ClockRunningAtStatus;  // whether the clock ran when the panel was last written
+    std::map<int, bool>
+        ClockRunningAtStatus;  // whether the clock ran when the panel was last written
     std::vector<std::function<void()>> Posted;
     int FieldRepaints = 0, MinesRepaints = 0, TimeRepaints = 0, Layouts = 0, BestTimeRecords = 0;
     int CheckedLevel = -1;

@@ -1,6 +1,6 @@
 // kestrove-debug end to end: positions dumped by the engine, read and replayed by the real tool.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,8 +34,9 @@ std::string ReadAll(const fs::path& path) {
 class Inspector : public ::testing::Test {
 protected:
     void SetUp() override {
-        Dir = fs::temp_directory_path() / ("kestrove-debug-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Dir = fs::temp_directory_path() /
+              ("kestrove-debug-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(Dir);
     }
     void TearDown() override { fs::remove_all(Dir); }
@@ -49,8 +50,10 @@ protected:
         const std::string out = (Dir / "stdout").string(), err = (Dir / "stderr").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         pid_t pid = 0;
         TRun run;
         if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
@@ -82,7 +85,8 @@ TEST_F(Inspector, ReadsADumpAndReplaysMovesAsTheGameWould) {
     const std::string in = (Dir / "DEBUG.BIN").string();
     game.DumpDebugFile(in);
 
-    const std::string rest = "00000\n11100000\n00000000\n00000000\n00000000\n00000000\n00000000\n00000000\n";
+    const std::string rest =
+        "00000\n11100000\n00000000\n00000000\n00000000\n00000000\n00000000\n00000000\n";
     TRun run = Run({in});
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
@@ -97,7 +101,8 @@ TEST_F(Inspector, ReadsADumpAndReplaysMovesAsTheGameWould) {
     run = Run({in, "--play", moves, "--out", out});
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, ".X1" + rest +
-                           "state: GameState=4 MinesLeft=1 SafeLeft=1 UnresolvedCount=2 UsefulClicks=2 ReleaseCount=5\n"
+                           "state: GameState=4 MinesLeft=1 SafeLeft=1 UnresolvedCount=2 "
+                           "UsefulClicks=2 ReleaseCount=5\n"
                            "sounds: 2 3 5\n"
                            "messages: NOT SAVED - The field is actually solved [2, 0]\n"
                            "verdict: NotSolvable=0 SolveReason=1 HintX=2 HintY=0\n"
@@ -130,13 +135,18 @@ TEST_F(Inspector, CustomFieldTakesItsWidthFromTheOption) {
     const TRun run = Run({in, "--width", "3", "--options", "marks,nosolve"});
     EXPECT_EQ(run.Status, 0) << run.Err;
     // With "nosolve" no pass runs: the verdict is the one of a fresh start.
-    EXPECT_EQ(run.Out, "*10\n110\nverdict: NotSolvable=0 SolveReason=0 HintX=-1 HintY=-1\nreport: none\n");
+    EXPECT_EQ(run.Out,
+              "*10\n110\nverdict: NotSolvable=0 SolveReason=0 HintX=-1 HintY=-1\nreport: none\n");
 }
 
-std::string Record(std::uint32_t level, std::int32_t mines, std::int32_t left, std::int32_t unresolved,
-                   std::uint32_t mine, std::uint32_t image) {
-    const std::uint32_t values[6] = {level, static_cast<std::uint32_t>(mines), static_cast<std::uint32_t>(left),
-                                     static_cast<std::uint32_t>(unresolved), mine, image};
+std::string Record(std::uint32_t level, std::int32_t mines, std::int32_t left,
+                   std::int32_t unresolved, std::uint32_t mine, std::uint32_t image) {
+    const std::uint32_t values[6] = {level,
+                                     static_cast<std::uint32_t>(mines),
+                                     static_cast<std::uint32_t>(left),
+                                     static_cast<std::uint32_t>(unresolved),
+                                     mine,
+                                     image};
     std::string bytes;
     for (std::uint32_t v : values)
         for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));

@@ -1,0 +1,26 @@
+#include "app/Application.h"
+
+#include <exception>
+
+#include "window/MessageBox.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The display name stays unset so that window captions read exactly as the game sets them.
+    setApplicationName("Kestrove 2000");
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("An unexpected error occurred."));
+    }
+    return false;
+}
+
+void TApplication::ShowException(const QString& message) {
+    // Through the game's one message-box seam, so tests can answer it.
+    ShowErrorBox(activeWindow(), message);
+}

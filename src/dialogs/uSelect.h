@@ -1,0 +1,39 @@
+#pragma once
+// The player selection window "Select player": pick a listed player, type a new name, or delete
+// a player.
+#include <QDialog>
+
+#include "players/PlayerList.h"
+
+class QComboBox;
+class QPushButton;
+
+class TfrmSelect : public QDialog {
+    Q_OBJECT
+public:
+    TfrmSelect(TPlayerList& players, TPlayerWindow& window, QWidget* parent = nullptr);
+
+    QComboBox* cmbPlayer = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* Button1 = nullptr;  // Delete
+    QPushButton* Button2 = nullptr;  // Cancel
+
+    void FormShow();
+    void Button1Click();
+    // Runs however the window is being closed; false keeps it open.
+    bool FormClose(int result);
+
+    // Every way of closing (OK, Cancel, Escape, the close box) ends here.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TPlayerList& Players;
+    TPlayerWindow& Window;
+};
+
+// "Change &player...": the window, modally. Also run once at the first activation of the main
+// window when no last player was stored.
+void Changeplayer1Click(TfrmSelect& form);

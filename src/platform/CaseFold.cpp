@@ -1,0 +1,110 @@
+#include "platform/CaseFold.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+namespace text {
+namespace {
+
+struct TFoldRun {
+    char32_t First, Last;
+    std::int32_t Stride, Delta;
+};
+
+// Runs of code points that fold by the same offset, sorted and disjoint.
+constexpr TFoldRun kFoldRuns[] = {
+#include "platform/FoldTable.inc"
+};
+
+// Decodes the sequence at s[i]; returns its length, or 0 when it is not well-formed.
+std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    std::size_t len;
+    char32_t min;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2, min = 0x80, cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3, min = 0x800, cp = b0 & 0x0F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4, min = 0x10000, cp = b0 & 0x07;
+    } else {
+        return 0;
+    }
+    if (s.size() - i < len) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return len;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view s) {
+    char32_t cp;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t len = DecodeUtf8(s, i, cp);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
+char32_t FoldCodePoint(char32_t c) {
+    const auto after = std::upper_bound(std::begin(kFoldRuns), std::end(kFoldRuns), c,
+                                        [](char32_t v, const TFoldRun& r) { return v < r.First; });
+    if (after == std::begin(kFoldRuns)) return c;
+    const TFoldRun& run = *std::prev(after);
+    if (c > run.Last || (c - run.First) % run.Stride != 0) return c;
+    return static_cast<char32_t>(static_cast<std::int32_t>(c) + run.Delta);
+}
+
+std::string FoldCase(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {  // the common case: plain ASCII
+            out +=
+                (b >= 'A' && b <= 'Z') ? static_cast<char>(b + ('a' - 'A')) : static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        char32_t cp;
+        const std::size_t len = DecodeUtf8(s, i, cp);
+        if (len == 0) {
+            out += s[i++];
+        } else {
+            AppendUtf8(out, FoldCodePoint(cp));
+            i += len;
+        }
+    }
+    return out;
+}
+
+}  // namespace text

@@ -1,0 +1,313 @@
+#include "platform/RegText.h"
+
+#include <cstdio>
+
+namespace registry {
+namespace {
+
+constexpr std::string_view kHeader = "REGEDIT4";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Parses 1 to maxDigits hex digits; false when s is anything else.
+bool ParseHexNumber(std::string_view s, std::size_t maxDigits, std::uint32_t& value) {
+    if (s.empty() || s.size() > maxDigits) return false;
+    value = 0;
+    for (char c : s) {
+        const int d = HexDigit(c);
+        if (d < 0) return false;
+        value = (value << 4) | static_cast<std::uint32_t>(d);
+    }
+    return true;
+}
+
+bool HasControlCharacter(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) < 0x20) return true;
+    return false;
+}
+
+bool IsStringType(std::uint32_t type) {
+    return type == REG_SZ || type == REG_EXPAND_SZ;
+}
+
+class TParser {
+public:
+    explicit TParser(std::string_view text) : Text_(text) {}
+
+    std::unique_ptr<TRegKey> Run() {
+        if (Text_.size() > kMaxFileSize) throw ERegFormatError(0, "the file is larger than 16 MiB");
+        std::string_view line;
+        if (!NextLine(line)) return std::move(Root_);  // an empty file holds nothing to lose
+        if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+        if (Trim(line) != kHeader) Fail("the file does not begin with \"REGEDIT4\"");
+        while (NextLine(line)) {
+            line = Trim(line);
+            if (line.empty() || line.front() == ';') continue;
+            if (line.front() == '[')
+                ParseHeader(line);
+            else if (line.front() == '"' || line.front() == '@')
+                ParseValue(line);
+            else
+                Fail("a line is neither a key header nor a value");
+        }
+        return std::move(Root_);
+    }
+
+private:
+    std::string_view Text_;
+    std::size_t Pos_ = 0;
+    std::size_t Line_ = 0;
+    std::unique_ptr<TRegKey> Root_ = std::make_unique<TRegKey>();
+    TRegKey* Current_ = nullptr;
+
+    [[noreturn]] void Fail(const std::string& message) const {
+        throw ERegFormatError(Line_, message);
+    }
+
+    bool NextLine(std::string_view& line) {
+        if (Pos_ >= Text_.size()) return false;
+        std::size_t end = Text_.find('\n', Pos_);
+        if (end == std::string_view::npos) end = Text_.size();
+        line = Text_.substr(Pos_, end - Pos_);
+        Pos_ = end + 1;
+        ++Line_;
+        if (line.size() > kMaxLineLength) Fail("a line is longer than 256 KiB");
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.find('\0') != std::string_view::npos) Fail("a line holds a NUL byte");
+        if (!text::IsValidUtf8(line)) Fail("a line is not valid UTF-8");
+        return true;
+    }
+
+    void ParseHeader(std::string_view line) {
+        if (!line.ends_with(']')) Fail("a key header does not end with \"]\"");
+        std::string_view rest = line.substr(1, line.size() - 2);
+        if (rest.starts_with('-')) Fail("key deletions (\"[-...]\") are not supported");
+        TRegPath path;
+        bool isRoot = true;
+        while (true) {
+            const std::size_t sep = rest.find('\\');
+            const std::string_view name = rest.substr(0, sep);
+            if (isRoot) {
+                if (text::FoldCase(name) != text::FoldCase(kRootName))
+                    Fail("a key lies outside HKEY_CURRENT_USER");
+                isRoot = false;
+            } else {
+                if (const std::string problem = NameProblem(name, true); !problem.empty())
+                    Fail(problem);
+                if (path.size() == kMaxDepth) Fail("keys are nested deeper than 32 levels");
+                path.emplace_back(name);
+            }
+            if (sep == std::string_view::npos) break;
+            rest.remove_prefix(sep + 1);
+        }
+        Current_ = &CreateKey(*Root_, path);
+    }
+
+    void ParseValue(std::string_view line) {
+        std::size_t pos = 0;
+        std::string name;
+        if (line.front() == '@')
+            pos = 1;
+        else
+            name = ParseQuoted(line, pos);
+        while (pos < line.size() && IsBlank(line[pos])) ++pos;
+        if (pos >= line.size() || line[pos] != '=') Fail("\"=\" is missing after a value name");
+        if (Current_ == nullptr) Fail("a value comes before the first key header");
+        if (const std::string problem = NameProblem(name, false); !problem.empty()) Fail(problem);
+
+        const std::string_view data = Trim(line.substr(pos + 1));
+        std::uint32_t type;
+        std::string bytes;
+        if (data.starts_with('"')) {
+            std::size_t end = 0;
+            bytes = ParseQuoted(data, end);
+            if (end != data.size()) Fail("unexpected text after a string value");
+            type = REG_SZ;
+        } else if (data.starts_with("dword:")) {
+            std::uint32_t v;
+            if (!ParseHexNumber(data.substr(6), 8, v))
+                Fail("a dword value needs 1 to 8 hex digits");
+            for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+            type = REG_DWORD;
+        } else if (data.starts_with("hex:")) {
+            type = REG_BINARY;
+            bytes = ParseHexData(data.substr(4));
+        } else if (data.starts_with("hex(")) {
+            const std::size_t close = data.find("):");
+            if (close == std::string_view::npos ||
+                !ParseHexNumber(data.substr(4, close - 4), 8, type))
+                Fail("a hex(n): value has a bad type number");
+            bytes = ParseHexData(data.substr(close + 2));
+            if (IsStringType(type) && bytes.ends_with('\0')) bytes.pop_back();
+        } else if (data == "-") {
+            Fail("value deletions (\"=-\") are not supported");
+        } else {
+            Fail("a value is neither a string, a dword nor hex data");
+        }
+        if (bytes.size() > kMaxDataSize) Fail("a value's data is larger than 64 KiB");
+        Current_->SetValue(name, type, std::move(bytes));
+    }
+
+    // line[pos] is the opening quote; pos ends just after the closing one.
+    std::string ParseQuoted(std::string_view line, std::size_t& pos) {
+        std::string out;
+        ++pos;
+        while (pos < line.size()) {
+            const char c = line[pos++];
+            if (c == '"') return out;
+            if (c == '\\') {
+                if (pos == line.size()) break;
+                const char escaped = line[pos++];
+                if (escaped != '\\' && escaped != '"')
+                    Fail("a string holds an escape other than \\\\ or \\\"");
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+        Fail("a string is not closed");
+    }
+
+    // The list after "hex:" or "hex(n):", with its continuation lines.
+    std::string ParseHexData(std::string_view first) {
+        std::string list(first);
+        while (list.ends_with('\\')) {
+            list.pop_back();
+            std::string_view next;
+            if (!NextLine(next)) Fail("the file ends inside a continued hex value");
+            list += Trim(next);
+            if (list.size() > kMaxLineLength) Fail("a continued hex value is longer than 256 KiB");
+        }
+        std::string bytes;
+        std::string_view rest = Trim(list);
+        if (rest.empty()) return bytes;
+        while (true) {
+            const std::size_t comma = rest.find(',');
+            std::uint32_t b;
+            if (!ParseHexNumber(Trim(rest.substr(0, comma)), 2, b))
+                Fail("a hex value holds a bad byte");
+            bytes += static_cast<char>(b);
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+        return bytes;
+    }
+};
+
+void AppendQuoted(std::string& out, std::string_view s) {
+    out += '"';
+    for (char c : s) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+// Wraps before a line grows past 80 columns, as exports do.
+void AppendHex(std::string& out, std::string_view bytes, bool terminate, std::size_t lineStart) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    const std::size_t count = bytes.size() + (terminate ? 1 : 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            out += ',';
+            if (out.size() - lineStart >= 76) {
+                out += "\\\n  ";
+                lineStart = out.size() - 2;
+            }
+        }
+        const auto b = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
+        out += kDigits[b >> 4];
+        out += kDigits[b & 0x0F];
+    }
+}
+
+void AppendValue(std::string& out, const TRegValue& value) {
+    const std::size_t lineStart = out.size();
+    if (value.Name.empty())
+        out += '@';
+    else
+        AppendQuoted(out, value.Name);
+    out += '=';
+    const std::string& data = value.Data;
+    if (value.Type == REG_SZ && text::IsValidUtf8(data) && !HasControlCharacter(data)) {
+        AppendQuoted(out, data);
+    } else if (value.Type == REG_DWORD && data.size() == 4) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(data[i]);
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "dword:%08x", v);
+        out += buf;
+    } else {
+        char buf[24];
+        if (value.Type == REG_BINARY)
+            std::snprintf(buf, sizeof buf, "hex:");
+        else
+            std::snprintf(buf, sizeof buf, "hex(%x):", value.Type);
+        out += buf;
+        AppendHex(out, data, IsStringType(value.Type), lineStart);
+    }
+    out += '\n';
+}
+
+void AppendKey(std::string& out, const TRegKey& key, std::string& path, bool isRoot) {
+    if (!isRoot || !key.Values.Empty()) {
+        out += '[';
+        out += path;
+        out += "]\n";
+        for (const auto& value : key.Values.Items()) AppendValue(out, *value);
+        out += '\n';
+    }
+    for (const auto& child : key.Keys.Items()) {
+        const std::size_t length = path.size();
+        path += '\\';
+        path += child->Name;
+        AppendKey(out, *child, path, false);
+        path.resize(length);
+    }
+}
+
+}  // namespace
+
+ERegFormatError::ERegFormatError(std::size_t line, const std::string& message)
+    : std::runtime_error(line == 0 ? message : "line " + std::to_string(line) + ": " + message),
+      Line_(line) {}
+
+std::unique_ptr<TRegKey> ParseRegText(std::string_view text) {
+    return TParser(text).Run();
+}
+
+std::string FormatRegText(const TRegKey& root) {
+    std::string out(kHeader);
+    out += "\n\n";
+    std::string path(kRootName);
+    AppendKey(out, root, path, true);
+    return out;
+}
+
+std::string NameProblem(std::string_view name, bool isKey) {
+    if (isKey && name.empty()) return "a key name is empty";
+    if (name.size() > kMaxNameLength) return "a name is longer than 1024 bytes";
+    if (!text::IsValidUtf8(name)) return "a name is not valid UTF-8";
+    if (HasControlCharacter(name)) return "a name holds a control character";
+    if (isKey && name.find('\\') != std::string_view::npos) return "a key name holds a backslash";
+    return {};
+}
+
+}  // namespace registry

@@ -1,0 +1,80 @@
+#pragma once
+// The registry in memory: a tree of keys, each with its values and subkeys, both kept in the
+// order they were first created and found without regard to the case of their names.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/CaseFold.h"
+
+namespace registry {
+
+// Value types, numbered as the registry numbers them (and as "hex(n):" writes them).
+inline constexpr std::uint32_t REG_NONE = 0;
+inline constexpr std::uint32_t REG_SZ = 1;
+inline constexpr std::uint32_t REG_EXPAND_SZ = 2;
+inline constexpr std::uint32_t REG_BINARY = 3;
+inline constexpr std::uint32_t REG_DWORD = 4;
+
+// Data are the value's bytes: the text of a string (UTF-8, without a terminating 0), four
+// little-endian bytes of a DWORD, the bytes themselves otherwise.
+struct TRegValue {
+    std::string Name;  // as first written; "" is the key's default value
+    std::uint32_t Type = REG_NONE;
+    std::string Data;
+};
+
+// Items with a Name, in insertion order, looked up by the case folding of the name.
+template <class T>
+class TNamedList {
+public:
+    T* Find(std::string_view name) const {
+        const auto it = Index_.find(text::FoldCase(name));
+        return it == Index_.end() ? nullptr : Items_[it->second].get();
+    }
+    // The caller makes sure that no item of that name is present.
+    T& Add(std::unique_ptr<T> item) {
+        Index_.emplace(text::FoldCase(item->Name), Items_.size());
+        Items_.push_back(std::move(item));
+        return *Items_.back();
+    }
+    bool Remove(std::string_view name) {
+        const auto it = Index_.find(text::FoldCase(name));
+        if (it == Index_.end()) return false;
+        const std::size_t pos = it->second;
+        Index_.erase(it);
+        Items_.erase(Items_.begin() + static_cast<std::ptrdiff_t>(pos));
+        for (auto& [folded, i] : Index_)
+            if (i > pos) --i;
+        return true;
+    }
+    const std::vector<std::unique_ptr<T>>& Items() const { return Items_; }
+    bool Empty() const { return Items_.empty(); }
+
+private:
+    std::vector<std::unique_ptr<T>> Items_;
+    std::unordered_map<std::string, std::size_t> Index_;
+};
+
+struct TRegKey {
+    std::string Name;  // as first written; "" for the root
+    TNamedList<TRegValue> Values;
+    TNamedList<TRegKey> Keys;
+
+    // Sets the value's type and data; a value that exists keeps its name's spelling and place.
+    void SetValue(std::string_view name, std::uint32_t type, std::string data);
+};
+
+// A key's names from the root down; empty for the root itself.
+using TRegPath = std::vector<std::string>;
+
+TRegKey* FindKey(TRegKey& root, std::span<const std::string> path);
+// Finds the key, creating whatever is missing on the way; existing keys keep their spelling.
+TRegKey& CreateKey(TRegKey& root, std::span<const std::string> path);
+
+}  // namespace registry

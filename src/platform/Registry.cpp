@@ -1,0 +1,406 @@
+#include "platform/Registry.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "platform/RegFile.h"
+#include "platform/RegText.h"
+
+using namespace registry;
+
+namespace {
+
+std::string LittleEndian(std::uint64_t v, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return out;
+}
+
+std::uint64_t FromLittleEndian(std::string_view bytes) {
+    std::uint64_t v = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;)
+        v = (v << 8) | static_cast<unsigned char>(bytes[i]);
+    return v;
+}
+
+std::string TypeName(std::uint32_t type) {
+    switch (type) {
+        case REG_SZ:
+            return "REG_SZ";
+        case REG_EXPAND_SZ:
+            return "REG_EXPAND_SZ";
+        case REG_BINARY:
+            return "REG_BINARY";
+        case REG_DWORD:
+            return "REG_DWORD";
+        default:
+            return "type " + std::to_string(type);
+    }
+}
+
+bool IsStringType(std::uint32_t type) {
+    return type == REG_SZ || type == REG_EXPAND_SZ;
+}
+
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+}  // namespace
+
+TRegistry::TRegistry() : TRegistry(DefaultFileName()) {}
+
+TRegistry::TRegistry(std::filesystem::path fileName) : FileName_(std::move(fileName)) {}
+
+TRegistry::~TRegistry() {
+    try {
+        Flush();
+    } catch (...) {
+        // Nothing can be reported from here; callers that care call CloseKey or Flush themselves.
+    }
+}
+
+std::filesystem::path TRegistry::DefaultFileName() {
+    std::filesystem::path base;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/') {  // a relative value is to be ignored
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || home[0] == '\0') {
+            const passwd* pw = ::getpwuid(::getuid());
+            home = pw != nullptr ? pw->pw_dir : nullptr;
+        }
+        if (home == nullptr)
+            throw ERegistryException(
+                "Cannot find the home folder, where the registry file is kept.");
+        base = std::filesystem::path(home) / ".config";
+    }
+    return base / "Kestrove 2000" / "registry.reg";
+}
+
+// ---- reading and writing the file
+
+TRegKey& TRegistry::Root() {
+    if (!Root_) {
+        std::error_code ec;
+        if (std::filesystem::exists(FileName_, ec) || ec) {
+            std::optional<TFileLock> lock;
+            if (!HeldLock_) lock.emplace(FileName_);
+            Root_ = ReadDisk(nullptr, "a new, empty registry is used");
+        }
+        if (!Root_) Root_ = std::make_unique<TRegKey>();
+    }
+    return *Root_;
+}
+
+std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view whatNext) {
+    TFileContent content = ReadFileBounded(FileName_, kMaxFileSize);
+    if (!content.Exists) return std::make_unique<TRegKey>();
+    try {
+        auto root = ParseRegText(content.Text);
+        if (text != nullptr) *text = std::move(content.Text);
+        return root;
+    } catch (const ERegFormatError& e) {
+        const std::string damaged =
+            "The registry file " + Quoted(FileName_.string()) + " is damaged (" + e.what() + ").";
+        std::filesystem::path aside;
+        try {
+            aside = MoveAside(FileName_);
+        } catch (const ERegistryException& failure) {
+            throw ERegistryException(damaged + " " + failure.what());
+        }
+        if (!DamageReport_.empty()) DamageReport_ += '\n';
+        DamageReport_ += damaged + " It was kept as " + Quoted(aside.string()) + " and " +
+                         std::string(whatNext) + ".";
+        return nullptr;
+    }
+}
+
+void TRegistry::CreateFolder() const {
+    if (!FileName_.has_parent_path()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(FileName_.parent_path(), ec);
+    if (ec)
+        throw ERegistryException("Cannot create the folder " +
+                                 Quoted(FileName_.parent_path().string()) +
+                                 " for the registry file: " + ec.message() + ".");
+}
+
+void TRegistry::Flush() {
+    if (Journal_.empty()) return;
+    CreateFolder();
+    std::optional<TFileLock> lock;
+    if (!HeldLock_) lock.emplace(FileName_);  // a second lock of our own would wait for the first
+    std::string diskText;
+    std::unique_ptr<TRegKey> merged = ReadDisk(&diskText, "replaced by the registry in memory");
+    if (merged)
+        for (const TRegOp& op : Journal_) ApplyOp(*merged, op);
+    // Once the file turned out damaged, what this process last read and changed is the best left.
+    const std::string text = FormatRegText(merged ? *merged : *Root_);
+    if (text.size() > kMaxFileSize)
+        throw ERegistryException(
+            "The registry would grow beyond 16 MiB; the last changes were not written.");
+    if (text != diskText) WriteFileAtomically(FileName_, text);
+    if (merged) Root_ = std::move(merged);
+    Journal_.clear();
+}
+
+void TRegistry::Update(const std::function<void()>& fn) {
+    Flush();
+    CreateFolder();
+    HeldLock_ = std::make_unique<TFileLock>(FileName_);
+    struct TRelease {
+        std::unique_ptr<TFileLock>& Lock;
+        ~TRelease() { Lock.reset(); }
+    } release{HeldLock_};
+    std::unique_ptr<TRegKey> fresh = ReadDisk(nullptr, "a new, empty registry is used");
+    Root_ = fresh ? std::move(fresh) : std::make_unique<TRegKey>();
+    fn();
+    Flush();
+}
+
+std::string TRegistry::TakeDamageReport() {
+    Root();  // a damaged file is found when it is first read
+    return std::exchange(DamageReport_, {});
+}
+
+void TRegistry::Apply(TRegOp op) {
+    ApplyOp(Root(), op);
+    Journal_.push_back(std::move(op));
+}
+
+// ---- keys
+
+std::optional<TRegPath> TRegistry::ResolvePath(std::string_view key) const {
+    TRegPath path;
+    if (key.starts_with('\\'))
+        key.remove_prefix(1);
+    else
+        path = Current_;
+    if (key.ends_with('\\')) key.remove_suffix(1);
+    if (key.empty()) return path;
+    while (true) {
+        const std::size_t sep = key.find('\\');
+        const std::string_view name = key.substr(0, sep);
+        if (name.empty()) return std::nullopt;
+        path.emplace_back(name);
+        if (sep == std::string_view::npos) return path;
+        key.remove_prefix(sep + 1);
+    }
+}
+
+TRegKey* TRegistry::CurrentKey() {
+    return FindKey(Root(), Current_);
+}
+
+bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
+    std::optional<TRegPath> path = ResolvePath(key);
+    if (!path) {
+        if (canCreate)
+            throw ERegistryException("Cannot create the key " + Quoted(key) +
+                                     ": a key name is empty.");
+        return false;
+    }
+    if (FindKey(Root(), *path) == nullptr) {
+        if (!canCreate) return false;
+        if (path->size() > kMaxDepth)
+            throw ERegistryException("Cannot create the key " + Quoted(key) +
+                                     ": keys nest at most 32 levels deep.");
+        for (const std::string& name : *path)
+            if (const std::string problem = NameProblem(name, true); !problem.empty())
+                throw ERegistryException("Cannot create the key " + Quoted(key) + ": " + problem +
+                                         ".");
+        Apply({TRegOp::CreateKey, *path});
+    }
+    TRegKey* k = &Root();  // remember the names as the registry spells them
+    for (std::string& name : *path) {
+        k = k->Keys.Find(name);
+        name = k->Name;
+    }
+    Current_ = std::move(*path);
+    return true;
+}
+
+void TRegistry::CloseKey() {
+    Current_.clear();
+    Flush();
+}
+
+std::string TRegistry::CurrentPath() const {
+    std::string path;
+    for (const std::string& name : Current_) path += "\\" + name;
+    return path.empty() ? "\\" : path;
+}
+
+bool TRegistry::KeyExists(std::string_view key) {
+    const std::optional<TRegPath> path = ResolvePath(key);
+    return path && FindKey(Root(), *path) != nullptr;
+}
+
+bool TRegistry::HasSubKeys() {
+    const TRegKey* key = CurrentKey();
+    return key != nullptr && !key->Keys.Empty();
+}
+
+std::vector<std::string> TRegistry::GetKeyNames() {
+    std::vector<std::string> names;
+    if (const TRegKey* key = CurrentKey())
+        for (const auto& child : key->Keys.Items()) names.push_back(child->Name);
+    return names;
+}
+
+bool TRegistry::DeleteKey(std::string_view key) {
+    const std::optional<TRegPath> path = ResolvePath(key);
+    if (!path) return false;
+    if (path->empty()) throw ERegistryException("HKEY_CURRENT_USER itself cannot be deleted.");
+    const TRegKey* found = FindKey(Root(), *path);
+    if (found == nullptr) return false;
+    if (!found->Keys.Empty())
+        throw ERegistryException("Cannot delete the key " + Quoted(key) +
+                                 ": it has subkeys, which go first.");
+    Apply({TRegOp::DeleteKey, *path});
+    return true;
+}
+
+// ---- values
+
+const TRegValue* TRegistry::FindValue(std::string_view name) {
+    const TRegKey* key = CurrentKey();
+    return key != nullptr ? key->Values.Find(name) : nullptr;
+}
+
+std::vector<std::string> TRegistry::GetValueNames() {
+    std::vector<std::string> names;
+    if (const TRegKey* key = CurrentKey())
+        for (const auto& value : key->Values.Items()) names.push_back(value->Name);
+    return names;
+}
+
+bool TRegistry::ValueExists(std::string_view name) {
+    return FindValue(name) != nullptr;
+}
+
+TRegDataType TRegistry::GetDataType(std::string_view name) {
+    const TRegValue* value = FindValue(name);
+    switch (value != nullptr ? value->Type : REG_NONE) {
+        case REG_SZ:
+            return TRegDataType::rdString;
+        case REG_EXPAND_SZ:
+            return TRegDataType::rdExpandString;
+        case REG_DWORD:
+            return TRegDataType::rdInteger;
+        case REG_BINARY:
+            return TRegDataType::rdBinary;
+        default:
+            return TRegDataType::rdUnknown;
+    }
+}
+
+int TRegistry::GetDataSize(std::string_view name) {
+    const TRegValue* value = FindValue(name);
+    if (value == nullptr) return -1;
+    return static_cast<int>(value->Data.size() + (IsStringType(value->Type) ? 1 : 0));
+}
+
+void TRegistry::ReadError(std::string_view name, const std::string& problem) const {
+    throw ERegistryException("Cannot read the value " + Quoted(name) + " of the key " +
+                             Quoted(CurrentPath()) + ": " + problem + ".");
+}
+
+void TRegistry::WriteError(std::string_view name, const std::string& problem) const {
+    throw ERegistryException("Cannot write the value " + Quoted(name) + " of the key " +
+                             Quoted(CurrentPath()) + ": " + problem + ".");
+}
+
+const TRegValue& TRegistry::ValueToRead(std::string_view name) {
+    const TRegValue* value = FindValue(name);
+    if (value == nullptr) ReadError(name, "it does not exist");
+    return *value;
+}
+
+std::string TRegistry::ReadString(std::string_view name) {
+    const TRegValue* value = FindValue(name);
+    if (value == nullptr) return {};
+    if (!IsStringType(value->Type))
+        ReadError(name, "it is " + TypeName(value->Type) + ", not a string");
+    return value->Data;
+}
+
+std::int32_t TRegistry::ReadInteger(std::string_view name) {
+    const TRegValue& value = ValueToRead(name);
+    if (value.Type != REG_DWORD)
+        ReadError(name, "it is " + TypeName(value.Type) + ", not REG_DWORD");
+    if (value.Data.size() != 4)
+        ReadError(name, "a REG_DWORD of " + std::to_string(value.Data.size()) + " bytes");
+    return static_cast<std::int32_t>(FromLittleEndian(value.Data));
+}
+
+bool TRegistry::ReadBool(std::string_view name) {
+    return ReadInteger(name) != 0;
+}
+
+std::size_t TRegistry::ReadBinaryData(std::string_view name, void* buffer, std::size_t bufSize) {
+    const TRegValue* value = FindValue(name);
+    if (value == nullptr) return 0;
+    if (IsStringType(value->Type) || value->Type == REG_DWORD)
+        ReadError(name, "it is " + TypeName(value->Type) + ", not REG_BINARY");
+    if (value->Data.size() > bufSize)
+        ReadError(name, "it holds " + std::to_string(value->Data.size()) + " bytes, more than " +
+                            std::to_string(bufSize));
+    std::memcpy(buffer, value->Data.data(), value->Data.size());
+    return value->Data.size();
+}
+
+double TRegistry::ReadFloat(std::string_view name) {
+    const TRegValue& value = ValueToRead(name);
+    if (value.Type != REG_BINARY)
+        ReadError(name, "it is " + TypeName(value.Type) + ", not REG_BINARY");
+    if (value.Data.size() != 8)
+        ReadError(name, "it holds " + std::to_string(value.Data.size()) +
+                            " bytes, not the 8 of a number");
+    return std::bit_cast<double>(FromLittleEndian(value.Data));
+}
+
+void TRegistry::WriteValue(std::string_view name, std::uint32_t type, std::string data) {
+    if (const std::string problem = NameProblem(name, false); !problem.empty())
+        WriteError(name, problem);
+    if (data.size() > kMaxDataSize) WriteError(name, "the data are larger than 64 KiB");
+    if (CurrentKey() == nullptr) WriteError(name, "the key no longer exists");
+    Apply({TRegOp::SetValue, Current_, std::string(name), type, std::move(data)});
+}
+
+void TRegistry::WriteString(std::string_view name, std::string_view value) {
+    WriteValue(name, REG_SZ, std::string(value));
+}
+
+void TRegistry::WriteExpandString(std::string_view name, std::string_view value) {
+    WriteValue(name, REG_EXPAND_SZ, std::string(value));
+}
+
+void TRegistry::WriteInteger(std::string_view name, std::int32_t value) {
+    WriteValue(name, REG_DWORD, LittleEndian(static_cast<std::uint32_t>(value), 4));
+}
+
+void TRegistry::WriteBool(std::string_view name, bool value) {
+    WriteInteger(name, value ? 1 : 0);
+}
+
+void TRegistry::WriteBinaryData(std::string_view name, const void* buffer, std::size_t size) {
+    WriteValue(name, REG_BINARY, std::string(static_cast<const char*>(buffer), size));
+}
+
+void TRegistry::WriteFloat(std::string_view name, double value) {
+    WriteValue(name, REG_BINARY, LittleEndian(std::bit_cast<std::uint64_t>(value), 8));
+}
+
+bool TRegistry::DeleteValue(std::string_view name) {
+    if (FindValue(name) == nullptr) return false;
+    Apply({TRegOp::DeleteValue, Current_, std::string(name)});
+    return true;
+}

@@ -1,0 +1,458 @@
+#include "players/PlayerList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/MouseParams.h"
+#include "platform/RegText.h"
+#include "platform/Registry.h"
+#include "players/Scores.h"
+
+namespace {
+constexpr const char* LevelKeyNames[3] = {"Beginner", "Intermediate", "Expert"};
+
+std::string PlayerKey(const std::string& name) {
+    return PlayersKey + name;
+}
+
+std::string LevelKey(const std::string& name, int level) {
+    return PlayerKey(name) + "\\" + LevelKeyNames[level];
+}
+
+// The zero values a record keeps for the fields a damaged key no longer reaches.
+void ZeroFields(TPlayer& p) {
+    p.Sound.fill(false);
+    p.SoundON = false;
+    p.CustomHeight = p.CustomWidth = p.CustomNum = 0;
+    p.LastSize = 0;
+    p.CenterWindow = p.Marks = p.AlwaysOnTop = false;
+    p.SkinName.clear();
+    p.WADDir.clear();
+    p.IconModule.clear();
+    p.ClickStartsNewGame = p.StatusBar = p.OpenChunk = p.ErrorCorrection = p.UseSolveable = false;
+    p.DisplayStatus = p.RightClose = p.UseDefaultIcon = false;
+    p.MouseMetrics = {0, 0, 0};
+}
+
+void MetricsToBytes(const TMouseMetrics& m, std::uint8_t* out) {
+    for (int i = 0; i < 3; ++i)
+        for (int b = 0; b < 4; ++b)
+            out[i * 4 + b] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(m[i]) >> (8 * b));
+}
+
+TMouseMetrics MetricsFromBytes(const std::uint8_t* in) {
+    TMouseMetrics m{};
+    for (int i = 0; i < 3; ++i) {
+        std::uint32_t v = 0;
+        for (int b = 3; b >= 0; --b) v = (v << 8) | in[i * 4 + b];
+        m[i] = static_cast<std::int32_t>(v);
+    }
+    return m;
+}
+
+// Reads the values in their fixed order; the first that is absent or of another type ends it.
+void ReadPlayerValues(TRegistry& reg, TPlayer& p) {
+    try {
+        p.LastSize = static_cast<std::uint8_t>(reg.ReadInteger("LastSize"));
+        p.CustomHeight = reg.ReadInteger("CustomHeight");
+        p.CustomWidth = reg.ReadInteger("CustomWidth");
+        p.CustomNum = reg.ReadInteger("CustomNum");
+        p.CenterWindow = reg.ReadBool("CenterWindow");
+        p.Marks = reg.ReadBool("Marks");
+        p.AlwaysOnTop = reg.ReadBool("AlwaysOnTop");
+        p.SkinName = reg.ReadString("SkinName");
+        p.WADDir = reg.ReadString("WADDir");
+        p.IconModule = reg.ReadString("IconModule");
+        p.ClickStartsNewGame = reg.ReadBool("ClickStartsNewGame");
+        p.SoundON = reg.ReadBool("SoundON");
+        p.OpenChunk = reg.ReadBool("OpenChunk");
+        p.StatusBar = reg.ReadBool("StatusBar");
+        p.ErrorCorrection = reg.ReadBool("ErrorCorrection");
+        p.UseSolveable = reg.ReadBool("UseSolveable");
+        p.DisplayStatus = reg.ReadBool("DisplayStatus");
+        p.RightClose = reg.ReadBool("RightClose");
+        p.UseDefaultIcon = reg.ReadBool("UseDefaultIcon");
+        std::uint8_t bytes[12];
+        MetricsToBytes(p.MouseMetrics, bytes);
+        if (reg.ReadBinaryData("MouseMetrics", bytes, sizeof bytes) > 0)
+            p.MouseMetrics = MetricsFromBytes(bytes);
+        for (int i = 0; i < 8; ++i) p.Sound[i] = reg.ReadBool("Sound" + std::to_string(i));
+    } catch (const ERegistryException&) {
+        p.LastSize = 0;
+    }
+}
+
+// The ten places of the open level key, each falling back on its own.
+TScoreList ReadLevelEntries(TRegistry& reg, const std::string& name) {
+    TScoreList table;
+    for (int n = 1; n <= ScoreTableSize; ++n) {
+        auto e = std::make_shared<TScore>();
+        e->Name = name;
+        try {
+            e->Score = reg.ReadInteger(std::to_string(n));
+        } catch (const ERegistryException&) {
+            e->Score = 999;
+        }
+        try {
+            e->Date = reg.ReadFloat("Date" + std::to_string(n));
+        } catch (const ERegistryException&) {
+            e->Date = 36424.0;
+        }
+        // A stored non-number would leave the table without an order to sort by.
+        if (!std::isfinite(e->Date)) e->Date = 36424.0;
+        table.push_back(std::move(e));
+    }
+    return table;
+}
+
+void ReadLevelTables(TRegistry& reg, TPlayer& p) {
+    for (int level = 0; level < 3; ++level) {
+        if (!reg.OpenKey(LevelKey(p.Name, level), false)) continue;
+        p.BestTimes[level] = ReadLevelEntries(reg, p.Name);
+        SortScores(p.BestTimes[level]);
+    }
+}
+
+// The places to store for a level: the player's own, joined by the times that another running
+// copy of the game stored for the same player since this one loaded it. Everything this copy
+// loaded or stored itself is in its table already (tables only grow), so an entry of the stored
+// table that the player's table does not match is such a time, and it is kept rather than
+// overwritten. Entries match by time and date, each entry at most once, so the ten default
+// entries on both sides stay ten. The caller holds the file from this read to the write.
+TScoreList TableToStore(TRegistry& reg, const TPlayer& p, int level) {
+    const TScoreList& own = p.BestTimes[level];
+    TScoreList table(own.begin(),
+                     own.begin() + std::min<std::ptrdiff_t>(std::ssize(own), ScoreTableSize));
+    if (reg.OpenKey(LevelKey(p.Name, level), false)) {
+        std::vector<bool> matched(table.size(), false);
+        const std::size_t ownCount = table.size();
+        for (TScoreRef& stored : ReadLevelEntries(reg, p.Name)) {
+            bool found = false;
+            for (std::size_t i = 0; i < ownCount && !found; ++i)
+                if (!matched[i] && table[i]->Score == stored->Score &&
+                    table[i]->Date == stored->Date)
+                    matched[i] = found = true;
+            if (!found) table.push_back(std::move(stored));
+        }
+        SortScores(table);
+    }
+    return table;
+}
+
+std::unique_ptr<TPlayer> LoadPlayerFrom(TRegistry& reg, const std::string& name) {
+    auto p = std::make_unique<TPlayer>(name);
+    if (name.empty()) {
+        ZeroFields(*p);
+        return p;
+    }
+    if (!reg.OpenKey(PlayerKey(name), false)) return p;
+    ZeroFields(*p);
+    ReadPlayerValues(reg, *p);
+    ReadLevelTables(reg, *p);
+    return p;
+}
+
+// Call inside TRegistry::Update, so that the stored tables read here are what the write replaces.
+void SavePlayerTo(TRegistry& reg, TPlayer& p) {
+    reg.OpenKey(PlayerKey(p.Name), true);
+    reg.WriteInteger("LastSize", p.LastSize);
+    reg.WriteBool("CenterWindow", p.CenterWindow);
+    reg.WriteBool("Marks", p.Marks);
+    reg.WriteBool("AlwaysOnTop", p.AlwaysOnTop);
+    reg.WriteBool("ClickStartsNewGame", p.ClickStartsNewGame);
+    reg.WriteBool("OpenChunk", p.OpenChunk);
+    reg.WriteString("SkinName", p.SkinName);
+    reg.WriteString("WADDir", p.WADDir);
+    reg.WriteString("IconModule", p.IconModule);
+    reg.WriteInteger("CustomWidth", p.CustomWidth);
+    reg.WriteInteger("CustomHeight", p.CustomHeight);
+    reg.WriteInteger("CustomNum", p.CustomNum);
+    reg.WriteBool("SoundON", p.SoundON);
+    reg.WriteBool("StatusBar", p.StatusBar);
+    reg.WriteBool("ErrorCorrection", p.ErrorCorrection);
+    reg.WriteBool("UseSolveable", p.UseSolveable);
+    reg.WriteBool("DisplayStatus", p.DisplayStatus);
+    reg.WriteBool("RightClose", p.RightClose);
+    reg.WriteBool("UseDefaultIcon", p.UseDefaultIcon);
+    // What is in force now is what the player plays with (it may have been changed through the
+    // mouse configuration while the game ran).
+    p.MouseMetrics = SystemMouseParams().Get();
+    std::uint8_t bytes[12];
+    MetricsToBytes(p.MouseMetrics, bytes);
+    reg.WriteBinaryData("MouseMetrics", bytes, sizeof bytes);
+    for (int i = 0; i < 8; ++i) reg.WriteBool("Sound" + std::to_string(i), p.Sound[i]);
+
+    for (int level = 0; level < 3; ++level) {
+        const TScoreList table = TableToStore(reg, p, level);
+        reg.OpenKey(LevelKey(p.Name, level), true);
+        for (int n = 1; n <= ScoreTableSize; ++n) {
+            const TScore fallback;
+            const TScore& e = n <= std::ssize(table) ? *table[n - 1] : fallback;
+            reg.WriteInteger(std::to_string(n), e.Score);
+            reg.WriteFloat("Date" + std::to_string(n), e.Date);
+        }
+    }
+}
+
+void DeleteTree(TRegistry& reg, const std::string& path) {
+    if (!reg.KeyExists(path)) return;
+    reg.OpenKey(path, false);
+    for (const std::string& child : reg.GetKeyNames()) DeleteTree(reg, path + "\\" + child);
+    reg.OpenKey("\\", false);
+    reg.DeleteKey(path);
+}
+}  // namespace
+
+// One use of the registry file: its notice about a damaged file is collected for the player.
+class TPlayerList::TRegistryUse {
+public:
+    explicit TRegistryUse(TPlayerList& list) : List(list), Reg(list.FileName_) {}
+    ~TRegistryUse() {
+        try {
+            const std::string report = Reg.TakeDamageReport();
+            if (!report.empty()) {
+                if (!List.DamageReport_.empty()) List.DamageReport_ += '\n';
+                List.DamageReport_ += report;
+            }
+        } catch (...) {
+            // Reading the file failed already where it mattered, and was reported there.
+        }
+    }
+    TRegistry& operator*() { return Reg; }
+
+private:
+    TPlayerList& List;
+    TRegistry Reg;
+};
+
+int ComparePlayerNames(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    const int c = n ? std::memcmp(a.data(), b.data(), n) : 0;  // memcmp compares unsigned bytes
+    if (c != 0) return c;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+TPlayerList::TPlayerList(std::filesystem::path fileName)
+    : FileName_(fileName.empty() ? TRegistry::DefaultFileName() : std::move(fileName)),
+      Overall_(std::make_unique<TPlayer>("")) {
+    ZeroFields(*Overall_);
+}
+
+TPlayerList::~TPlayerList() = default;
+
+int TPlayerList::IndexOf(const TPlayer* player) const {
+    for (std::size_t i = 0; i < Items_.size(); ++i)
+        if (Items_[i].get() == player) return static_cast<int>(i);
+    return -1;
+}
+
+void TPlayerList::LoadPlayers() {
+    CurrentPlayer = nullptr;
+    for (auto& p : Items_) Removed_.push_back(std::move(p));
+    Items_.clear();
+    Overall_ = LoadPlayer("");
+    try {
+        TRegistryUse reg(*this);
+        if ((*reg).OpenKey(PlayersKey, false)) {
+            for (const std::string& name : (*reg).GetKeyNames())
+                Items_.push_back(LoadPlayerFrom(*reg, name));
+        }
+    } catch (const std::exception&) {
+        // A store that cannot be listed gives the players loaded so far.
+    }
+    std::stable_sort(Items_.begin(), Items_.end(), [](const auto& a, const auto& b) {
+        return ComparePlayerNames(a->Name, b->Name) < 0;
+    });
+}
+
+std::unique_ptr<TPlayer> TPlayerList::LoadPlayer(const std::string& name) {
+    if (name.empty()) {
+        auto p = std::make_unique<TPlayer>(name);
+        ZeroFields(*p);
+        return p;
+    }
+    TRegistryUse reg(*this);
+    return LoadPlayerFrom(*reg, name);
+}
+
+TPlayer& TPlayerList::AddPlayer(std::unique_ptr<TPlayer> player) {
+    Items_.push_back(std::move(player));
+    return *Items_.back();
+}
+
+void TPlayerList::SavePlayer(TPlayer& player) {
+    if (player.Name.empty()) return;  // the overall pseudo-player is never stored
+    TRegistryUse reg(*this);
+    (*reg).Update([&] { SavePlayerTo(*reg, player); });
+    (*reg).CloseKey();
+}
+
+TPlayer* TPlayerList::FindPlayer(const std::string& name) {
+    if (name == OverallName) {
+        for (int level = 0; level < 3; ++level) {
+            Overall_->ResetScores(level);
+            TScoreList& table = Overall_->BestTimes[level];
+            for (const auto& p : Items_) {
+                const TScoreList& own = p->BestTimes[level];
+                const std::size_t n = std::min<std::size_t>(own.size(), ScoreTableSize);
+                table.insert(table.end(), own.begin(),
+                             own.begin() + static_cast<std::ptrdiff_t>(n));
+            }
+            SortScores(table);
+        }
+        return Overall_.get();
+    }
+    for (const auto& p : Items_)
+        if (p->Name == name) return p.get();
+    return nullptr;
+}
+
+TPlayer* TPlayerList::FindPlayerIgnoringCase(const std::string& name) const {
+    const std::string folded = text::FoldCase(name);
+    for (const auto& p : Items_)
+        if (text::FoldCase(p->Name) == folded) return p.get();
+    return nullptr;
+}
+
+TNameUse TPlayerList::ClassifyName(const std::string& name, const TPlayer** sameKey) const {
+    if (name == OverallName) return TNameUse::Invalid;
+    for (const auto& p : Items_)
+        if (p->Name == name) return TNameUse::Listed;
+    if (!IsValidPlayerName(name) || !registry::NameProblem(name, true).empty())
+        return TNameUse::Invalid;
+    if (const TPlayer* other = FindPlayerIgnoringCase(name)) {
+        if (sameKey) *sameKey = other;
+        return TNameUse::SameKeyAsListed;
+    }
+    return TNameUse::New;
+}
+
+bool TPlayerList::SelectPlayer(const std::string& name, TPlayerWindow& window) {
+    const TNameUse use = ClassifyName(name);
+    if (use != TNameUse::Listed && use != TNameUse::New) return false;
+    if (CurrentPlayer) SavePlayer(*CurrentPlayer);
+    TPlayer* player = FindPlayer(name);
+    if (!player) player = &AddPlayer(LoadPlayer(name));
+    CurrentPlayer = player;
+    ApplyPlayerToWindow(*player, window);
+    return true;
+}
+
+void TPlayerList::DeletePlayer(const std::string& name) {
+    auto it =
+        std::find_if(Items_.begin(), Items_.end(), [&](const auto& p) { return p->Name == name; });
+    if (it == Items_.end() || name == OverallName)
+        throw std::out_of_range("There is no player named \"" + name + "\" to delete.");
+    // The player in use would write its key again at the next save; the player switches first.
+    if (it->get() == CurrentPlayer) throw std::runtime_error(InUseDeletionMessage(name));
+    // The key goes first: when that write fails, the player stays listed and nothing is lost.
+    DeleteKeyTree(PlayerKey(name));
+    Removed_.push_back(std::move(*it));
+    Items_.erase(it);
+}
+
+void TPlayerList::DeleteKeyTree(const std::string& path) {
+    std::string key = path;
+    while (key.size() > 1 && key.back() == '\\') key.pop_back();
+    TRegistryUse reg(*this);
+    DeleteTree(*reg, key);
+    (*reg).CloseKey();
+}
+
+bool TPlayerList::StartUp(TPlayerWindow& window) {
+    LastPlayerChoiceNeeded = true;
+    LoadPlayers();
+    std::exception_ptr failure;
+    std::string last;
+    try {
+        TRegistryUse reg(*this);
+        (*reg).OpenKey(GameKey, true);
+        try {
+            last = (*reg).ReadString("LastPlayer");
+        } catch (const ERegistryException&) {
+            last.clear();  // a value of another type is no name
+        }
+        (*reg).CloseKey();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!last.empty()) {
+        const TPlayer* sameKey = nullptr;
+        const TNameUse use = ClassifyName(last, &sameKey);
+        // A spelling of a listed player's name in other letter case addresses that player's key.
+        if (use == TNameUse::SameKeyAsListed) last = sameKey->Name;
+        if (use != TNameUse::Invalid) {
+            try {
+                SelectPlayer(last, window);
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    }
+    LastPlayerChoiceNeeded = CurrentPlayer == nullptr;
+    if (failure) std::rethrow_exception(failure);
+    return LastPlayerChoiceNeeded;
+}
+
+void TPlayerList::Close() {
+    if (!CurrentPlayer) return;
+    TRegistryUse reg(*this);
+    (*reg).Update([&] {
+        (*reg).OpenKey(GameKey, true);
+        (*reg).WriteString("LastPlayer", CurrentPlayer->Name);
+        SavePlayerTo(*reg, *CurrentPlayer);
+    });
+    (*reg).CloseKey();
+}
+
+std::string TPlayerList::TakeDamageReport() {
+    return std::exchange(DamageReport_, {});
+}
+
+std::string InUseDeletionMessage(const std::string& name) {
+    return "\"" + name +
+           "\" is the player in use and cannot be deleted. Choose another player first, then "
+           "delete "
+           "this one.";
+}
+
+std::string SameKeyMessage(const std::string& name, const std::string& listedName) {
+    return "The name \"" + name + "\" differs from the player \"" + listedName +
+           "\" only in letter case, and the two cannot be stored apart. Choose \"" + listedName +
+           "\" or another name.";
+}
+
+void ApplyPlayerToWindow(TPlayer& p, TPlayerWindow& window) {
+    window.SetCurrentPlayer(&p);
+    window.SetOptionCheck(TPlayerWindow::oiCenterWindow, p.CenterWindow);
+    window.SetOptionCheck(TPlayerWindow::oiMarks, p.Marks);
+    window.SetOptionCheck(TPlayerWindow::oiAlwaysOnTop, p.AlwaysOnTop);
+    window.SetOptionCheck(TPlayerWindow::oiClickNew, p.ClickStartsNewGame);
+    window.ApplyAlwaysOnTop();
+    window.SetOptionCheck(TPlayerWindow::oiShowStatusBar, p.StatusBar);
+    window.ApplyStatusBar();
+    window.SetOptionCheck(TPlayerWindow::oiOpen8OnStart, p.OpenChunk);
+    window.SetOptionCheck(TPlayerWindow::oiErrorCorrection, p.ErrorCorrection);
+    window.SetOptionCheck(TPlayerWindow::oiSolveable, p.UseSolveable);
+    window.ApplySkin();
+    switch (p.LastSize) {
+        case LevelIntermediate:
+            window.Intermediate1Click();
+            break;
+        case LevelExpert:
+            window.Expert1Click();
+            break;
+        case LevelCustom:
+            window.ApplyCustomLevel();
+            break;
+        default:
+            window.Beginner1Click();
+            break;
+    }
+    window.SetCaption(p.Name + " - Kestrove");
+    SystemMouseParams().Set(p.MouseMetrics);
+}

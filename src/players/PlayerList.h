@@ -1,0 +1,135 @@
+#pragma once
+// The player store: every player in memory for the whole run, loaded from and saved to the
+// per-user registry, the current player, and the switch from one player to another.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "players/uPlayer.h"
+
+// Registry keys of the store.
+inline constexpr const char* GameKey = "\\Software\\Kestrove 2000";
+inline constexpr const char* PlayersKey = "\\Software\\Kestrove 2000\\Players\\";
+
+// What selecting a player changes in the main window, in the order SelectPlayer calls them.
+class TPlayerWindow {
+public:
+    enum TOptionItem {
+        oiCenterWindow,     // Centerwindow1
+        oiMarks,            // Marks1
+        oiAlwaysOnTop,      // Alwaysontop1
+        oiClickNew,         // Clicknew1
+        oiShowStatusBar,    // Showstatusbar1
+        oiOpen8OnStart,     // Open8onstart1
+        oiErrorCorrection,  // Errorcorrection1
+        oiSolveable,        // Solveable1
+    };
+    virtual ~TPlayerWindow() = default;
+    // The player that has just become current; everything after it reads this player.
+    virtual void SetCurrentPlayer(TPlayer* player) = 0;
+    virtual void SetOptionCheck(TOptionItem item, bool checked) = 0;
+    virtual void ApplyAlwaysOnTop() = 0;
+    virtual void ApplyStatusBar() = 0;
+    virtual void ApplySkin() {}
+    // The level commands; each starts a new game.
+    virtual void Beginner1Click() = 0;
+    virtual void Intermediate1Click() = 0;
+    virtual void Expert1Click() = 0;
+    virtual void ApplyCustomLevel() = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+};
+
+// Bytewise, case-sensitive, as unsigned characters: every capital letter before every small one.
+int ComparePlayerNames(const std::string& a, const std::string& b);
+
+// How a name that enters the game (typed, imported, stored as the last player) may be used.
+enum class TNameUse {
+    Listed,   // the exact name of a listed player
+    New,      // a valid name for a new player
+    Invalid,  // not a valid name for a new player (empty, "<Overall>", a forbidden character)
+    SameKeyAsListed,  // differs from a listed player's name only in letter case: the store keeps
+                      // both under one key, so it must not become a second player
+};
+
+class TPlayerList {
+public:
+    // The store in the registry file fileName; the per-user default when empty.
+    explicit TPlayerList(std::filesystem::path fileName = {});
+    ~TPlayerList();
+    TPlayerList(const TPlayerList&) = delete;
+    TPlayerList& operator=(const TPlayerList&) = delete;
+
+    const std::filesystem::path& FileName() const { return FileName_; }
+
+    // Players in list order: sorted by ComparePlayerNames when loaded, later ones appended.
+    const std::vector<std::unique_ptr<TPlayer>>& Items() const { return Items_; }
+    int Count() const { return static_cast<int>(Items_.size()); }
+    int IndexOf(const TPlayer* player) const;
+
+    TPlayer& Overall() { return *Overall_; }
+    TPlayer* CurrentPlayer = nullptr;
+
+    // Replaces the list by every stored player; no player is current afterwards.
+    void LoadPlayers();
+    // A record for the name: from its key when the key exists, else with a new player's defaults.
+    // An empty name gives zero values and default tables and does not touch the store.
+    std::unique_ptr<TPlayer> LoadPlayer(const std::string& name);
+    // Appends a player created later in the run (an import); it stays last until the next start.
+    TPlayer& AddPlayer(std::unique_ptr<TPlayer> player);
+    // Writes the record to its key (the system's mouse parameters are taken into it first). Best
+    // times that another running copy of the game stored for this player meanwhile are kept: the
+    // stored places are the best ten of both.
+    void SavePlayer(TPlayer& player);
+
+    // OverallName rebuilds and yields the overall tables; other names the listed player of
+    // exactly that name, or nullptr.
+    TPlayer* FindPlayer(const std::string& name);
+    // The listed player whose name equals name without regard to letter case, or nullptr.
+    TPlayer* FindPlayerIgnoringCase(const std::string& name) const;
+    // sameKey receives the listed player for SameKeyAsListed.
+    TNameUse ClassifyName(const std::string& name, const TPlayer** sameKey = nullptr) const;
+
+    // Saves the current player, makes the named one current (created when not listed) and
+    // applies it to the window. Names that are neither listed nor usable as new names change
+    // nothing and give false.
+    bool SelectPlayer(const std::string& name, TPlayerWindow& window);
+
+    // Removes the listed player of exactly that name and deletes its key tree. Throws, removing
+    // and deleting nothing, for a name no listed player bears and for the current player.
+    void DeletePlayer(const std::string& name);
+    // Deletes a key and everything below it, children before their parents.
+    void DeleteKeyTree(const std::string& path);
+
+    // Start-up: lists the stored players and selects the stored last player. Returns the value of
+    // ShowLastPlayerChoice: true when no player was selected (the player is to choose one).
+    // A failure while the last player is applied is thrown after the result is settled; the
+    // result can then be read from LastPlayerChoiceNeeded.
+    bool StartUp(TPlayerWindow& window);
+    bool LastPlayerChoiceNeeded = false;
+
+    // Close: writes "LastPlayer" and the current player (as SavePlayer does) in one write;
+    // nothing without one.
+    void Close();
+
+    // Notices of a damaged registry file that was put aside, each given once; "" when none.
+    std::string TakeDamageReport();
+
+private:
+    class TRegistryUse;
+    std::filesystem::path FileName_;
+    std::vector<std::unique_ptr<TPlayer>> Items_;
+    // Players removed from the list; kept to the end of the run, so no reference to them dangles.
+    std::vector<std::unique_ptr<TPlayer>> Removed_;
+    std::unique_ptr<TPlayer> Overall_;
+    std::string DamageReport_;
+};
+
+// Why the player of that name cannot be deleted while it is the one in use.
+std::string InUseDeletionMessage(const std::string& name);
+// Why a name that differs from a listed player's name only in letter case is refused.
+std::string SameKeyMessage(const std::string& name, const std::string& listedName);
+
+// Applies the player to the window as selecting it does (check marks, window options, skin,
+// level, caption, mouse parameters).
+void ApplyPlayerToWindow(TPlayer& player, TPlayerWindow& window);

@@ -1,0 +1,47 @@
+#include "window/SpeedButton.h"
+
+#include <QPainter>
+
+#include "window/BevelPanel.h"
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TSpeedButton::SetGlyph(const QImage& glyph) {
+    GlyphImage = glyph;
+    update();
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const bool down = isDown();
+    QRect r = rect();
+    if (down) {
+        r = Frame3D(painter, r, Classic::BtnShadow, Classic::BtnShadow, 1);
+    } else {
+        r = Frame3D(painter, r, Classic::BtnHighlight, Classic::DarkShadow, 1);
+        r = Frame3D(painter, r, Classic::BtnFace, Classic::BtnShadow, 1);
+    }
+    painter.fillRect(r, Classic::BtnFace);
+    if (!GlyphImage.isNull()) {
+        // Centred; a held button shifts its glyph one pixel down and right.
+        const int x = (width() - GlyphImage.width()) / 2 + (down ? 1 : 0);
+        const int y = (height() - GlyphImage.height()) / 2 + (down ? 1 : 0);
+        painter.drawImage(x, y, GlyphImage);
+    }
+}
+
+TShape::TShape(QWidget* parent) : QWidget(parent), Pen(Classic::BtnShadow) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), Pen);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Pen);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), Pen);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), Pen);
+}

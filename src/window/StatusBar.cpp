@@ -1,0 +1,57 @@
+#include "window/StatusBar.h"
+
+#include <QPainter>
+
+#include "window/BevelPanel.h"
+
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TStatusBar::SetPanels(std::vector<TPanel> panels) {
+    Panels = std::move(panels);
+    update();
+}
+
+QString TStatusBar::PanelText(int index) const {
+    return index >= 0 && index < PanelCount() ? Panels[index].Text : QString();
+}
+
+void TStatusBar::SetPanelText(int index, const QString& text) {
+    if (index < 0 || index >= PanelCount() || Panels[index].Text == text) return;
+    Panels[index].Text = text;
+    update();
+}
+
+// Panels stand two pixels apart, each framed by a one-pixel sunken edge.
+static QRect PanelRect(int left, int width, int height) {
+    return QRect(left, 2, width - 2, height - 2);
+}
+static QRect InsideEdge(const QRect& panel) {
+    return panel.adjusted(1, 1, -1, -1);
+}
+
+QRect TStatusBar::TextRect(int index) const {
+    if (index < 0 || index >= PanelCount()) return {};
+    int x = 0;
+    for (int i = 0; i < index; ++i) x += Panels[i].Width;
+    return InsideEdge(PanelRect(x, Panels[index].Width, height())).adjusted(2, 0, 0, 0);
+}
+
+void TStatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Classic::BtnFace);
+    painter.setPen(Qt::black);
+    int x = 0;
+    for (int i = 0; i < PanelCount(); ++i) {
+        const QRect panel = PanelRect(x, Panels[i].Width, height());
+        x += Panels[i].Width;
+        if (panel.width() <= 0) continue;
+        Frame3D(painter, panel, Classic::BtnShadow, Classic::BtnHighlight, 1);
+        painter.save();
+        painter.setClipRect(InsideEdge(panel));
+        painter.drawText(TextRect(i), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         Panels[i].Text);
+        painter.restore();
+    }
+}
