@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace fs = std::filesystem;
+
 namespace {
 std::string WithSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';
@@ -18,12 +20,22 @@ std::string XdgDir(const char* variable, const char* fallback) {
     const char* home = std::getenv("HOME");
     return WithSlash(home && *home ? home : "/tmp") + fallback + "/Kestrove 2000/";
 }
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
 }  // namespace
 
 const std::string& ExeDir() {
     static const std::string dir = [] {
         std::error_code error;
-        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+        fs::path exe = fs::read_symlink("/proc/self/exe", error);
         if (error) return std::string("./");
         return WithSlash(exe.parent_path().string());
     }();
@@ -38,10 +50,60 @@ std::string UserConfigDir() {
     return XdgDir("XDG_CONFIG_HOME", ".config");
 }
 
+std::string InstalledDataDir(const std::string& exeDir) {
+    return WithSlash((fs::path(exeDir) / ".." / "share" / "kestrove").lexically_normal().string());
+}
+
+bool IsInstalledCopy(const std::string& exeDir) {
+    return IsFolder(InstalledDataDir(exeDir));
+}
+
+std::vector<std::string> ShippedDirs(const std::string& exeDir) {
+    return {WithSlash(exeDir), InstalledDataDir(exeDir)};
+}
+
+std::string ShippedFile(const std::string& name, const std::string& exeDir) {
+    for (const std::string& dir : ShippedDirs(exeDir))
+        if (Exists(dir + name)) return dir + name;
+    return WithSlash(exeDir) + name;
+}
+
 std::string WritableDataDir() {
-    if (access(ExeDir().c_str(), W_OK) == 0) return ExeDir();
+    // Root may write anywhere, so writability alone would let an installed copy run as root
+    // leave its files among the installed ones.
+    if (!IsInstalledCopy() && access(ExeDir().c_str(), W_OK) == 0) return ExeDir();
     std::string dir = UserDataDir();
     std::error_code error;
-    std::filesystem::create_directories(dir, error);
+    fs::create_directories(dir, error);
     return dir;
+}
+
+std::vector<std::string> SkinFolders(const std::string& exeDir) {
+    return {UserDataDir() + "SKINS/", WithSlash(ShippedFile("SKINS", exeDir))};
+}
+
+std::vector<std::string> SkinFolderNames(const std::string& exeDir) {
+    std::vector<std::string> names;
+    for (const std::string& folder : SkinFolders(exeDir)) {
+        const std::size_t earlier = names.size();
+        std::error_code error;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end;
+             it.increment(error)) {
+            std::error_code kind;
+            if (!it->is_directory(kind)) continue;
+            std::string name = it->path().filename().string();
+            bool hidden = false;
+            for (std::size_t i = 0; i < earlier && !hidden; ++i) hidden = names[i] == name;
+            if (!hidden) names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+std::string SkinFolder(const std::string& name, const std::string& exeDir) {
+    const std::vector<std::string> folders = SkinFolders(exeDir);
+    if (!name.empty())
+        for (const std::string& folder : folders)
+            if (IsFolder(folder + name)) return folder + name + "/";
+    return folders.back() + name + (name.empty() ? "" : "/");
 }

@@ -1,6 +1,12 @@
 #pragma once
 // Folders the game reads from and writes to.
+//
+// A copy run from where it was built keeps everything beside the executable (ExeDir). An
+// installed copy finds its shipped files (help text, SKINS) in <exe>/../share/kestrove/, writes
+// what it makes into the per-user data folder, and lists skins from the per-user SKINS folder
+// as well as the shipped one.
 #include <string>
+#include <vector>
 
 // The executable's folder, with a trailing separator.
 const std::string& ExeDir();
@@ -8,6 +14,33 @@ const std::string& ExeDir();
 std::string UserDataDir();
 // The per-user configuration folder ($XDG_CONFIG_HOME/Kestrove 2000/), with a trailing separator.
 std::string UserConfigDir();
-// Where the game writes its files: ExeDir when that folder is writable, otherwise the per-user
-// data folder, created on demand.
+
+// The installed data folder of a copy whose executable lies in exeDir: exeDir/../share/kestrove/,
+// normalised, with a trailing separator.
+std::string InstalledDataDir(const std::string& exeDir = ExeDir());
+// True when exeDir belongs to an installed copy: its installed data folder exists.
+bool IsInstalledCopy(const std::string& exeDir = ExeDir());
+
+// Where shipped files are looked for, in this order: the executable's folder, then the installed
+// data folder. Each with a trailing separator.
+std::vector<std::string> ShippedDirs(const std::string& exeDir = ExeDir());
+// The shipped file or folder `name` (e.g. "kestrove.txt", "SKINS") from the first of ShippedDirs
+// that holds it; when none does, exeDir + name, so a message names the usual place.
+std::string ShippedFile(const std::string& name, const std::string& exeDir = ExeDir());
+
+// Where the game writes its files: ExeDir when that folder is writable and not part of an
+// installed copy, otherwise the per-user data folder, created on demand.
 std::string WritableDataDir();
+
+// The SKINS folders, in the order their skins take precedence: the per-user one
+// ($XDG_DATA_HOME/Kestrove 2000/SKINS/) first, then the shipped one. Each with a trailing
+// separator; a folder in the list need not exist.
+std::vector<std::string> SkinFolders(const std::string& exeDir = ExeDir());
+// The names of the folders in every SKINS folder, the per-user ones first, each in the order
+// the file system lists them; a name already listed from an earlier folder is left out, so a
+// per-user skin hides a shipped one of the same name. Names compare exactly.
+std::vector<std::string> SkinFolderNames(const std::string& exeDir = ExeDir());
+// The folder of the skin `name`, with a trailing separator: from the first of SkinFolders that
+// holds a folder of that name, or the shipped SKINS folder + name when none does (then every
+// file of the skin counts as missing).
+std::string SkinFolder(const std::string& name, const std::string& exeDir = ExeDir());

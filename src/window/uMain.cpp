@@ -77,7 +77,7 @@ void TfrmMain::FormCreate() {
     GameClock->SetOnTimer([this] { Game->ClockTick(); });
     GameClock->SetInterval(1000);
     // 4.
-    SkinsDir = ExeDir() + "SKINS/";
+    SkinsDir = ShippedFile("SKINS") + "/";
     // 5. GlyphBitmap is a value member; 6. the engine owns the analysis lists.
     ShowFace(Face::Normal);
     // 7 and 8. Every stored player, and the last one made current with its first game. Without a
