@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps build test run bench clean
+.PHONY: all deps build test run bench clean install deb check-deb
 
 all: build
 
@@ -22,6 +22,20 @@ run: build
 
 bench: build
 	$(BUILD)/bench/kestrove_bench
+
+# The game, its inspector, help text, skins, desktop entry, icons, metainfo and manual pages
+# under PREFIX (DESTDIR is honoured).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of that install under /usr: $(BUILD)/kestrove_VERSION_amd64.deb.
+deb: build
+	cd $(BUILD) && cpack -G DEB
+
+# Installs the package with apt on a clean Debian 12 root and plays it there (root, network).
+check-deb: deb
+	scripts/check-deb $(BUILD)/kestrove_*_amd64.deb
 
 clean:
 	rm -rf $(BUILD)
