@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps build test run bench clean install deb check-deb
+.PHONY: all deps build test run bench clean install deb check-deb sanitize sanitize-thread
 
 all: build
 
@@ -37,5 +37,22 @@ deb: build
 check-deb: deb
 	scripts/check-deb $(BUILD)/kestrove_*_amd64.deb
 
+# ThreadSanitizer over the code that runs on more than one thread: the game clock and its timer,
+# the registry's file locking between objects and processes, and the painting the clock's ticks
+# ask for. A finding stops the test that made it.
+TSAN_BUILD   ?= build-tsan
+TSAN_TARGETS ?= unit_tests ui_FieldPaintTest ui_MainWindowTest ui_ClockThreadTest
+TSAN_TESTS   ?= PeriodicTimer|MMTimer|ClockTick|Registry|PlayerStore|ui_FieldPaintTest|ui_MainWindowTest|ui_ClockThreadTest
+sanitize-thread: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TARGETS)
+	cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	  ctest -j $(JOBS) -R '$(TSAN_TESTS)' --output-on-failure
+
+# Every sanitizer run; the address and undefined-behaviour half joins here.
+sanitize: sanitize-thread
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(TSAN_BUILD)
