@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/FieldCell.h"
+#include "engine/Game.h"
 
 namespace {
 constexpr int RecordSize = 24;
@@ -30,17 +30,24 @@ TDebugPosition ReadDebugFile(const std::string& path, int width) {
     std::vector<unsigned char> bytes(static_cast<std::size_t>((MaxRecords + 1) * RecordSize));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) throw TRefusal("cannot read " + path + ": " + std::strerror(errno));
-    const long size = static_cast<long>(in.gcount());
-    if (size == 0) throw TRefusal(path + " is empty: it holds no cell");
-    if (size > MaxRecords * RecordSize)
+    return ParseDebugFile(bytes.data(), static_cast<std::size_t>(in.gcount()), width, path);
+}
+
+TDebugPosition ParseDebugFile(const unsigned char* data, std::size_t length, int width,
+                              const std::string& path) {
+    if (width < 0 || width > MaxFieldSize)
+        throw TRefusal("a field is 1 to 201 columns wide, not " + std::to_string(width));
+    if (length == 0) throw TRefusal(path + " is empty: it holds no cell");
+    if (length > static_cast<std::size_t>(MaxRecords * RecordSize))
         throw TRefusal(path + " holds more records than a field of 201 x 201 cells has");
+    const long size = static_cast<long>(length);
     if (size % RecordSize != 0)
         throw TRefusal(path + " is " + std::to_string(size) +
                        " bytes long, not a whole number of 24-byte records");
     const long records = size / RecordSize;
 
     TDebugPosition position;
-    const unsigned char* first = bytes.data();
+    const unsigned char* first = data;
     const std::uint32_t level = GetLE32(first);
     if (level > 3)
         throw TRefusal("record 0 gives the level " + std::to_string(level) + ", not 0 to 3");
@@ -94,5 +101,47 @@ TDebugPosition ReadDebugFile(const std::string& path, int width) {
         position.Width = width;
         position.Height = static_cast<int>(records / width);
     }
+
+    // Counters no game on a field of this size can reach are refused: the engine would count on
+    // from them (a flag taken off at the largest MinesLeft would overflow it).
+    const std::int64_t cells = records;
+    if (position.MineCount < 0 || position.MineCount > cells)
+        throw TRefusal("MineCount " + std::to_string(position.MineCount) + " is not 0 to " +
+                       std::to_string(cells) + ", the cells of the field");
+    if (position.MinesLeft > position.MineCount || position.MinesLeft < position.MineCount - cells)
+        throw TRefusal("MinesLeft " + std::to_string(position.MinesLeft) +
+                       " is not MineCount less the flags of at most " + std::to_string(cells) +
+                       " cells");
+    if (position.UnresolvedCount < 0 || position.UnresolvedCount > cells)
+        throw TRefusal("UnresolvedCount " + std::to_string(position.UnresolvedCount) +
+                       " is not 0 to " + std::to_string(cells) + ", the cells of the field");
     return position;
+}
+
+// The loaded position as a game in progress: the clock counts as running (no placement), the
+// counters as the file gives them, SafeLeft from the cells.
+void LoadPosition(TGame& game, const TDebugPosition& position) {
+    game.FieldWidth = position.Width;
+    game.FieldHeight = position.Height;
+    game.MineCount = position.MineCount;
+    game.ClearField();
+    std::int32_t safeLeft = 0;
+    for (int r = 0; r < position.Height; ++r)
+        for (int c = 0; c < position.Width; ++c) {
+            const std::size_t i = static_cast<std::size_t>(r) * position.Width + c;
+            TFieldCell& cell = game.Cells[c][r];
+            cell.Mine = position.Mine[i];
+            cell.Image = position.Image[i];
+            cell.QuestionMark = cell.Image == Tile::Question;
+            if (!cell.Mine && !(cell.Image >= Tile::Eight && cell.Image <= Tile::Empty)) ++safeLeft;
+        }
+    game.MinesLeft = position.MinesLeft;
+    game.UnresolvedCount = position.UnresolvedCount;
+    game.SafeLeft = safeLeft;
+    game.UsefulClicks = 0;
+    game.ReleaseCount = 1;
+    game.ElapsedSeconds = 0;
+    game.GameState = gsPlaying;
+    game.PressedCell = TCellPos{};
+    game.StartClock();
 }

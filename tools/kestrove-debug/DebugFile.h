@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class TGame;
+
 // Input the inspector will not work on; the text is the one-line reason shown to the user.
 class TRefusal : public std::runtime_error {
 public:
@@ -27,3 +29,10 @@ struct TDebugPosition {
 // Reads and checks the file. `width` is the --width option, 0 when none was given; the presets
 // know their width, Custom needs it. Throws TRefusal.
 TDebugPosition ReadDebugFile(const std::string& path, int width);
+// The same checks on the file's bytes; `path` only names the file in the reasons.
+TDebugPosition ParseDebugFile(const unsigned char* data, std::size_t length, int width,
+                              const std::string& path);
+
+// The loaded position as a game in progress: the clock counts as running (no placement), the
+// counters as the file gives them, SafeLeft from the cells.
+void LoadPosition(TGame& game, const TDebugPosition& position);

@@ -159,6 +159,13 @@ std::string Records(int count, std::uint32_t level) {
     return bytes;
 }
 
+// A Beginner field whose every record carries these counters.
+std::string BeginnerWith(std::int32_t mines, std::int32_t left, std::int32_t unresolved) {
+    std::string bytes;
+    for (int i = 0; i < 64; ++i) bytes += Record(0, mines, left, unresolved, i < 2, 0);
+    return bytes;
+}
+
 TEST_F(Inspector, RefusesBadInputWithOneLineAndStatusTwo) {
     const struct {
         const char* Name;
@@ -177,6 +184,13 @@ TEST_F(Inspector, RefusesBadInputWithOneLineAndStatusTwo) {
         {"custom without width", Records(10, 3), {}, "--width"},
         {"width does not divide", Records(10, 3), {"--width", "3"}, "rows of 3"},
         {"width out of range", Records(10, 3), {"--width", "0"}, "--width"},
+        {"more mines than cells", BeginnerWith(65, 65, 5), {}, "MineCount 65"},
+        {"negative mines", BeginnerWith(-1, -1, 5), {}, "MineCount -1"},
+        {"mines left above the mines", BeginnerWith(10, 11, 5), {}, "MinesLeft 11"},
+        {"more flags than cells", BeginnerWith(10, -55, 5), {}, "MinesLeft -55"},
+        {"largest mines left", BeginnerWith(10, 2147483647, 5), {}, "MinesLeft 2147483647"},
+        {"unresolved past the field", BeginnerWith(10, 10, 65), {}, "UnresolvedCount 65"},
+        {"negative unresolved", BeginnerWith(10, 10, -1), {}, "UnresolvedCount -1"},
         {"unknown option name", Records(64, 0), {"--options", "marks,sparkle"}, "sparkle"},
         {"unknown switch", Records(64, 0), {"--fast"}, "--fast"},
         {"missing value", Records(64, 0), {"--play"}, "--play"},
