@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps build test run bench clean install deb check-deb sanitize sanitize-thread
+.PHONY: all deps build test run bench clean install deb check-deb sanitize sanitize-thread fuzz
 
 all: build
 
@@ -54,5 +54,16 @@ sanitize-thread: deps
 # Every sanitizer run; the address and undefined-behaviour half joins here.
 sanitize: sanitize-thread
 
+# libFuzzer over every reader of outside data (fuzz/), built with clang and ASan+UBSan in a
+# folder of its own; each target runs FUZZ_SECONDS over its seed corpus.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 20
+FUZZ_CC      ?= clang-14
+FUZZ_CXX     ?= clang++-14
+fuzz: deps
+	CC=$(FUZZ_CC) CXX=$(FUZZ_CXX) cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
