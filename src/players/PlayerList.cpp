@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "platform/MouseParams.h"
 #include "platform/RegText.h"
@@ -54,33 +57,96 @@ TMouseMetrics MetricsFromBytes(const std::uint8_t* in) {
     return m;
 }
 
+// The values of a player's key, in the order they are written, each with its place in the order
+// they are read (reading stops at the first value that is absent or of another type).
+using TPlayerMember =
+    std::variant<std::uint8_t TPlayer::*, std::int32_t TPlayer::*, bool TPlayer::*,
+                 std::string TPlayer::*, TMouseMetrics TPlayer::*>;
+struct TPlayerValue {
+    const char* Name;
+    int ReadPosition;
+    TPlayerMember Member;
+};
+const TPlayerValue PlayerValues[] = {
+    {"LastSize", 0, &TPlayer::LastSize},  // a DWORD, kept in its low byte
+    {"CenterWindow", 4, &TPlayer::CenterWindow},
+    {"Marks", 5, &TPlayer::Marks},
+    {"AlwaysOnTop", 6, &TPlayer::AlwaysOnTop},
+    {"ClickStartsNewGame", 10, &TPlayer::ClickStartsNewGame},
+    {"OpenChunk", 12, &TPlayer::OpenChunk},
+    {"SkinName", 7, &TPlayer::SkinName},
+    {"WADDir", 8, &TPlayer::WADDir},
+    {"IconModule", 9, &TPlayer::IconModule},
+    {"CustomWidth", 2, &TPlayer::CustomWidth},
+    {"CustomHeight", 1, &TPlayer::CustomHeight},
+    {"CustomNum", 3, &TPlayer::CustomNum},
+    {"SoundON", 11, &TPlayer::SoundON},
+    {"StatusBar", 13, &TPlayer::StatusBar},
+    {"ErrorCorrection", 14, &TPlayer::ErrorCorrection},
+    {"UseSolveable", 15, &TPlayer::UseSolveable},
+    {"DisplayStatus", 16, &TPlayer::DisplayStatus},
+    {"RightClose", 17, &TPlayer::RightClose},
+    {"UseDefaultIcon", 18, &TPlayer::UseDefaultIcon},
+    // Binary; an absent value leaves the field as it is and reading goes on.
+    {"MouseMetrics", 19, &TPlayer::MouseMetrics},
+};
+constexpr int PlayerValueCount = static_cast<int>(std::size(PlayerValues));
+// Sound0..Sound7 follow, read and written last.
+constexpr const char* SoundValuePrefix = "Sound";
+
+void ReadPlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value) {
+    std::visit(
+        [&](auto member) {
+            auto& field = p.*member;
+            using T = std::remove_reference_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, std::uint8_t>) {
+                field = static_cast<std::uint8_t>(reg.ReadInteger(value.Name));
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                field = reg.ReadInteger(value.Name);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                field = reg.ReadBool(value.Name);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                field = reg.ReadString(value.Name);
+            } else {
+                std::uint8_t bytes[12];
+                MetricsToBytes(field, bytes);
+                if (reg.ReadBinaryData(value.Name, bytes, sizeof bytes) > 0)
+                    field = MetricsFromBytes(bytes);
+            }
+        },
+        value.Member);
+}
+
+void WritePlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value) {
+    std::visit(
+        [&](auto member) {
+            auto& field = p.*member;
+            using T = std::remove_reference_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int32_t>) {
+                reg.WriteInteger(value.Name, field);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                reg.WriteBool(value.Name, field);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                reg.WriteString(value.Name, field);
+            } else {
+                // What is in force now is what the player plays with (it may have been changed
+                // through the mouse configuration while the game ran).
+                field = SystemMouseParams().Get();
+                std::uint8_t bytes[12];
+                MetricsToBytes(field, bytes);
+                reg.WriteBinaryData(value.Name, bytes, sizeof bytes);
+            }
+        },
+        value.Member);
+}
+
 // Reads the values in their fixed order; the first that is absent or of another type ends it.
 void ReadPlayerValues(TRegistry& reg, TPlayer& p) {
     try {
-        p.LastSize = static_cast<std::uint8_t>(reg.ReadInteger("LastSize"));
-        p.CustomHeight = reg.ReadInteger("CustomHeight");
-        p.CustomWidth = reg.ReadInteger("CustomWidth");
-        p.CustomNum = reg.ReadInteger("CustomNum");
-        p.CenterWindow = reg.ReadBool("CenterWindow");
-        p.Marks = reg.ReadBool("Marks");
-        p.AlwaysOnTop = reg.ReadBool("AlwaysOnTop");
-        p.SkinName = reg.ReadString("SkinName");
-        p.WADDir = reg.ReadString("WADDir");
-        p.IconModule = reg.ReadString("IconModule");
-        p.ClickStartsNewGame = reg.ReadBool("ClickStartsNewGame");
-        p.SoundON = reg.ReadBool("SoundON");
-        p.OpenChunk = reg.ReadBool("OpenChunk");
-        p.StatusBar = reg.ReadBool("StatusBar");
-        p.ErrorCorrection = reg.ReadBool("ErrorCorrection");
-        p.UseSolveable = reg.ReadBool("UseSolveable");
-        p.DisplayStatus = reg.ReadBool("DisplayStatus");
-        p.RightClose = reg.ReadBool("RightClose");
-        p.UseDefaultIcon = reg.ReadBool("UseDefaultIcon");
-        std::uint8_t bytes[12];
-        MetricsToBytes(p.MouseMetrics, bytes);
-        if (reg.ReadBinaryData("MouseMetrics", bytes, sizeof bytes) > 0)
-            p.MouseMetrics = MetricsFromBytes(bytes);
-        for (int i = 0; i < 8; ++i) p.Sound[i] = reg.ReadBool("Sound" + std::to_string(i));
+        for (int position = 0; position < PlayerValueCount; ++position)
+            for (const TPlayerValue& value : PlayerValues)
+                if (value.ReadPosition == position) ReadPlayerValue(reg, p, value);
+        for (int i = 0; i < 8; ++i) p.Sound[i] = reg.ReadBool(SoundValuePrefix + std::to_string(i));
     } catch (const ERegistryException&) {
         p.LastSize = 0;
     }
@@ -159,32 +225,8 @@ std::unique_ptr<TPlayer> LoadPlayerFrom(TRegistry& reg, const std::string& name)
 // Call inside TRegistry::Update, so that the stored tables read here are what the write replaces.
 void SavePlayerTo(TRegistry& reg, TPlayer& p) {
     reg.OpenKey(PlayerKey(p.Name), true);
-    reg.WriteInteger("LastSize", p.LastSize);
-    reg.WriteBool("CenterWindow", p.CenterWindow);
-    reg.WriteBool("Marks", p.Marks);
-    reg.WriteBool("AlwaysOnTop", p.AlwaysOnTop);
-    reg.WriteBool("ClickStartsNewGame", p.ClickStartsNewGame);
-    reg.WriteBool("OpenChunk", p.OpenChunk);
-    reg.WriteString("SkinName", p.SkinName);
-    reg.WriteString("WADDir", p.WADDir);
-    reg.WriteString("IconModule", p.IconModule);
-    reg.WriteInteger("CustomWidth", p.CustomWidth);
-    reg.WriteInteger("CustomHeight", p.CustomHeight);
-    reg.WriteInteger("CustomNum", p.CustomNum);
-    reg.WriteBool("SoundON", p.SoundON);
-    reg.WriteBool("StatusBar", p.StatusBar);
-    reg.WriteBool("ErrorCorrection", p.ErrorCorrection);
-    reg.WriteBool("UseSolveable", p.UseSolveable);
-    reg.WriteBool("DisplayStatus", p.DisplayStatus);
-    reg.WriteBool("RightClose", p.RightClose);
-    reg.WriteBool("UseDefaultIcon", p.UseDefaultIcon);
-    // What is in force now is what the player plays with (it may have been changed through the
-    // mouse configuration while the game ran).
-    p.MouseMetrics = SystemMouseParams().Get();
-    std::uint8_t bytes[12];
-    MetricsToBytes(p.MouseMetrics, bytes);
-    reg.WriteBinaryData("MouseMetrics", bytes, sizeof bytes);
-    for (int i = 0; i < 8; ++i) reg.WriteBool("Sound" + std::to_string(i), p.Sound[i]);
+    for (const TPlayerValue& value : PlayerValues) WritePlayerValue(reg, p, value);
+    for (int i = 0; i < 8; ++i) reg.WriteBool(SoundValuePrefix + std::to_string(i), p.Sound[i]);
 
     for (int level = 0; level < 3; ++level) {
         const TScoreList table = TableToStore(reg, p, level);
