@@ -252,13 +252,13 @@ void DeleteTree(TRegistry& reg, const std::string& path) {
 // One use of the registry file: its notice about a damaged file is collected for the player.
 class TPlayerList::TRegistryUse {
 public:
-    explicit TRegistryUse(TPlayerList& list) : List(list), Reg(list.FileName_) {}
+    explicit TRegistryUse(TPlayerList& list) : List(list), Reg(list.StoreFile) {}
     ~TRegistryUse() {
         try {
             const std::string report = Reg.TakeDamageReport();
             if (!report.empty()) {
-                if (!List.DamageReport_.empty()) List.DamageReport_ += '\n';
-                List.DamageReport_ += report;
+                if (!List.DamageNotices.empty()) List.DamageNotices += '\n';
+                List.DamageNotices += report;
             }
         } catch (...) {
             // Reading the file failed already where it mattered, and was reported there.
@@ -279,34 +279,34 @@ int ComparePlayerNames(const std::string& a, const std::string& b) {
 }
 
 TPlayerList::TPlayerList(std::filesystem::path fileName)
-    : FileName_(fileName.empty() ? TRegistry::DefaultFileName() : std::move(fileName)),
-      Overall_(std::make_unique<TPlayer>("")) {
-    ZeroFields(*Overall_);
+    : StoreFile(fileName.empty() ? TRegistry::DefaultFileName() : std::move(fileName)),
+      OverallPlayer(std::make_unique<TPlayer>("")) {
+    ZeroFields(*OverallPlayer);
 }
 
 TPlayerList::~TPlayerList() = default;
 
 int TPlayerList::IndexOf(const TPlayer* player) const {
-    for (std::size_t i = 0; i < Items_.size(); ++i)
-        if (Items_[i].get() == player) return static_cast<int>(i);
+    for (std::size_t i = 0; i < Players.size(); ++i)
+        if (Players[i].get() == player) return static_cast<int>(i);
     return -1;
 }
 
 void TPlayerList::LoadPlayers() {
     CurrentPlayer = nullptr;
-    for (auto& p : Items_) Removed_.push_back(std::move(p));
-    Items_.clear();
-    Overall_ = LoadPlayer("");
+    for (auto& p : Players) RemovedPlayers.push_back(std::move(p));
+    Players.clear();
+    OverallPlayer = LoadPlayer("");
     try {
         TRegistryUse reg(*this);
         if ((*reg).OpenKey(PlayersKey, false)) {
             for (const std::string& name : (*reg).GetKeyNames())
-                Items_.push_back(LoadPlayerFrom(*reg, name));
+                Players.push_back(LoadPlayerFrom(*reg, name));
         }
     } catch (const std::exception&) {
         // A store that cannot be listed gives the players loaded so far.
     }
-    std::stable_sort(Items_.begin(), Items_.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(Players.begin(), Players.end(), [](const auto& a, const auto& b) {
         return ComparePlayerNames(a->Name, b->Name) < 0;
     });
 }
@@ -322,8 +322,8 @@ std::unique_ptr<TPlayer> TPlayerList::LoadPlayer(const std::string& name) {
 }
 
 TPlayer& TPlayerList::AddPlayer(std::unique_ptr<TPlayer> player) {
-    Items_.push_back(std::move(player));
-    return *Items_.back();
+    Players.push_back(std::move(player));
+    return *Players.back();
 }
 
 void TPlayerList::SavePlayer(TPlayer& player) {
@@ -336,9 +336,9 @@ void TPlayerList::SavePlayer(TPlayer& player) {
 TPlayer* TPlayerList::FindPlayer(const std::string& name) {
     if (name == OverallName) {
         for (int level = 0; level < 3; ++level) {
-            Overall_->ResetScores(level);
-            TScoreList& table = Overall_->BestTimes[level];
-            for (const auto& p : Items_) {
+            OverallPlayer->ResetScores(level);
+            TScoreList& table = OverallPlayer->BestTimes[level];
+            for (const auto& p : Players) {
                 const TScoreList& own = p->BestTimes[level];
                 const std::size_t n = std::min<std::size_t>(own.size(), ScoreTableSize);
                 table.insert(table.end(), own.begin(),
@@ -346,23 +346,23 @@ TPlayer* TPlayerList::FindPlayer(const std::string& name) {
             }
             SortScores(table);
         }
-        return Overall_.get();
+        return OverallPlayer.get();
     }
-    for (const auto& p : Items_)
+    for (const auto& p : Players)
         if (p->Name == name) return p.get();
     return nullptr;
 }
 
 TPlayer* TPlayerList::FindPlayerIgnoringCase(const std::string& name) const {
     const std::string folded = text::FoldCase(name);
-    for (const auto& p : Items_)
+    for (const auto& p : Players)
         if (text::FoldCase(p->Name) == folded) return p.get();
     return nullptr;
 }
 
 TNameUse TPlayerList::ClassifyName(const std::string& name, const TPlayer** sameKey) const {
     if (name == OverallName) return TNameUse::Invalid;
-    for (const auto& p : Items_)
+    for (const auto& p : Players)
         if (p->Name == name) return TNameUse::Listed;
     if (!IsValidPlayerName(name) || !registry::NameProblem(name, true).empty())
         return TNameUse::Invalid;
@@ -384,16 +384,16 @@ TPlayer* TPlayerList::SelectPlayer(const std::string& name) {
 }
 
 void TPlayerList::DeletePlayer(const std::string& name) {
-    auto it =
-        std::find_if(Items_.begin(), Items_.end(), [&](const auto& p) { return p->Name == name; });
-    if (it == Items_.end() || name == OverallName)
+    auto it = std::find_if(Players.begin(), Players.end(),
+                           [&](const auto& p) { return p->Name == name; });
+    if (it == Players.end() || name == OverallName)
         throw std::out_of_range("There is no player named \"" + name + "\" to delete.");
     // The player in use would write its key again at the next save; the player switches first.
     if (it->get() == CurrentPlayer) throw std::runtime_error(InUseDeletionMessage(name));
     // The key goes first: when that write fails, the player stays listed and nothing is lost.
     DeleteKeyTree(PlayerKey(name));
-    Removed_.push_back(std::move(*it));
-    Items_.erase(it);
+    RemovedPlayers.push_back(std::move(*it));
+    Players.erase(it);
 }
 
 void TPlayerList::DeleteKeyTree(const std::string& path) {
@@ -451,7 +451,7 @@ void TPlayerList::Close() {
 }
 
 std::string TPlayerList::TakeDamageReport() {
-    return std::exchange(DamageReport_, {});
+    return std::exchange(DamageNotices, {});
 }
 
 std::string InUseDeletionMessage(const std::string& name) {
