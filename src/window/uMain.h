@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Game.h"
 #include "players/PlayerList.h"
@@ -180,7 +181,8 @@ private:
     std::unique_ptr<TfrmSelect> frmSelect;
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
-    bool Minimised = false;  // the clock is paused while the window is minimised
+    std::vector<const QImage*> ShownTiles;  // pbGamePaint's tile of every cell, reused
+    bool Minimised = false;                 // the clock is paused while the window is minimised
     bool Closed = false;
     bool Activated = false;
     bool ShownOnce = false;
