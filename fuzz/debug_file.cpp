@@ -35,12 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TGame& game = Engine();
     game.SeedRandom(0);
-    TPlayer player("");
+    TPlayerSettings player("");
     player.LastSize = static_cast<std::uint8_t>(position.Level);
     player.Marks = data[size - 1] & 1;
     player.ErrorCorrection = data[size - 1] & 2;
     player.UseSolveable = !(data[size - 1] & 4);
-    game.CurrentPlayer = &player;
+    Host.Player = &player;
     LoadPosition(game, position);
     game.AnalyseField();
 
@@ -55,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game.pbGameMouseMove(buttons[b % 4], c + (b >> 6) - 1, r);
         game.pbGameMouseUp(0, c, r);
     }
-    game.CurrentPlayer = nullptr;
+    Host.Player = nullptr;
     return 0;
 }
