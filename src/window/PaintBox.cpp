@@ -33,6 +33,10 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     // Whatever the canvas does not cover shows the button face.
     const QRegion rest = QRegion(area) - QRegion(Canvas.rect());
     for (const QRect& r : rest) painter.fillRect(r, Classic::BtnFace);
+    if (OnPaintOver) {
+        painter.setClipRect(area);
+        OnPaintOver(painter);
+    }
     Paints.fetch_add(1);
 }
 

@@ -9,6 +9,7 @@
 #include <mutex>
 
 class QMouseEvent;
+class QPainter;
 
 class TPaintBox : public QWidget {
 public:
@@ -23,6 +24,9 @@ public:
     bool SetCanvasSize(int width, int height);
 
     std::function<void(QMouseEvent*)> OnMouseDown, OnMouseMove, OnMouseUp;
+    // Draws over the canvas on the screen only (the keyboard's cell cursor); the canvas keeps
+    // what the cells drew.
+    std::function<void(QPainter&)> OnPaintOver;
 
     // How often the widget has been painted (start-up measurements).
     int PaintCount() const { return Paints.load(); }

@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "players/WonGame.h"
 #include "window/BevelPanel.h"
+#include "window/KeyboardPlay.h"
 #include "window/MessageBox.h"
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
@@ -78,6 +79,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     // Key preview: the form sees the keys of its controls before they do.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+
+    Keyboard = std::make_unique<TKeyboardPlay>(
+        *pbGame, [this] { return QSize(Game->FieldWidth, Game->FieldHeight); },
+        [this](QMouseEvent* e) { pbGameMouseDown(e); },
+        [this](QMouseEvent* e) { pbGameMouseUp(e); });
 }
 
 TfrmMain::~TfrmMain() {
@@ -232,6 +238,9 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::FormDestroy() {
+    // The cell cursor paints over the field; it goes first.
+    pbGame->OnPaintOver = nullptr;
+    Keyboard.reset();
     // The engine frees its own lists; the players go last. Once they are gone the engine sees no
     // current player.
     frmSelect.reset();
@@ -366,10 +375,13 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // Escape among them, belong to the menu and are not previewed.
     if (event->type() == QEvent::KeyPress && !qobject_cast<QMenuBar*>(watched)) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this &&
-            FormKeyDown(static_cast<QKeyEvent*>(event)->key()))
-            return true;
+        if (widget && widget->window() == this) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (FormKeyDown(key->key()) || (Keyboard && Keyboard->KeyPress(*key))) return true;
+        }
     }
+    // The next press of a mouse button in the window hides the keyboard's cell cursor.
+    if (event->type() == QEvent::MouseButtonPress && Keyboard) Keyboard->Hide();
     return QMainWindow::eventFilter(watched, event);
 }
 

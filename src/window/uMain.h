@@ -25,6 +25,7 @@ class TSpeedButton;
 class TStatusBar;
 class TfrmScore;
 class TfrmSelect;
+class TKeyboardPlay;
 
 class TfrmMain : public QMainWindow, public TGameHost {
     Q_OBJECT
@@ -51,6 +52,8 @@ public:
     TPaintBox* pbGame = nullptr;
     TStatusBar* sbarMain = nullptr;
     QTimer* PlayTimer = nullptr;
+    // The cell cursor and the keys that play on its cell.
+    std::unique_ptr<TKeyboardPlay> Keyboard;
 
     // ---- the menu ----
     QMenu* Game1 = nullptr;

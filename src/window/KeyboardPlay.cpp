@@ -1,0 +1,141 @@
+#include "window/KeyboardPlay.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "window/PaintBox.h"
+
+namespace {
+constexpr int CellSize = 16;
+
+QRect CellRect(QPoint cell) {
+    return {cell.x() * CellSize, cell.y() * CellSize, CellSize, CellSize};
+}
+}  // namespace
+
+TKeyboardPlay::TKeyboardPlay(TPaintBox& field, std::function<QSize()> fieldSize,
+                             TMouseHandler press, TMouseHandler release)
+    : Field(field),
+      FieldSize(std::move(fieldSize)),
+      Press(std::move(press)),
+      Release(std::move(release)) {
+    Field.OnPaintOver = [this](QPainter& painter) { PaintOver(painter); };
+}
+
+bool TKeyboardPlay::KeyPress(const QKeyEvent& event) {
+    if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+    const QSize size = FieldSize();
+    if (size.width() <= 0 || size.height() <= 0) return false;  // no field yet
+    switch (event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_H:
+            MoveBy(-1, 0);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_L:
+            MoveBy(1, 0);
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_K:
+            MoveBy(0, -1);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_J:
+            MoveBy(0, 1);
+            return true;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A key held down acts once, as a button held down clicks once.
+            if (!event.isAutoRepeat()) Click(TButton::Left);
+            return true;
+        case Qt::Key_F:
+            if (!event.isAutoRepeat()) Click(TButton::Right);
+            return true;
+        case Qt::Key_D:
+            if (!event.isAutoRepeat()) Click(TButton::Middle);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TKeyboardPlay::Hide() {
+    if (!Visible) return;
+    Visible = false;
+    UpdateCell(Position);
+}
+
+void TKeyboardPlay::Show() {
+    ClampToField();
+    Visible = true;
+    UpdateCell(Position);
+}
+
+void TKeyboardPlay::MoveBy(int dc, int dr) {
+    // The first key only shows the cursor where it is, so the player sees it before it moves.
+    if (!Visible) {
+        Show();
+        return;
+    }
+    ClampToField();
+    const QSize size = FieldSize();
+    const QPoint next(std::clamp(Position.x() + dc, 0, size.width() - 1),
+                      std::clamp(Position.y() + dr, 0, size.height() - 1));
+    if (next == Position) return;
+    UpdateCell(Position);
+    Position = next;
+    UpdateCell(Position);
+}
+
+void TKeyboardPlay::Click(TButton button) {
+    // While the cursor is hidden the key only shows it: nothing is done on a cell not seen.
+    if (!Visible) {
+        Show();
+        return;
+    }
+    ClampToField();
+    const Qt::MouseButton which = button == TButton::Left    ? Qt::LeftButton
+                                  : button == TButton::Right ? Qt::RightButton
+                                                             : Qt::MiddleButton;
+    const QPointF centre(Position.x() * CellSize + CellSize / 2,
+                         Position.y() * CellSize + CellSize / 2);
+    const QPointF global = Field.mapToGlobal(centre);
+    QMouseEvent down(QEvent::MouseButtonPress, centre, global, which, which, Qt::NoModifier);
+    Press(&down);
+    QMouseEvent up(QEvent::MouseButtonRelease, centre, global, which, Qt::NoButton, Qt::NoModifier);
+    Release(&up);
+    UpdateCell(Position);  // the cell may have been redrawn under the frame
+}
+
+void TKeyboardPlay::ClampToField() {
+    const QSize size = FieldSize();
+    Position.setX(std::clamp(Position.x(), 0, std::max(size.width() - 1, 0)));
+    Position.setY(std::clamp(Position.y(), 0, std::max(size.height() - 1, 0)));
+}
+
+void TKeyboardPlay::UpdateCell(QPoint cell) {
+    Field.update(CellRect(cell));
+}
+
+void TKeyboardPlay::PaintOver(QPainter& painter) const {
+    if (!Visible) return;
+    const QSize size = FieldSize();
+    if (Position.x() >= size.width() || Position.y() >= size.height()) return;
+    // Black outside, white inside: the frame stands out on every tile, dark or light.
+    const QRect r = CellRect(Position);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::NoBrush);
+    const auto frame = [&](QRect f, QColor colour) {
+        painter.fillRect(QRect(f.left(), f.top(), f.width(), 1), colour);
+        painter.fillRect(QRect(f.left(), f.bottom(), f.width(), 1), colour);
+        painter.fillRect(QRect(f.left(), f.top(), 1, f.height()), colour);
+        painter.fillRect(QRect(f.right(), f.top(), 1, f.height()), colour);
+    };
+    frame(r, Qt::black);
+    frame(r.adjusted(1, 1, -1, -1), Qt::white);
+    painter.restore();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Play from the keyboard: a cell cursor on the field, shown and moved with the arrow keys or
+// h j k l and stopping at the edges, and keys that act on its cell as the mouse buttons do:
+// Space or Enter a left click, F a right click, D a middle click (the chord). Each goes through
+// the field's own mouse handlers, with a press and a release at the cell's centre, so whatever a
+// click does (previews, error correction, the rescue, the analysis, the sounds) happens alike.
+// The cursor is a frame drawn over the field on the screen only; the field's canvas never holds
+// it. A mouse press hides it again.
+#include <QPoint>
+#include <QSize>
+#include <functional>
+
+class QKeyEvent;
+class QMouseEvent;
+class QPainter;
+class TPaintBox;
+
+class TKeyboardPlay {
+public:
+    using TMouseHandler = std::function<void(QMouseEvent*)>;
+
+    // fieldSize gives the field's columns and rows; press and release are the field's mouse
+    // handlers. The cursor paints itself over `field`.
+    TKeyboardPlay(TPaintBox& field, std::function<QSize()> fieldSize, TMouseHandler press,
+                  TMouseHandler release);
+
+    // True when the key belongs to keyboard play and was handled. Keys held with Ctrl, Alt or
+    // Meta never do, so the menus' shortcuts and mnemonics keep theirs.
+    bool KeyPress(const QKeyEvent& event);
+    // Hides the cursor (a mouse press); it comes back where it was at the next cursor key.
+    void Hide();
+
+    bool Shown() const { return Visible; }
+    QPoint Cell() const { return Position; }
+
+private:
+    enum class TButton { Left, Right, Middle };
+    void Show();
+    void MoveBy(int dc, int dr);
+    void Click(TButton button);
+    // The cursor's cell kept inside the field, which may have shrunk since it was placed.
+    void ClampToField();
+    void UpdateCell(QPoint cell);
+    void PaintOver(QPainter& painter) const;
+
+    TPaintBox& Field;
+    std::function<QSize()> FieldSize;
+    TMouseHandler Press, Release;
+    QPoint Position{0, 0};
+    bool Visible = false;
+};

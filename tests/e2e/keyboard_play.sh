@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# The real game on a virtual display, played as a player would: a Beginner game won from the
+# keyboard alone (the cell cursor moved with the arrow keys and h j k l, cells opened with Space
+# and Enter), the mines known from the game's own debug dump; then a game lost with the mouse;
+# then a restart, where "Hi Scores" opens and the store still holds the won time as place 1.
+# With a second argument, an Expert game under way with the status bar is left as a screenshot
+# there (the picture of the AppStream metainfo).
+# usage: keyboard_play.sh <kestrove executable> [screenshot.png]
+set -euo pipefail
+
+source "$(dirname "$0")/e2e_lib.sh" keyboard_play "$1"
+shot=${2:-}
+mkdir -p "$(dirname "$store")"
+printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"="Player"\n\n' >"$store"
+dump=$work/DEBUG.BIN
+
+start_game() {
+  "$work/kestrove" 2>>"$work/kestrove.log" &
+  game=$!
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Player - Kestrove$' | head -1) ||
+    fail "no game window"
+  [[ -n $win ]] || fail "no game window"
+  focus
+}
+focus() { timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the game window"; }
+keys() { timeout 20 xdotool key --delay 20 "$@"; }
+# A message box of the game ("Kestrove 2000") showing now, answered with Return; false if none.
+answer_box() {
+  local box
+  box=$(timeout "${1:-1}" xdotool search --sync --onlyvisible --name '^Kestrove 2000$' 2>/dev/null | head -1) ||
+    return 1
+  [[ -n $box ]] || return 1
+  boxes=$(( ${boxes:-0} + 1 ))
+  [[ -n ${KESTROVE_E2E_SHOTS:-} ]] && import -window "$box" "$KESTROVE_E2E_SHOTS/box$boxes.png"
+  timeout 10 xdotool windowfocus --sync "$box" || fail "cannot focus the message box"
+  keys Return
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Kestrove 2000$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  focus
+}
+# Writes DEBUG.BIN through the Game menu and reads it into mine[] and image[] (row order).
+read_field() {
+  rm -f "$dump"
+  keys alt+g
+  sleep 0.2
+  keys d
+  for _ in $(seq 50); do [[ -s $dump && $(stat -c %s "$dump") -eq 1536 ]] && break; sleep 0.1; done
+  [[ $(stat -c %s "$dump" 2>/dev/null || echo 0) -eq 1536 ]] || fail "no Beginner DEBUG.BIN"
+  mine=() image=()
+  local i=0 values
+  while read -r -a values; do
+    mine[i]=${values[4]} image[i]=${values[5]}
+    i=$(( i + 1 ))
+  done < <(od -v -An -w24 -t d4 "$dump")
+}
+quit_game() {
+  focus
+  keys alt+g
+  sleep 0.3
+  keys x
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "Exit did not end the game"
+  local status=0
+  wait "$game" || status=$?
+  game=
+  (( status == 0 )) || fail "the game ended with status $status"
+}
+
+# ---- a Beginner game won from the keyboard ----
+start_game
+col=0 row=0
+keys Down  # the first cursor key shows the cursor at the top-left cell
+# Moves the cursor to (c, r): left and right by arrows on even rows and by h and l on odd ones,
+# up and down by k and j.
+move_to() {
+  local c=$1 r=$2 seq=()
+  while (( row < r )); do seq+=(j); row=$(( row + 1 )); done
+  while (( row > r )); do seq+=(k); row=$(( row - 1 )); done
+  while (( col < c )); do seq+=($(( r % 2 )) ); col=$(( col + 1 )); done
+  while (( col > c )); do seq+=(-$(( r % 2 )) ); col=$(( col - 1 )); done
+  local out=()
+  for k in "${seq[@]}"; do
+    case $k in 0) out+=(Right) ;; 1) out+=(l) ;; -0) out+=(Left) ;; -1) out+=(h) ;; *) out+=("$k") ;; esac
+  done
+  (( ${#out[@]} == 0 )) || keys "${out[@]}"
+}
+keys space  # the first release: the mines are placed away from (0, 0)
+won=0
+for round in $(seq 64); do
+  if answer_box 1; then won=1; break; fi
+  read_field
+  (( mine[0] == 0 && image[0] >= 7 )) || fail "the first release did not open (0, 0)"
+  target=-1
+  for i in $(seq 0 63); do
+    if (( mine[i] == 0 && image[i] == 0 )); then target=$i; break; fi
+  done
+  (( target >= 0 )) || fail "no covered safe cell left, yet no congratulation"
+  for i in $(seq 0 63); do (( image[i] == 3 )) && { [[ -n ${KESTROVE_E2E_SHOTS:-} ]] && import -window root "$KESTROVE_E2E_SHOTS/lost.png"; fail "the keyboard game hit a mine at $i (cursor meant at $col,$row)"; }; done
+  move_to $(( target % 8 )) $(( target / 8 ))
+  if (( round % 2 )); then keys Return; else keys space; fi
+done
+(( won )) || fail "the keyboard game was not won"
+[[ -f $work/Player0.bmp ]] || fail "no record picture for the first place"
+
+# ---- a game lost with the mouse ----
+focus
+keys F2
+eval "$(xdotool getwindowgeometry --shell "$win")"
+menu=$(( HEIGHT - 195 ))  # Beginner without the status bar: the client area is 152 x 195
+click_cell() {
+  timeout 10 xdotool mousemove --window "$win" $(( 12 + 16 * $1 + 8 )) $(( menu + 55 + 16 * $2 + 8 )) click 1
+  sleep 0.2
+}
+click_cell 4 4
+read_field
+lost=0
+for i in $(seq 0 63); do
+  (( mine[i] == 1 && image[i] == 0 )) || continue
+  click_cell $(( i % 8 )) $(( i / 8 ))
+  answer_box 1 || true  # the loss report, when the position offered a safe move
+  read_field
+  for j in $(seq 0 63); do (( image[j] == 3 )) && lost=1; done
+  (( lost )) && break  # otherwise the mine was flagged by the rescue: on to the next one
+done
+(( lost )) || fail "the mouse game was not lost"
+quit_game
+grep -qF '[HKEY_CURRENT_USER\Software\Kestrove 2000\Players\Player\Beginner]' "$store" ||
+  fail "no Beginner table in the store"
+
+# ---- the restart: the time is still there, and "Hi Scores" opens ----
+start_game
+keys ctrl+t
+scores=$(timeout 20 xdotool search --sync --onlyvisible --name '^Hi Scores$' | head -1) ||
+  fail "no \"Hi Scores\" window"
+[[ -n $scores ]] || fail "no \"Hi Scores\" window"
+[[ -n ${KESTROVE_E2E_SHOTS:-} ]] && import -window "$scores" "$KESTROVE_E2E_SHOTS/hi_scores.png"
+timeout 10 xdotool windowfocus --sync "$scores" || fail "cannot focus \"Hi Scores\""
+keys Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Hi Scores$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+
+if [[ -n $shot ]]; then
+  focus
+  keys ctrl+e
+  sleep 0.3
+  keys alt+o
+  sleep 0.3
+  keys b
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  menu=$(( HEIGHT - 342 ))  # Expert with the status bar: 504 x 342
+  click_cell 14 8
+  sleep 1.2
+  col=0 row=0
+  keys Down
+  move_to 20 5
+  import -window "$win" "$shot"
+fi
+quit_game
+
+block=$(sed -n '/^\[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\Player\\Beginner\]/,/^$/p' "$store")
+grep -q '^"Name1"="Player"$' <<<"$block" || fail "place 1 of Beginner is not the player's"
+hex=$(sed -n 's/^"1"=dword:\([0-9a-f]*\)$/\1/p' <<<"$block")
+[[ -n $hex ]] || fail "no time at place 1 of Beginner"
+seconds=$(( 16#$hex ))
+(( seconds < 999 )) || fail "place 1 of Beginner holds $seconds, no won time"
+echo "keyboard_play: won from the keyboard in $seconds s, lost with the mouse, place 1 kept after a restart"
