@@ -51,6 +51,8 @@ std::string Quoted(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
+constexpr const char* kCannotSave = "Changes cannot be saved.";
+
 }  // namespace
 
 TRegistry::TRegistry() : TRegistry(DefaultFileName()) {}
@@ -90,16 +92,35 @@ TRegKey& TRegistry::Root() {
     if (!Root_) {
         std::error_code ec;
         if (std::filesystem::exists(FileName_, ec) || ec) {
-            std::optional<TFileLock> lock;
-            if (!HeldLock_) lock.emplace(FileName_);
-            Root_ = ReadDisk(nullptr, "a new, empty registry is used");
+            const TWriteCheck check = CheckWritable(FileName_);
+            if (check.Kind == TWriteCheck::Unusable) {
+                // Not a file to read or replace: the registry lives in memory for this object.
+                Unusable_ = check.Reason;
+            } else {
+                // A store that cannot be written is read without the lock: nobody can replace it
+                // halfway, and a lock file may not even be creatable beside it.
+                std::optional<TFileLock> lock;
+                if (!HeldLock_ && check.Kind == TWriteCheck::Writable) {
+                    try {
+                        lock.emplace(FileName_);
+                    } catch (const ERegistryReadOnly&) {
+                    }
+                }
+                try {
+                    Root_ = ReadDisk(nullptr, "a new, empty registry is used",
+                                     check.Kind == TWriteCheck::Writable);
+                } catch (const ERegistryException& e) {
+                    Unusable_ = e.what();  // never written over: what it holds is not known
+                }
+            }
         }
         if (!Root_) Root_ = std::make_unique<TRegKey>();
     }
     return *Root_;
 }
 
-std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view whatNext) {
+std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view whatNext,
+                                             bool mayMoveAside) {
     TFileContent content = ReadFileBounded(FileName_, kMaxFileSize);
     if (!content.Exists) return std::make_unique<TRegKey>();
     try {
@@ -109,13 +130,17 @@ std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view
     } catch (const ERegFormatError& e) {
         const std::string damaged =
             "The registry file " + Quoted(FileName_.string()) + " is damaged (" + e.what() + ").";
+        if (!DamageReport_.empty()) DamageReport_ += '\n';
+        if (!mayMoveAside) {
+            DamageReport_ += damaged + " It was left as it is and " + std::string(whatNext) + ".";
+            return nullptr;
+        }
         std::filesystem::path aside;
         try {
             aside = MoveAside(FileName_);
         } catch (const ERegistryException& failure) {
             throw ERegistryException(damaged + " " + failure.what());
         }
-        if (!DamageReport_.empty()) DamageReport_ += '\n';
         DamageReport_ += damaged + " It was kept as " + Quoted(aside.string()) + " and " +
                          std::string(whatNext) + ".";
         return nullptr;
@@ -134,6 +159,8 @@ void TRegistry::CreateFolder() const {
 
 void TRegistry::Flush() {
     if (Journal_.empty()) return;
+    if (const std::string reason = ReadOnlyReason(); !reason.empty())
+        throw ERegistryReadOnly(reason, kCannotSave);
     CreateFolder();
     std::optional<TFileLock> lock;
     if (!HeldLock_) lock.emplace(FileName_);  // a second lock of our own would wait for the first
@@ -153,6 +180,8 @@ void TRegistry::Flush() {
 
 void TRegistry::Update(const std::function<void()>& fn) {
     Flush();
+    if (const std::string reason = ReadOnlyReason(); !reason.empty())
+        throw ERegistryReadOnly(reason, kCannotSave);
     CreateFolder();
     HeldLock_ = std::make_unique<TFileLock>(FileName_);
     struct TRelease {
@@ -168,6 +197,12 @@ void TRegistry::Update(const std::function<void()>& fn) {
 std::string TRegistry::TakeDamageReport() {
     Root();  // a damaged file is found when it is first read
     return std::exchange(DamageReport_, {});
+}
+
+std::string TRegistry::ReadOnlyReason() {
+    Root();  // a store that cannot be used at all is found when it is first read
+    if (!Unusable_.empty()) return Unusable_;
+    return CheckWritable(FileName_).Reason;
 }
 
 void TRegistry::Apply(TRegOp op) {

@@ -207,16 +207,20 @@ void DeleteTree(TRegistry& reg, const std::string& path) {
 }
 }  // namespace
 
-// One use of the registry file: its notice about a damaged file is collected for the player.
+// One use of the registry file: its notice about a damaged file, and the first notice that it
+// cannot be written, are collected for the player.
 class TPlayerList::TRegistryUse {
 public:
     explicit TRegistryUse(TPlayerList& list) : List(list), Reg(list.FileName_) {}
     ~TRegistryUse() {
         try {
-            const std::string report = Reg.TakeDamageReport();
-            if (!report.empty()) {
-                if (!List.DamageReport_.empty()) List.DamageReport_ += '\n';
-                List.DamageReport_ += report;
+            List.AddNotice(Reg.TakeDamageReport());
+            if (List.ReadOnlyTold_) return;
+            if (const std::string reason = Reg.ReadOnlyReason(); !reason.empty()) {
+                List.ReadOnlyTold_ = true;
+                List.AddNotice(reason +
+                               " You can play on, but players, settings and best times cannot be "
+                               "saved.");
             }
         } catch (...) {
             // Reading the file failed already where it mattered, and was reported there.
@@ -287,8 +291,12 @@ TPlayer& TPlayerList::AddPlayer(std::unique_ptr<TPlayer> player) {
 void TPlayerList::SavePlayer(TPlayer& player) {
     if (player.Name.empty()) return;  // the overall pseudo-player is never stored
     TRegistryUse reg(*this);
-    (*reg).Update([&] { SavePlayerTo(*reg, player); });
-    (*reg).CloseKey();
+    try {
+        (*reg).Update([&] { SavePlayerTo(*reg, player); });
+        (*reg).CloseKey();
+    } catch (const ERegistryReadOnly&) {
+        // The player has been told once that nothing can be saved; the record lives on in memory.
+    }
 }
 
 TPlayer* TPlayerList::FindPlayer(const std::string& name) {
@@ -377,6 +385,8 @@ bool TPlayerList::StartUp(TPlayerWindow& window) {
             last.clear();  // a value of another type is no name
         }
         (*reg).CloseKey();
+    } catch (const ERegistryReadOnly&) {
+        // The key is missing from a store that cannot be written: nothing to read or keep.
     } catch (...) {
         failure = std::current_exception();
     }
@@ -401,16 +411,26 @@ bool TPlayerList::StartUp(TPlayerWindow& window) {
 void TPlayerList::Close() {
     if (!CurrentPlayer) return;
     TRegistryUse reg(*this);
-    (*reg).Update([&] {
-        (*reg).OpenKey(GameKey, true);
-        (*reg).WriteString("LastPlayer", CurrentPlayer->Name);
-        SavePlayerTo(*reg, *CurrentPlayer);
-    });
-    (*reg).CloseKey();
+    try {
+        (*reg).Update([&] {
+            (*reg).OpenKey(GameKey, true);
+            (*reg).WriteString("LastPlayer", CurrentPlayer->Name);
+            SavePlayerTo(*reg, *CurrentPlayer);
+        });
+        (*reg).CloseKey();
+    } catch (const ERegistryReadOnly& e) {
+        throw ERegistryReadOnly(e.Reason(), "The changes of this run were not saved.");
+    }
 }
 
 std::string TPlayerList::TakeDamageReport() {
     return std::exchange(DamageReport_, {});
+}
+
+void TPlayerList::AddNotice(const std::string& notice) {
+    if (notice.empty()) return;
+    if (!DamageReport_.empty()) DamageReport_ += '\n';
+    DamageReport_ += notice;
 }
 
 std::string InUseDeletionMessage(const std::string& name) {
