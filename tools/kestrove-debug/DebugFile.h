@@ -24,6 +24,8 @@ struct TDebugPosition {
     std::vector<std::uint8_t> Image;
 };
 
-// Reads and checks the file. `width` is the --width option, 0 when none was given; the presets
-// know their width, Custom needs it. Throws TRefusal.
+// Reads and checks the file, or standard input for "-"; anything but a regular file is refused.
+// `width` is the --width option, 0 when none was given; the presets know their width, Custom
+// needs it. The counters must be ones a game can reach: 0 <= MineCount <= cells,
+// MineCount - cells <= MinesLeft <= MineCount, 0 <= UnresolvedCount <= cells. Throws TRefusal.
 TDebugPosition ReadDebugFile(const std::string& path, int width);

@@ -1,7 +1,9 @@
 // kestrove-debug end to end: positions dumped by the engine, read and replayed by the real tool.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,7 +43,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(Dir); }
 
-    TRun Run(const std::vector<std::string>& args) const {
+    // The tool's run, with standard input from the file stdinFile when one is given. A run that
+    // has not ended after ten seconds is killed and gets the status -1.
+    TRun Run(const std::vector<std::string>& args, const std::string& stdinFile = {}) const {
         std::vector<std::string> all = {KESTROVE_DEBUG};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -54,12 +58,25 @@ protected:
                                          0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
+        if (!stdinFile.empty())
+            posix_spawn_file_actions_addopen(&actions, 0, stdinFile.c_str(), O_RDONLY, 0);
         pid_t pid = 0;
         TRun run;
         if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
             int status = 0;
-            waitpid(pid, &status, 0);
-            run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+                if (waited == 1000) {
+                    kill(pid, SIGKILL);
+                    waitpid(pid, &status, 0);
+                    status = -1;
+                    break;
+                }
+                usleep(10000);
+            }
+            if (status == -1)
+                run.Status = -1;
+            else
+                run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         posix_spawn_file_actions_destroy(&actions);
         run.Out = ReadAll(out);
@@ -123,6 +140,21 @@ TEST_F(Inspector, ReadsADumpAndReplaysMovesAsTheGameWould) {
     EXPECT_EQ(ReadAll(out), ReadAll(expected));
 }
 
+TEST_F(Inspector, ReadsStandardInputForADash) {
+    TRecorderHost host;
+    TGame game(host);
+    TPlayer player("Ann");
+    game.CurrentPlayer = &player;
+    game.Beginner1Click();
+    LoadBoard(game, Position);
+    const std::string in = (Dir / "DEBUG.BIN").string();
+    game.DumpDebugFile(in);
+    const TRun fromFile = Run({in});
+    const TRun fromInput = Run({"-"}, in);
+    EXPECT_EQ(fromInput.Status, 0) << fromInput.Err;
+    EXPECT_EQ(fromInput.Out, fromFile.Out);
+}
+
 TEST_F(Inspector, CustomFieldTakesItsWidthFromTheOption) {
     TRecorderHost host;
     TGame game(host);
@@ -153,9 +185,10 @@ std::string Record(std::uint32_t level, std::int32_t mines, std::int32_t left,
     return bytes;
 }
 
-std::string Records(int count, std::uint32_t level) {
+std::string Records(int count, std::uint32_t level, std::int32_t mines = 1, std::int32_t left = 1,
+                    std::int32_t unresolved = 5) {
     std::string bytes;
-    for (int i = 0; i < count; ++i) bytes += Record(level, 1, 1, 5, i == 0, 0);
+    for (int i = 0; i < count; ++i) bytes += Record(level, mines, left, unresolved, i == 0, 0);
     return bytes;
 }
 
@@ -183,6 +216,19 @@ TEST_F(Inspector, RefusesBadInputWithOneLineAndStatusTwo) {
         {"malformed move", Records(64, 0), {"--play", "L:1,1 L:2"}, "L:2"},
         {"unknown button", Records(64, 0), {"--play", "down:LX:1,1"}, "down:LX:1,1"},
         {"unknown move", Records(64, 0), {"--play", "jump:1,1"}, "jump:1,1"},
+        // Counters that no game reaches.
+        {"more mines than cells", Records(64, 0, 65, 65, 64), {}, "MineCount 65"},
+        {"fewer than no mines", Records(64, 0, -1, -1, 64), {}, "MineCount -1"},
+        {"more mines left than mines", Records(64, 0, 1, 2, 64), {}, "MinesLeft 2"},
+        {"more flags than cells", Records(64, 0, 1, -64, 64), {}, "MinesLeft -64"},
+        {"unresolved far below zero",
+         Records(9, 3, 1, 1, static_cast<std::int32_t>(0x80000001u)),
+         {"--width", "3"},
+         "UnresolvedCount -2147483647"},
+        {"more unresolved than cells",
+         Records(9, 3, 1, 1, 10),
+         {"--width", "3"},
+         "UnresolvedCount 10"},
     };
     for (const auto& c : cases) {
         const std::string file = (Dir / "DEBUG.BIN").string();
@@ -195,6 +241,23 @@ TEST_F(Inspector, RefusesBadInputWithOneLineAndStatusTwo) {
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << c.Name << ": " << run.Err;
         EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << c.Name << ": " << run.Err;
     }
+    // The far ends of what a game can dump: every cell a mine, or every cell flagged.
+    for (const std::string& bytes : {Records(9, 3, 9, 0, 0), Records(9, 3, 0, -9, 9)}) {
+        const std::string file = (Dir / "DEBUG.BIN").string();
+        std::ofstream(file, std::ios::binary) << bytes;
+        const TRun run = Run({file, "--width", "3"});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+    }
+
+    // Only a regular file is opened, so nothing waits for a writer at the end of a named pipe.
+    const std::string fifo = (Dir / "FIFO.BIN").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& notAFile : {fifo, Dir.string(), std::string("/dev/null")}) {
+        const TRun run = Run({notAFile});
+        EXPECT_EQ(run.Status, 2) << notAFile;
+        EXPECT_NE(run.Err.find("not a regular file"), std::string::npos) << run.Err;
+    }
+
     const TRun missing = Run({(Dir / "nothing.bin").string()});
     EXPECT_EQ(missing.Status, 2);
     EXPECT_NE(missing.Err.find("No such file"), std::string::npos) << missing.Err;
