@@ -19,6 +19,10 @@ TfrmSelect::TfrmSelect(TPlayerList& players, TPlayerWindow& window, QWidget* par
     cmbPlayer->setObjectName(QStringLiteral("cmbPlayer"));
     cmbPlayer->setEditable(true);
     cmbPlayer->setInsertPolicy(QComboBox::NoInsert);  // a typed name is not added to the list
+    // What the player types is the name used: no completion inline (a new "Ann" beside "Annabel"
+    // could not be typed), and no match without regard to case when the typing ends (a "bob"
+    // beside "Bob" would become "Bob" unasked). The listed names stay in the drop-down list.
+    cmbPlayer->setCompleter(nullptr);
     cmbPlayer->setGeometry(8, 8, 133, 21);
 
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
