@@ -57,7 +57,7 @@ constexpr const char* kCannotSave = "Changes cannot be saved.";
 
 TRegistry::TRegistry() : TRegistry(DefaultFileName()) {}
 
-TRegistry::TRegistry(std::filesystem::path fileName) : FileName_(std::move(fileName)) {}
+TRegistry::TRegistry(std::filesystem::path fileName) : StoreFile(std::move(fileName)) {}
 
 TRegistry::~TRegistry() {
     try {
@@ -89,39 +89,39 @@ std::filesystem::path TRegistry::DefaultFileName() {
 // ---- reading and writing the file
 
 TRegKey& TRegistry::Root() {
-    if (!Root_) {
+    if (!RootKey) {
         std::error_code ec;
-        if (std::filesystem::exists(FileName_, ec) || ec) {
-            const TWriteCheck check = CheckWritable(FileName_);
+        if (std::filesystem::exists(StoreFile, ec) || ec) {
+            const TWriteCheck check = CheckWritable(StoreFile);
             if (check.Kind == TWriteCheck::Unusable) {
                 // Not a file to read or replace: the registry lives in memory for this object.
-                Unusable_ = check.Reason;
+                UnusableReason = check.Reason;
             } else {
                 // A store that cannot be written is read without the lock: nobody can replace it
                 // halfway, and a lock file may not even be creatable beside it.
                 std::optional<TFileLock> lock;
-                if (!HeldLock_ && check.Kind == TWriteCheck::Writable) {
+                if (!HeldLock && check.Kind == TWriteCheck::Writable) {
                     try {
-                        lock.emplace(FileName_);
+                        lock.emplace(StoreFile);
                     } catch (const ERegistryReadOnly&) {
                     }
                 }
                 try {
-                    Root_ = ReadDisk(nullptr, "a new, empty registry is used",
-                                     check.Kind == TWriteCheck::Writable);
+                    RootKey = ReadDisk(nullptr, "a new, empty registry is used",
+                                       check.Kind == TWriteCheck::Writable);
                 } catch (const ERegistryException& e) {
-                    Unusable_ = e.what();  // never written over: what it holds is not known
+                    UnusableReason = e.what();  // never written over: what it holds is not known
                 }
             }
         }
-        if (!Root_) Root_ = std::make_unique<TRegKey>();
+        if (!RootKey) RootKey = std::make_unique<TRegKey>();
     }
-    return *Root_;
+    return *RootKey;
 }
 
 std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view whatNext,
                                              bool mayMoveAside) {
-    TFileContent content = ReadFileBounded(FileName_, kMaxFileSize);
+    TFileContent content = ReadFileBounded(StoreFile, kMaxFileSize);
     if (!content.Exists) return std::make_unique<TRegKey>();
     try {
         auto root = ParseRegText(content.Text);
@@ -129,53 +129,53 @@ std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view
         return root;
     } catch (const ERegFormatError& e) {
         const std::string damaged =
-            "The registry file " + Quoted(FileName_.string()) + " is damaged (" + e.what() + ").";
-        if (!DamageReport_.empty()) DamageReport_ += '\n';
+            "The registry file " + Quoted(StoreFile.string()) + " is damaged (" + e.what() + ").";
+        if (!DamageNotices.empty()) DamageNotices += '\n';
         if (!mayMoveAside) {
-            DamageReport_ += damaged + " It was left as it is and " + std::string(whatNext) + ".";
+            DamageNotices += damaged + " It was left as it is and " + std::string(whatNext) + ".";
             return nullptr;
         }
         std::filesystem::path aside;
         try {
-            aside = MoveAside(FileName_);
+            aside = MoveAside(StoreFile);
         } catch (const ERegistryException& failure) {
             throw ERegistryException(damaged + " " + failure.what());
         }
-        DamageReport_ += damaged + " It was kept as " + Quoted(aside.string()) + " and " +
+        DamageNotices += damaged + " It was kept as " + Quoted(aside.string()) + " and " +
                          std::string(whatNext) + ".";
         return nullptr;
     }
 }
 
 void TRegistry::CreateFolder() const {
-    if (!FileName_.has_parent_path()) return;
+    if (!StoreFile.has_parent_path()) return;
     std::error_code ec;
-    std::filesystem::create_directories(FileName_.parent_path(), ec);
+    std::filesystem::create_directories(StoreFile.parent_path(), ec);
     if (ec)
         throw ERegistryException("Cannot create the folder " +
-                                 Quoted(FileName_.parent_path().string()) +
+                                 Quoted(StoreFile.parent_path().string()) +
                                  " for the registry file: " + ec.message() + ".");
 }
 
 void TRegistry::Flush() {
-    if (Journal_.empty()) return;
+    if (Journal.empty()) return;
     if (const std::string reason = ReadOnlyReason(); !reason.empty())
         throw ERegistryReadOnly(reason, kCannotSave);
     CreateFolder();
     std::optional<TFileLock> lock;
-    if (!HeldLock_) lock.emplace(FileName_);  // a second lock of our own would wait for the first
+    if (!HeldLock) lock.emplace(StoreFile);  // a second lock of our own would wait for the first
     std::string diskText;
     std::unique_ptr<TRegKey> merged = ReadDisk(&diskText, "replaced by the registry in memory");
     if (merged)
-        for (const TRegOp& op : Journal_) ApplyOp(*merged, op);
+        for (const TRegOp& op : Journal) ApplyOp(*merged, op);
     // Once the file turned out damaged, what this process last read and changed is the best left.
-    const std::string text = FormatRegText(merged ? *merged : *Root_);
+    const std::string text = FormatRegText(merged ? *merged : *RootKey);
     if (text.size() > kMaxFileSize)
         throw ERegistryException(
             "The registry would grow beyond 16 MiB; the last changes were not written.");
-    if (text != diskText) WriteFileAtomically(FileName_, text);
-    if (merged) Root_ = std::move(merged);
-    Journal_.clear();
+    if (text != diskText) WriteFileAtomically(StoreFile, text);
+    if (merged) RootKey = std::move(merged);
+    Journal.clear();
 }
 
 void TRegistry::Update(const std::function<void()>& fn) {
@@ -183,31 +183,31 @@ void TRegistry::Update(const std::function<void()>& fn) {
     if (const std::string reason = ReadOnlyReason(); !reason.empty())
         throw ERegistryReadOnly(reason, kCannotSave);
     CreateFolder();
-    HeldLock_ = std::make_unique<TFileLock>(FileName_);
+    HeldLock = std::make_unique<TFileLock>(StoreFile);
     struct TRelease {
         std::unique_ptr<TFileLock>& Lock;
         ~TRelease() { Lock.reset(); }
-    } release{HeldLock_};
+    } release{HeldLock};
     std::unique_ptr<TRegKey> fresh = ReadDisk(nullptr, "a new, empty registry is used");
-    Root_ = fresh ? std::move(fresh) : std::make_unique<TRegKey>();
+    RootKey = fresh ? std::move(fresh) : std::make_unique<TRegKey>();
     fn();
     Flush();
 }
 
 std::string TRegistry::TakeDamageReport() {
     Root();  // a damaged file is found when it is first read
-    return std::exchange(DamageReport_, {});
+    return std::exchange(DamageNotices, {});
 }
 
 std::string TRegistry::ReadOnlyReason() {
     Root();  // a store that cannot be used at all is found when it is first read
-    if (!Unusable_.empty()) return Unusable_;
-    return CheckWritable(FileName_).Reason;
+    if (!UnusableReason.empty()) return UnusableReason;
+    return CheckWritable(StoreFile).Reason;
 }
 
 void TRegistry::Apply(TRegOp op) {
     ApplyOp(Root(), op);
-    Journal_.push_back(std::move(op));
+    Journal.push_back(std::move(op));
 }
 
 // ---- keys
@@ -217,7 +217,7 @@ std::optional<TRegPath> TRegistry::ResolvePath(std::string_view key) const {
     if (key.starts_with('\\'))
         key.remove_prefix(1);
     else
-        path = Current_;
+        path = OpenPath;
     if (key.ends_with('\\')) key.remove_suffix(1);
     if (key.empty()) return path;
     while (true) {
@@ -231,7 +231,7 @@ std::optional<TRegPath> TRegistry::ResolvePath(std::string_view key) const {
 }
 
 TRegKey* TRegistry::CurrentKey() {
-    return FindKey(Root(), Current_);
+    return FindKey(Root(), OpenPath);
 }
 
 bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
@@ -258,18 +258,18 @@ bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
         k = k->Keys.Find(name);
         name = k->Name;
     }
-    Current_ = std::move(*path);
+    OpenPath = std::move(*path);
     return true;
 }
 
 void TRegistry::CloseKey() {
-    Current_.clear();
+    OpenPath.clear();
     Flush();
 }
 
 std::string TRegistry::CurrentPath() const {
     std::string path;
-    for (const std::string& name : Current_) path += "\\" + name;
+    for (const std::string& name : OpenPath) path += "\\" + name;
     return path.empty() ? "\\" : path;
 }
 
@@ -407,7 +407,7 @@ void TRegistry::WriteValue(std::string_view name, std::uint32_t type, std::strin
         WriteError(name, problem);
     if (data.size() > kMaxDataSize) WriteError(name, "the data are larger than 64 KiB");
     if (CurrentKey() == nullptr) WriteError(name, "the key no longer exists");
-    Apply({TRegOp::SetValue, Current_, std::string(name), type, std::move(data)});
+    Apply({TRegOp::SetValue, OpenPath, std::string(name), type, std::move(data)});
 }
 
 void TRegistry::WriteString(std::string_view name, std::string_view value) {
@@ -436,6 +436,6 @@ void TRegistry::WriteFloat(std::string_view name, double value) {
 
 bool TRegistry::DeleteValue(std::string_view name) {
     if (FindValue(name) == nullptr) return false;
-    Apply({TRegOp::DeleteValue, Current_, std::string(name)});
+    Apply({TRegOp::DeleteValue, OpenPath, std::string(name)});
     return true;
 }
