@@ -1,6 +1,7 @@
 #include "window/uMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -75,6 +76,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     BuildMenu();
     FormCreate();
 
+    // The form holds the keyboard focus itself (none of its controls takes it), so the menu bar,
+    // which hands the focus back to whoever had it when its keyboard mode began, has someone to
+    // hand it to, and a click on the field brings the keys back too.
+    setFocusPolicy(Qt::StrongFocus);
     // Key preview: the form sees the keys of its controls before they do.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -363,7 +368,11 @@ void TfrmMain::pbGameMouseUp(QMouseEvent* event) {
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // The menu bar has the keyboard only while the player walks the menu with it: its keys,
-    // Escape among them, belong to the menu and are not previewed.
+    // Escape among them, belong to the menu and are not previewed. Once a key has ended that
+    // walk, the keys are the form's again.
+    if (watched == menuBar() && event->type() == QEvent::KeyPress)
+        QMetaObject::invokeMethod(
+            this, [this] { TakeFocusFromIdleMenuBar(); }, Qt::QueuedConnection);
     if (event->type() == QEvent::KeyPress && !qobject_cast<QMenuBar*>(watched)) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this &&
@@ -371,6 +380,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::TakeFocusFromIdleMenuBar() {
+    if (menuBar()->hasFocus() && !menuBar()->activeAction() && !QApplication::activePopupWidget())
+        setFocus(Qt::MenuBarFocusReason);
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
@@ -391,8 +405,12 @@ void TfrmMain::changeEvent(QEvent* event) {
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (!Activated) {
             Activated = true;
-            FrameWidth = frameGeometry().width() - width();  // the frame is known once shown
+            // The frame is known once shown: a window centred before it was placed its client
+            // area, not its frame, in the middle.
+            FrameWidth = frameGeometry().width() - width();
+            if (Centerwindow1->isChecked()) CentreWindow();
         }
+        if (!QApplication::focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
         FormActivate();
     }
     QMainWindow::changeEvent(event);

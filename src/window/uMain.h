@@ -172,6 +172,11 @@ private:
     void ShowPendingNotices();
     void DrawCounter(TPaintBox& box, std::int64_t value);
     void PlayTimerTimer();
+    // Puts the window's frame in the middle of its screen.
+    void CentreWindow();
+    // The form takes the keyboard back from a menu bar that has left its keyboard mode but kept
+    // the focus (it had no widget to give it back to).
+    void TakeFocusFromIdleMenuBar();
 
     std::unique_ptr<TGame> Game;
     std::unique_ptr<TMMTimer> GameClock;

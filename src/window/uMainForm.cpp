@@ -216,15 +216,16 @@ void TfrmMain::LayoutWindow() {
     btnStart->move(pnlStatus->width() / 2 - btnStart->width() / 2, ButtonTop);
     bvlTime->move(pnlStatus->width() - bvlTime->width() - CounterMargin, CounterTop);
 
-    if (Centerwindow1->isChecked()) {
-        const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (display) {
-            const QRect area = display->geometry();
-            const QRect frame = frameGeometry();
-            move(area.left() + (area.width() - frame.width()) / 2,
-                 area.top() + (area.height() - frame.height()) / 2);
-        }
-    }
+    if (Centerwindow1->isChecked()) CentreWindow();
+}
+
+void TfrmMain::CentreWindow() {
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display) return;
+    const QRect area = display->geometry();
+    const QRect frame = frameGeometry();
+    move(area.left() + (area.width() - frame.width()) / 2,
+         area.top() + (area.height() - frame.height()) / 2);
 }
 
 void TfrmMain::ApplyAlwaysOnTop() {

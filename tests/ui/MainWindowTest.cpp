@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QtEndian>
 #include <QtTest/QtTest>
+#include <functional>
 
 #include "UiFixture.h"
 #include "app/Application.h"
@@ -313,6 +314,47 @@ private slots:
         // With the menu left, Escape is the window's again.
         QTest::keyClick(form->pbGame, Qt::Key_Escape);
         QVERIFY(form->isMinimized());
+    }
+
+    // Once the menu bar has left its keyboard mode the keys are the window's again: Escape
+    // minimises it and a plain letter opens no menu. Keys go where the keyboard would send them.
+    void theMenuBarLeftFromTheKeyboardGivesTheKeysBack() {
+        TShownWindow form;
+        QVERIFY(QTest::qWaitForWindowActive(form.Form.get()));
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QWidget* target = QApplication::activePopupWidget();
+            if (!target) target = QApplication::focusWidget();
+            if (!target) target = form.Form.get();
+            QTest::keyClick(target, key, modifiers);
+        };
+        const struct {
+            const char* Way;
+            std::function<void()> Enter;
+        } ways[] = {
+            {"a tap of Alt", [&] { press(Qt::Key_Alt, Qt::AltModifier); }},
+            {"Alt+G, then Escape out of the menu",
+             [&] {
+                 press(Qt::Key_G, Qt::AltModifier);
+                 QTRY_VERIFY(QApplication::activePopupWidget());
+                 press(Qt::Key_Escape);
+                 QTRY_VERIFY(!QApplication::activePopupWidget());
+             }},
+        };
+        for (const auto& way : ways) {
+            way.Enter();
+            QVERIFY2(QApplication::focusWidget() == form->menuBar(), way.Way);
+            press(Qt::Key_Escape);  // leaves the menu bar, not the window
+            QVERIFY2(!form->isMinimized(), way.Way);
+            QVERIFY2(QApplication::focusWidget() != form->menuBar(), way.Way);
+            press(Qt::Key_G);
+            QVERIFY2(!QApplication::activePopupWidget(), way.Way);
+            QVERIFY2(!form->menuBar()->activeAction(), way.Way);
+            press(Qt::Key_Escape);
+            QVERIFY2(form->isMinimized(), way.Way);
+            form->showNormal();
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.Form.get()));
+        }
     }
 
     void dumpCommandWritesTheFieldAndReportsFailures() {
