@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "players/WonGame.h"
 #include "window/BevelPanel.h"
+#include "window/HandlerGuard.h"
 #include "window/MessageBox.h"
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
@@ -191,13 +192,13 @@ void TfrmMain::FormActivate() {
     const bool choose = std::exchange(ShowLastPlayerChoice, false);
     if (!choose && PendingErrors.isEmpty() && PendingNotices.isEmpty()) return;
     // Modal windows open once the activation has been handled, not inside it.
-    QMetaObject::invokeMethod(
-        this,
-        [this, choose] {
-            ShowPendingNotices();
-            if (choose) Changeplayer1Click();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this,
+                              Guarded(this,
+                                      [this, choose] {
+                                          ShowPendingNotices();
+                                          if (choose) Changeplayer1Click();
+                                      }),
+                              Qt::QueuedConnection);
 }
 
 void TfrmMain::ShowPendingNotices() {
@@ -257,8 +258,10 @@ void TfrmMain::StopGameClock() {
 }
 
 void TfrmMain::PostToWindowThread(std::function<void()> fn) {
-    // Queued on this window: a call still pending when the window is gone is dropped.
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    // Queued on this window: a call still pending when the window is gone is dropped. The call is
+    // guarded once it runs here, on the window's thread.
+    QMetaObject::invokeMethod(
+        this, [this, fn = std::move(fn)] { RunGuarded(this, fn); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::ShowInfo(const std::string& text) {
@@ -371,8 +374,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // Escape among them, belong to the menu and are not previewed. Once a key has ended that
     // walk, the keys are the form's again.
     if (watched == menuBar() && event->type() == QEvent::KeyPress)
-        QMetaObject::invokeMethod(
-            this, [this] { TakeFocusFromIdleMenuBar(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, Guarded(this, [this] { TakeFocusFromIdleMenuBar(); }),
+                                  Qt::QueuedConnection);
     if (event->type() == QEvent::KeyPress && !qobject_cast<QMenuBar*>(watched)) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this &&
@@ -422,9 +425,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (Activated || ShownOnce) return;
     ShownOnce = true;
-    QTimer::singleShot(500, this, [this] {
-        if (!Activated) FormActivate();
-    });
+    QTimer::singleShot(500, this, Guarded(this, [this] {
+                           if (!Activated) FormActivate();
+                       }));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "window/BevelPanel.h"
+#include "window/HandlerGuard.h"
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
 #include "window/StatusBar.h"
@@ -47,7 +48,7 @@ void TfrmMain::BuildForm() {
     shpStart->setGeometry(0, ShapeTop, ShapeSize, ShapeSize);
     btnStart = Named(new TSpeedButton(pnlStatus), "btnStart");
     btnStart->setGeometry(0, ButtonTop, ButtonSize, ButtonSize);
-    connect(btnStart, &QAbstractButton::clicked, this, [this] { New1Click(); });
+    connect(btnStart, &QAbstractButton::clicked, this, Guarded(this, [this] { New1Click(); }));
 
     bvlTime = Named(new TBevelPanel(pnlStatus), "bvlTime");
     bvlTime->SetBevel(TBevelCut::Lowered, TBevelCut::None, 1, 0);
@@ -58,9 +59,11 @@ void TfrmMain::BuildForm() {
     pnlGame = Named(new TBevelPanel(pnlBla), "pnlGame");
     pnlGame->SetBevel(TBevelCut::None, TBevelCut::Lowered, 3, 3);
     pbGame = Named(new TPaintBox(pnlGame), "pbGame");
-    pbGame->OnMouseDown = [this](QMouseEvent* e) { pbGameMouseDown(e); };
-    pbGame->OnMouseMove = [this](QMouseEvent* e) { pbGameMouseMove(e); };
-    pbGame->OnMouseUp = [this](QMouseEvent* e) { pbGameMouseUp(e); };
+    pbGame->OnMouseDown =
+        Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseDown(e); });
+    pbGame->OnMouseMove =
+        Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseMove(e); });
+    pbGame->OnMouseUp = Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseUp(e); });
 
     sbarMain = Named(new TStatusBar(pnlBla), "sbarMain");
     sbarMain->resize(sbarMain->width(), StatusBarHeight);
@@ -76,7 +79,7 @@ void TfrmMain::BuildForm() {
 
     PlayTimer = Named(new QTimer(this), "PlayTimer");
     PlayTimer->setInterval(1000);
-    connect(PlayTimer, &QTimer::timeout, this, [this] { PlayTimerTimer(); });
+    connect(PlayTimer, &QTimer::timeout, this, Guarded(this, [this] { PlayTimerTimer(); }));
 
     for (TPaintBox* box : {pbMines, pbTime}) {
         box->SetCanvasSize(box->width(), box->height());
@@ -96,7 +99,8 @@ void TfrmMain::BuildMenu() {
         if (!shortcut.isEmpty()) action->setShortcut(shortcut);
         action->setCheckable(checkable);
         if (handler)
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            connect(action, &QAction::triggered, this,
+                    Guarded(this, [this, handler] { (this->*handler)(); }));
         else
             action->setEnabled(false);
         addAction(action);  // shortcuts work while the menu is closed

@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "platform/Paths.h"
 #include "window/BevelPanel.h"
+#include "window/HandlerGuard.h"
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
 #include "window/StatusBar.h"
@@ -363,6 +364,7 @@ private slots:
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
         const QString path =
             QString::fromStdString(WritableDataDir()) + QStringLiteral("DEBUG.BIN");
+        QDir().rmdir(path);  // left by an earlier run that failed halfway
         QFile::remove(path);
         form->DumpDEBUGfile1->trigger();
         QFile dump(path);
@@ -379,16 +381,42 @@ private slots:
         QVERIFY(!Tile::IsHidden(value(record + 20)));
         dump.close();
 
-        // A dump that cannot be written ends in one error box through the application, and the
-        // game goes on.
+        // A dump that cannot be written ends in one error box at the handler's own edge: nothing
+        // unwinds through Qt's dispatch of the menu command, and the game goes on.
         QFile::remove(path);
         QVERIFY(QDir().mkdir(path));
-        QMetaObject::invokeMethod(form->DumpDEBUGfile1, &QAction::trigger, Qt::QueuedConnection);
-        QTRY_COMPARE(form.Messages.size(), 1);
+        try {
+            form->DumpDEBUGfile1->trigger();
+        } catch (...) {
+            QFAIL("the error went on through the menu command");
+        }
+        QCOMPARE(form.Messages.size(), 1);
         QVERIFY2(form.Messages[0].contains(QStringLiteral("DEBUG.BIN")),
                  qPrintable(form.Messages[0]));
         QVERIFY(QDir().rmdir(path));
         QCOMPARE(form->game().GameState, gsPlaying);
+    }
+
+    void handlersReportWhatTheyThrowAtTheirEdge() {
+        TShownWindow form;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, form.Form.get(),
+                         Guarded(form.Form.get(), [] { throw std::runtime_error("disk full"); }));
+        timer.start(0);
+        QTRY_COMPARE(form.Messages, QStringList{"disk full"});
+        Guarded<int>(nullptr, [](int) { throw 42; })(1);
+        QCOMPARE(form.Messages.last(), QStringLiteral("An unexpected error occurred."));
+
+        // What no guard caught still ends in the application's error box, as the last resort.
+        struct TThrowing : QObject {
+            bool event(QEvent* e) override {
+                if (e->type() == QEvent::User) throw std::runtime_error("missed by the guards");
+                return QObject::event(e);
+            }
+        } receiver;
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+        QTRY_COMPARE(form.Messages.last(), QStringLiteral("missed by the guards"));
     }
 
     void clockTicksRepaintTheTimeCounter() {
