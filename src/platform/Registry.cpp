@@ -200,7 +200,7 @@ std::string TRegistry::TakeDamageReport() {
 }
 
 std::string TRegistry::ReadOnlyReason() {
-    Root();  // a store that cannot be used at all is found when it is first read
+    Root();  // a file that cannot be read is found so when it is first read
     if (!UnusableReason.empty()) return UnusableReason;
     return CheckWritable(StoreFile).Reason;
 }

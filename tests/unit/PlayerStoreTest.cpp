@@ -772,6 +772,12 @@ TEST_F(PlayerStore, AStoreThatCannotBeWrittenIsPlayedFromAndToldOnce) {
              fs::permissions(File, fs::perms::owner_read);
          },
          "current Ann", "write-protected"},
+        {"a file that cannot be read",
+         [&] {
+             storeAnn();
+             fs::permissions(File, fs::perms::owner_write);
+         },
+         "choose", "Permission denied"},
         {"a folder where the file should be",
          [&] {
              fs::remove_all(File.parent_path());
