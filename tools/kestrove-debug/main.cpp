@@ -10,12 +10,14 @@
 
 #include "DebugFile.h"
 #include "Moves.h"
+#include "WadMaps.h"
 #include "engine/Game.h"
 #include "engine/NullHost.h"
 
 namespace {
 const char* const Usage =
     "Usage: kestrove-debug FILE [--width N] [--options LIST] [--play \"MOVES\"] [--out OUT.BIN]\n"
+    "       kestrove-debug --wad WADFILE [--map NAME [--size W H]]\n"
     "       kestrove-debug --help\n"
     "\n"
     "Loads FILE, a DEBUG.BIN written by Kestrove 2000, as a game in progress, runs the deduction\n"
@@ -56,6 +58,15 @@ const char* const Usage =
     "  0-8  opened cell showing its number (0: empty)\n"
     "  X  the exploded mine         w  wrong flag (a flag on a cell without a mine, after a loss)\n"
     "  m  a mine shown after a loss   p  a pressed \"?\" (a look the game never stores)\n"
+    "\n"
+    "With --wad, reads a DOOM-format WAD file instead: without --map it lists the file's maps, "
+    "one\n"
+    "per line; with --map NAME it prints the field the map shapes at W columns by H rows (1 to\n"
+    "201; without --size the map's own block grid, up to 201), one line per row:\n"
+    "  .  plain cell    #  cell marked by the map's outline    *  a mine (a monster or a start)\n"
+    "then the lines\n"
+    "  mines: <the number of mines>\n"
+    "  grid: <block columns> x <block rows>\n"
     "\n"
     "Exit status: 0 when done, 2 when the file, an option or a move is refused (the reason is one\n"
     "line on standard error) or the output file cannot be written.\n";
@@ -289,6 +300,7 @@ int Run(const TArguments& args) {
 
 int main(int argc, char** argv) {
     try {
+        if (IsWadCommand(argc, argv)) return RunWadCommand(argc, argv, Usage);
         const TArguments args = ParseArguments(argc, argv);
         if (args.Help) {
             std::cout << Usage;
