@@ -36,7 +36,8 @@ std::string FileLabel(const std::string& fileName) {
 
 bool IsMapName(const std::string& name) {
     if (name.size() < 3) return false;
-    return name.compare(0, 3, "MAP") == 0 || (name[0] == 'E' && name[2] == 'M');
+    return (name[0] == 'M' && name[1] == 'A' && name[2] == 'P') ||
+           (name[0] == 'E' && name[2] == 'M');
 }
 
 // ---- opening ----
@@ -108,12 +109,10 @@ void TWad::ReadDirectory() {
 }
 
 void TWad::ReadDirEntry(int, const std::uint8_t* entry) {
-    auto lump = std::make_unique<TLump>();
-    lump->FilePos = Int32At(entry);
-    lump->Size = Int32At(entry + 4);
     const char* name = reinterpret_cast<const char*>(entry + 8);
-    lump->Name.assign(name, strnlen(name, 8));
-    Lumps.push_back(std::move(lump));
+    std::size_t length = 0;
+    while (length < 8 && name[length] != '\0') ++length;
+    Lumps.push_back(TLump{Int32At(entry + 4), std::string(name, length), Int32At(entry), {}});
 }
 
 // ---- maps ----
@@ -121,15 +120,15 @@ void TWad::ReadDirEntry(int, const std::uint8_t* entry) {
 void TWad::ListMaps(std::vector<std::string>& names) const {
     names.clear();
     for (const auto& lump : Lumps)
-        if (IsMapName(lump->Name)) names.push_back(lump->Name);
+        if (IsMapName(lump.Name)) names.push_back(lump.Name);
 }
 
 TLump* TWad::FindMapLump(const std::string& mapName, const std::string& lumpName) {
     std::size_t i = 0;
-    while (i < Lumps.size() && Lumps[i]->Name != mapName) ++i;
+    while (i < Lumps.size() && Lumps[i].Name != mapName) ++i;
     if (i == Lumps.size()) return nullptr;
     for (++i; i < Lumps.size(); ++i) {
-        TLump& lump = *Lumps[i];
+        TLump& lump = Lumps[i];
         if (lump.Name == lumpName) {
             ReadLump(lump);
             return &lump;

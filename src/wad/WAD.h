@@ -41,8 +41,9 @@ public:
     std::shared_ptr<const TLumpBytes> Data;
 };
 
-// The directory, in file order; owns its entries.
-using TLumps = std::vector<std::unique_ptr<TLump>>;
+// The directory, in file order; owns its entries. Filled once when the file is opened and not
+// changed afterwards, so references to its entries stay valid for the reader's life.
+using TLumps = std::vector<TLump>;
 
 // One THINGS record as stored.
 struct ThingRecord {

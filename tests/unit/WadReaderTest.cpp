@@ -73,9 +73,9 @@ TEST_F(WadReader, NamesAreTheBytesBeforeTheFirstZeroAndAtMostEight) {
     // Bytes after the terminating zero do not belong to the name.
     bytes[DirEntryAt(bytes, 1) + 8 + 3] = 'Z';
     TWad wad(Folder.Write("names.wad", bytes));
-    EXPECT_EQ(wad.Lumps[0]->Name, "BLOCKMAP");
-    EXPECT_EQ(wad.Lumps[1]->Name, "AB");
-    EXPECT_EQ(wad.Lumps[2]->Name, "");
+    EXPECT_EQ(wad.Lumps[0].Name, "BLOCKMAP");
+    EXPECT_EQ(wad.Lumps[1].Name, "AB");
+    EXPECT_EQ(wad.Lumps[2].Name, "");
 }
 
 TEST_F(WadReader, ListsEveryMarkerNamedLikeAMapInDirectoryOrder) {
@@ -117,7 +117,7 @@ TEST_F(WadReader, FindsAMapLumpOnlyAmongTheFirstMarkersMapLumps) {
 TEST_F(WadReader, ReadsHeaderAndDirectoryAtOpeningAndEachLumpOnceWhenAsked) {
     TWad wad(Folder.Write("lazy.wad", OneMap().Bytes()));
     EXPECT_EQ(wad.BytesRead(), 12u + 11u * 16u);
-    for (const auto& lump : wad.Lumps) EXPECT_FALSE(lump->Data);
+    for (const auto& lump : wad.Lumps) EXPECT_FALSE(lump.Data);
     ASSERT_NE(wad.GetMapPart("MAP01", MapPartThings), nullptr);
     EXPECT_EQ(wad.BytesRead(), 12u + 11u * 16u + 20u);
     ASSERT_NE(wad.GetMapPart("MAP01", MapPartThings), nullptr);
