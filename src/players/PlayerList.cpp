@@ -331,15 +331,14 @@ TNameUse TPlayerList::ClassifyName(const std::string& name, const TPlayer** same
     return TNameUse::New;
 }
 
-bool TPlayerList::SelectPlayer(const std::string& name, TPlayerWindow& window) {
+TPlayer* TPlayerList::SelectPlayer(const std::string& name) {
     const TNameUse use = ClassifyName(name);
-    if (use != TNameUse::Listed && use != TNameUse::New) return false;
+    if (use != TNameUse::Listed && use != TNameUse::New) return nullptr;
     if (CurrentPlayer) SavePlayer(*CurrentPlayer);
     TPlayer* player = FindPlayer(name);
     if (!player) player = &AddPlayer(LoadPlayer(name));
     CurrentPlayer = player;
-    ApplyPlayerToWindow(*player, window);
-    return true;
+    return player;
 }
 
 void TPlayerList::DeletePlayer(const std::string& name) {
@@ -363,7 +362,7 @@ void TPlayerList::DeleteKeyTree(const std::string& path) {
     (*reg).CloseKey();
 }
 
-bool TPlayerList::StartUp(TPlayerWindow& window) {
+bool TPlayerList::StartUp() {
     LastPlayerChoiceNeeded = true;
     LoadPlayers();
     std::exception_ptr failure;
@@ -387,7 +386,7 @@ bool TPlayerList::StartUp(TPlayerWindow& window) {
         if (use == TNameUse::SameKeyAsListed) last = sameKey->Name;
         if (use != TNameUse::Invalid) {
             try {
-                SelectPlayer(last, window);
+                SelectPlayer(last);
             } catch (...) {
                 if (!failure) failure = std::current_exception();
             }
@@ -424,35 +423,4 @@ std::string SameKeyMessage(const std::string& name, const std::string& listedNam
     return "The name \"" + name + "\" differs from the player \"" + listedName +
            "\" only in letter case, and the two cannot be stored apart. Choose \"" + listedName +
            "\" or another name.";
-}
-
-void ApplyPlayerToWindow(TPlayer& p, TPlayerWindow& window) {
-    window.SetCurrentPlayer(&p);
-    window.SetOptionCheck(TPlayerWindow::oiCenterWindow, p.CenterWindow);
-    window.SetOptionCheck(TPlayerWindow::oiMarks, p.Marks);
-    window.SetOptionCheck(TPlayerWindow::oiAlwaysOnTop, p.AlwaysOnTop);
-    window.SetOptionCheck(TPlayerWindow::oiClickNew, p.ClickStartsNewGame);
-    window.ApplyAlwaysOnTop();
-    window.SetOptionCheck(TPlayerWindow::oiShowStatusBar, p.StatusBar);
-    window.ApplyStatusBar();
-    window.SetOptionCheck(TPlayerWindow::oiOpen8OnStart, p.OpenChunk);
-    window.SetOptionCheck(TPlayerWindow::oiErrorCorrection, p.ErrorCorrection);
-    window.SetOptionCheck(TPlayerWindow::oiSolveable, p.UseSolveable);
-    window.ApplySkin();
-    switch (p.LastSize) {
-        case LevelIntermediate:
-            window.Intermediate1Click();
-            break;
-        case LevelExpert:
-            window.Expert1Click();
-            break;
-        case LevelCustom:
-            window.ApplyCustomLevel();
-            break;
-        default:
-            window.Beginner1Click();
-            break;
-    }
-    window.SetCaption(p.Name + " - Kestrove");
-    SystemMouseParams().Set(p.MouseMetrics);
 }

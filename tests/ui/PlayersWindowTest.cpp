@@ -64,7 +64,7 @@ private slots:
         });
         form->Changeplayer1->trigger();
         QCOMPARE(form->windowTitle(), QStringLiteral("Ann - Kestrove"));
-        QCOMPARE(form->game().CurrentPlayer, form->players().CurrentPlayer);
+        QCOMPARE(form->game().CurrentPlayer(), form->players().CurrentPlayer);
         QCOMPARE(form->game().FieldWidth, 8);  // a new player plays Beginner
         QVERIFY(form->Beginner1->isChecked());
         QVERIFY(StoreText().contains("Players\\Player]\n\"LastSize\"=dword:00000002"));
