@@ -50,8 +50,8 @@ void BM_OpenWadMap(benchmark::State& state) {
     }
     TMapHost host;
     auto game = std::make_unique<TGame>(host);
-    TPlayer player("Bench");
-    game->CurrentPlayer = &player;
+    TPlayerSettings player("Bench");
+    host.Player = &player;
     auto pickFirst = [](const std::vector<std::string>& names, std::string& chosen) {
         chosen = names.front();
         return true;

@@ -70,7 +70,7 @@ void ShapeFieldFromMap(TGame& game, const TThings& things, const TVertexes& vert
     for (int c = 0; c < w; ++c)
         for (int r = 0; r < h; ++r) mines += game.Cells[c][r].Mine;
     game.MineCount = mines;
-    if (game.CurrentPlayer) game.CurrentPlayer->CustomNum = mines;
+    if (TPlayerSettings* player = game.CurrentPlayer()) player->CustomNum = mines;
 }
 
 // ---- the open map ----
@@ -124,9 +124,9 @@ bool OpenWadFile(TOpenMap& map, TGame& game, const std::string& fileName,
     if (!map.Open(fileName, selectMap)) return false;
     const TMapFieldSize size =
         MapFieldSize(map.MapBlockMap->Columns, map.MapBlockMap->Rows, screen);
-    if (game.CurrentPlayer) {
-        game.CurrentPlayer->CustomWidth = size.Width;
-        game.CurrentPlayer->CustomHeight = size.Height;
+    if (TPlayerSettings* player = game.CurrentPlayer()) {
+        player->CustomWidth = size.Width;
+        player->CustomHeight = size.Height;
     }
     game.ApplyCustomLevel();
     return true;

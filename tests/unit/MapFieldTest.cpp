@@ -41,7 +41,7 @@ int CountMines(const TGame& game) {
 
 class MapField : public ::testing::Test {
 protected:
-    MapField() { game.CurrentPlayer = &player; }
+    MapField() { host.Player = &player; }
 
     // Opens `file` with a chooser that takes `pick` (or the first name) and counts its calls.
     bool Open(const std::string& file, const std::string& pick = "") {
@@ -335,7 +335,7 @@ TEST(FreedoomMaps, EveryMapOfBothFilesOpensAndShapesAField) {
         TMapHost host;
         TGame game(host);
         TPlayer player("Ann");
-        game.CurrentPlayer = &player;
+        host.Player = &player;
         for (const std::string& name : names) {
             ASSERT_TRUE(host.Map.Open(file, [&](const auto&, std::string& chosen) {
                 chosen = name;

@@ -100,8 +100,8 @@ int RunWadCommand(int argc, char** argv, const char* usage) {
             if (!listed) throw TRefusal("\"" + args.File + "\" lists no map " + args.Map);
             const TBlockMap& blocks = *host.Map.MapBlockMap;
             TGame game(host);
-            TPlayer player("");
-            game.CurrentPlayer = &player;
+            TPlayerSettings player("");
+            host.Player = &player;
             game.FieldWidth =
                 args.HaveSize ? args.Width : std::min<int>(blocks.Columns, MaxFieldSize);
             game.FieldHeight =
