@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "dialogs/uHiScore.h"
+#include "dialogs/uMAP.h"
 #include "dialogs/uSelect.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
@@ -105,6 +106,7 @@ void TfrmMain::FormCreate() {
     frmScore = std::make_unique<TfrmScore>(this);
     frmSelect = std::make_unique<TfrmSelect>(
         *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
+    CreateWadWindows();
     try {
         ShowLastPlayerChoice = PlayerList->StartUp();
     } catch (const std::exception& e) {
@@ -227,12 +229,13 @@ void TfrmMain::FormClose() {
     }
     Game->StopClock();
     GameClock.reset();
-    // An open map is released here once maps can be opened.
+    OpenMap.Release();  // without a new game
 }
 
 void TfrmMain::FormDestroy() {
     // The engine frees its own lists; the players go last. Once they are gone the engine sees no
     // current player.
+    frmMAP.reset();
     frmSelect.reset();
     frmScore.reset();
     PlayerList.reset();

@@ -9,10 +9,12 @@
 
 #include "engine/Game.h"
 #include "players/PlayerList.h"
+#include "wad/MapField.h"
 #include "window/ImageList.h"
 
 class QAction;
 class QActionGroup;
+class QFileDialog;
 class QMenu;
 class QMouseEvent;
 class QTimer;
@@ -22,6 +24,7 @@ class TPaintBox;
 class TShape;
 class TSpeedButton;
 class TStatusBar;
+class TfrmMAP;
 class TfrmScore;
 class TfrmSelect;
 
@@ -36,6 +39,7 @@ public:
     TPlayerList& players() { return *PlayerList; }
     TfrmScore& scoreWindow() { return *frmScore; }
     TfrmSelect& selectWindow() { return *frmSelect; }
+    TfrmMAP& mapWindow() { return *frmMAP; }
 
     // ---- the form ----
     TBevelPanel* pnlBla = nullptr;
@@ -50,6 +54,7 @@ public:
     TPaintBox* pbGame = nullptr;
     TStatusBar* sbarMain = nullptr;
     QTimer* PlayTimer = nullptr;
+    QFileDialog* od = nullptr;  // "Open WAD file"
 
     // ---- the menu ----
     QMenu* Game1 = nullptr;
@@ -89,7 +94,8 @@ public:
     void ApplyPlayerToWindow();
     void ApplyAlwaysOnTop();
     void ApplyStatusBar();
-    void ApplySkin() {}  // the built-in sets stay current until skins exist
+    // Releases an open map and offers the WAD commands under "<Doom>" only.
+    void ApplySkin();
     void ApplyCustomLevel();
     // "Kestrove", or the current player's name followed by " - Kestrove".
     void SetCaption();
@@ -116,6 +122,17 @@ public:
     void StopGameClock() override;
     void PostToWindowThread(std::function<void()> fn) override;
     TPlayerSettings* CurrentPlayer() const override;
+    bool WadOpen() const override;
+    void ShapeFieldFromMap(TGame& game) override;
+
+    // ---- the open WAD map ----
+    TOpenMap OpenMap;
+    // Opens the file, lets the player choose a map (the map window when there are several) and
+    // selects the custom level at the map's size; a refused file is reported and leaves no map
+    // open.
+    void OpenWadFile(const std::string& fileName);
+    // What the screen leaves for the window, for the field size of a map.
+    TMapScreen MapScreen() const;
 
     // The store's current player, or nullptr before one is chosen; Player() gives a new player's
     // defaults then.
@@ -127,6 +144,8 @@ public:  // menu and form handlers
     void Changeplayer1Click();
     void DumpDEBUGfile1Click();
     void LoadDEBUGfile1Click();
+    void OpenWAD1Click();
+    void CloseWAD1Click();
     void Beginner1Click();
     void Intermediate1Click();
     void Expert1Click();
@@ -166,6 +185,7 @@ protected:
 private:
     void BuildForm();
     void BuildMenu();
+    void CreateWadWindows();
     void AlignControls();
     // Notices gathered before the window could show them (a damaged store, a failed start-up),
     // shown at the next activation.
@@ -178,6 +198,7 @@ private:
     std::unique_ptr<TPlayerList> PlayerList;
     std::unique_ptr<TfrmScore> frmScore;
     std::unique_ptr<TfrmSelect> frmSelect;
+    std::unique_ptr<TfrmMAP> frmMAP;
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
     bool Minimised = false;  // the clock is paused while the window is minimised
