@@ -84,7 +84,10 @@ open_map() {
   timeout 10 xdotool windowfocus --sync "$maps" || true
   for _ in $(seq "$down"); do timeout 10 xdotool key Down; done
   timeout 10 xdotool key Return
-  for _ in $(seq 50); do window_named "Select MAP" >/dev/null 2>&1 || break; sleep 0.1; done
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Select MAP$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
   sleep 0.5
 }
 
