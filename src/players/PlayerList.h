@@ -32,14 +32,14 @@ public:
     TPlayerList(const TPlayerList&) = delete;
     TPlayerList& operator=(const TPlayerList&) = delete;
 
-    const std::filesystem::path& FileName() const { return FileName_; }
+    const std::filesystem::path& FileName() const { return StoreFile; }
 
     // Players in list order: sorted by ComparePlayerNames when loaded, later ones appended.
-    const std::vector<std::unique_ptr<TPlayer>>& Items() const { return Items_; }
-    int Count() const { return static_cast<int>(Items_.size()); }
+    const std::vector<std::unique_ptr<TPlayer>>& Items() const { return Players; }
+    int Count() const { return static_cast<int>(Players.size()); }
     int IndexOf(const TPlayer* player) const;
 
-    TPlayer& Overall() { return *Overall_; }
+    TPlayer& Overall() { return *OverallPlayer; }
     TPlayer* CurrentPlayer = nullptr;
 
     // Replaces the list by every stored player; no player is current afterwards.
@@ -89,12 +89,12 @@ public:
 
 private:
     class TRegistryUse;
-    std::filesystem::path FileName_;
-    std::vector<std::unique_ptr<TPlayer>> Items_;
+    std::filesystem::path StoreFile;
+    std::vector<std::unique_ptr<TPlayer>> Players;
     // Players removed from the list; kept to the end of the run, so no reference to them dangles.
-    std::vector<std::unique_ptr<TPlayer>> Removed_;
-    std::unique_ptr<TPlayer> Overall_;
-    std::string DamageReport_;
+    std::vector<std::unique_ptr<TPlayer>> RemovedPlayers;
+    std::unique_ptr<TPlayer> OverallPlayer;
+    std::string DamageNotices;
 };
 
 // Why the player of that name cannot be deleted while it is the one in use.

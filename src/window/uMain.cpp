@@ -87,21 +87,22 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::FormCreate() {
-    // 1. Counters of the statistics and the analysis verdict start fresh.
+    // The statistics counters and the analysis verdict start fresh.
     Game->ReleaseCount = 1;
     Game->NotSolvable = false;
-    // 2.
+    // The frame as far as it is known before the window is shown; measured again once shown.
     FrameWidth = frameGeometry().width() - width();
-    // 3. The game clock ticks on its own thread.
+    // The game clock ticks on its own thread.
     GameClock = std::make_unique<TMMTimer>();
     GameClock->SetOnTimer([this] { Game->ClockTick(); });
     GameClock->SetInterval(1000);
-    // 4.
+    // Where the skins are looked for.
     SkinsDir = ExeDir() + "SKINS/";
-    // 5. GlyphBitmap is a value member; 6. the engine owns the analysis lists.
+    // The start button shows the normal face; the engine owns the analysis lists.
     ShowFace(Face::Normal);
-    // 7 and 8. Every stored player, and the last one made current with its first game. Without a
-    // last player the field has no size until the player is chosen at the first activation.
+    // Every stored player, and the last one made current and applied, which starts its first
+    // game. Without a last player the field has no size until the player is chosen at the first
+    // activation.
     PlayerList = std::make_unique<TPlayerList>();
     frmScore = std::make_unique<TfrmScore>(this);
     frmSelect = std::make_unique<TfrmSelect>(
@@ -122,9 +123,9 @@ void TfrmMain::FormCreate() {
         ApplyStatusBar();
         LayoutWindow();
     }
-    // 9.
+    // The status bar's one-second timer.
     PlayTimer->start();
-    // 10. The engine owns the open list and the edge list; the run clock starts at zero.
+    // The engine owns the open list and the edge list; the run clock starts at zero.
     Game->RunHours = Game->RunMinutes = Game->RunSeconds = 0;
     pbMinesPaint();
     pbTimePaint();

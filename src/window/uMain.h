@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Game.h"
 #include "players/PlayerList.h"
@@ -201,7 +202,8 @@ private:
     std::unique_ptr<TfrmMAP> frmMAP;
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
-    bool Minimised = false;  // the clock is paused while the window is minimised
+    std::vector<const QImage*> ShownTiles;  // pbGamePaint's tile of every cell, reused
+    bool Minimised = false;                 // the clock is paused while the window is minimised
     bool Closed = false;
     bool Activated = false;
     bool ShownOnce = false;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -214,6 +216,60 @@ TEST_F(PlayerStore, AValueOfAnotherTypeEndsReadingWhereItStands) {
         EXPECT_EQ(p->UseDefaultIcon, c.SkinRead);
         EXPECT_EQ(p->MouseMetrics, c.Expect);
         EXPECT_EQ(p->Sound[7], c.SoundsRead);
+    }
+}
+
+TEST_F(PlayerStore, ReadingStopsAtAnUnreadableValueWhereverItStands) {
+    const std::uint8_t metrics[12] = {6, 0, 0, 0, 9, 0, 0, 0, 3, 0, 0, 0};
+    struct Value {
+        const char* Name;
+        std::string Stored;
+        std::function<bool(const TPlayer&)> Read;  // whether the field holds the stored value
+    };
+    const std::string number = "\"7\"";  // a string where a DWORD belongs
+    // In the order they are read.
+    const Value values[] = {
+        {"LastSize", "dword:00000001", nullptr},  // 0 whenever reading ends early
+        {"CustomHeight", "dword:00000011", [](auto& p) { return p.CustomHeight == 17; }},
+        {"CustomWidth", "dword:00000012", [](auto& p) { return p.CustomWidth == 18; }},
+        {"CustomNum", "dword:00000013", [](auto& p) { return p.CustomNum == 19; }},
+        {"CenterWindow", "dword:00000001", [](auto& p) { return p.CenterWindow; }},
+        {"Marks", "dword:00000001", [](auto& p) { return p.Marks; }},
+        {"AlwaysOnTop", "dword:00000001", [](auto& p) { return p.AlwaysOnTop; }},
+        {"SkinName", "\"Moss\"", [](auto& p) { return p.SkinName == "Moss"; }},
+        {"WADDir", "\"/w\"", [](auto& p) { return p.WADDir == "/w"; }},
+        {"IconModule", "\"i\"", [](auto& p) { return p.IconModule == "i"; }},
+        {"ClickStartsNewGame", "dword:00000001", [](auto& p) { return p.ClickStartsNewGame; }},
+        {"SoundON", "dword:00000001", [](auto& p) { return p.SoundON; }},
+        {"OpenChunk", "dword:00000001", [](auto& p) { return p.OpenChunk; }},
+        {"StatusBar", "dword:00000001", [](auto& p) { return p.StatusBar; }},
+        {"ErrorCorrection", "dword:00000001", [](auto& p) { return p.ErrorCorrection; }},
+        {"UseSolveable", "dword:00000001", [](auto& p) { return p.UseSolveable; }},
+        {"DisplayStatus", "dword:00000001", [](auto& p) { return p.DisplayStatus; }},
+        {"RightClose", "dword:00000001", [](auto& p) { return p.RightClose; }},
+        {"UseDefaultIcon", "dword:00000001", [](auto& p) { return p.UseDefaultIcon; }},
+        {"MouseMetrics", Hex(metrics, 12),
+         [](auto& p) {
+             return p.MouseMetrics == TMouseMetrics{6, 9, 3};
+         }},
+        {"Sound0", "dword:00000001", [](auto& p) { return p.Sound[0]; }},
+    };
+    for (std::size_t bad = 0; bad < std::size(values); ++bad) {
+        SCOPED_TRACE(values[bad].Name);
+        std::string key;
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            const bool text = values[i].Stored.front() == '"';
+            const std::string unreadable = text || i == 19 ? "dword:00000001" : number;
+            key += ValueLine(values[i].Name, i == bad ? unreadable : values[i].Stored);
+        }
+        WriteStore(kPlayersKey + "Ann]\n" + key + "\n");
+        TPlayerList list;
+        list.LoadPlayers();
+        ASSERT_EQ(list.Count(), 1);
+        const TPlayer& p = *list.Items()[0];
+        EXPECT_EQ(p.LastSize, 0);
+        for (std::size_t i = 1; i < std::size(values); ++i)
+            EXPECT_EQ(values[i].Read(p), i < bad) << values[i].Name;
     }
 }
 
