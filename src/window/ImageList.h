@@ -22,20 +22,19 @@ public:
     // hold draws nothing. Both images are 32-bit RGB, so this is a plain row copy.
     void Draw(QImage& target, int x, int y, int index) const;
 
-    // The same list with every pixel pulled toward red.
-    TImageList RedTinted() const;
-
 private:
     std::vector<QImage> Images;
     int ImageWidth = 0;
     int ImageHeight = 0;
 };
 
-// The built-in classic sets, loaded once from the program's resources.
+// The built-in sets, loaded once from the program's resources.
 struct TBuiltInImages {
-    TImageList imgMines;    // 16 cell tiles, 16 × 16
-    TImageList imgNumbers;  // 12 counter digits, 13 × 23
-    TImageList imgSmily;    // 5 faces, 17 × 18
-    TImageList imgWAD;      // the cell tiles red-tinted, for cells shaped by a map
+    TImageList imgMines;      // 16 classic cell tiles, 16 × 16
+    TImageList imgNumbers;    // 12 counter digits, 13 × 23
+    TImageList imgSmily;      // 5 classic faces, 17 × 18
+    TImageList imgMinesDoom;  // 16 "<Doom>" cell tiles, 16 × 16
+    TImageList imgSmilyDoom;  // 5 "<Doom>" faces, 16 × 16
+    TImageList imgWAD;  // the "<Doom>" tiles on reddish-brown stone, for cells shaped by a map
 };
 const TBuiltInImages& BuiltInImages();
