@@ -21,6 +21,17 @@ TImageList TImageList::FromResource(const QString& path, int width, int height) 
     return TImageList(strip, width, height);
 }
 
+TImageList TImageList::FromColumn(const QImage& strip, int width, int height, int count) {
+    TImageList list;
+    list.ImageWidth = width;
+    list.ImageHeight = height;
+    if (width <= 0 || height <= 0) return list;
+    const QImage rgb = strip.convertToFormat(QImage::Format_RGB32);
+    list.Images.reserve(count);
+    for (int k = 0; k < count; ++k) list.Images.push_back(rgb.copy(0, k * height, width, height));
+    return list;
+}
+
 const QImage& TImageList::Image(int index) const {
     static const QImage None;
     return Valid(index) ? Images[index] : None;

@@ -10,6 +10,8 @@ public:
     // Cuts a strip into images of width × height, left to right.
     TImageList(const QImage& strip, int width, int height);
     static TImageList FromResource(const QString& path, int width, int height);
+    // Cuts `count` images of width × height from a strip in which they are stacked top to bottom.
+    static TImageList FromColumn(const QImage& strip, int width, int height, int count);
 
     int Count() const { return static_cast<int>(Images.size()); }
     int Width() const { return ImageWidth; }

@@ -13,6 +13,7 @@
 
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
+#include "dialogs/uSkins.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "window/BevelPanel.h"
@@ -51,6 +52,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     CurrentNumbersList = &images.imgNumbers;
     CurrentSmilyList = &images.imgSmily;
     imgWAD = &images.imgWAD;
+    imgSkinSmile = images.imgSmily;  // until a skin folder gives faces of its own
+    CurrentWaveList = &wlSkin;
+    Color = Classic::BtnFace;
 
     BuildForm();
     BuildMenu();
@@ -85,6 +89,7 @@ void TfrmMain::FormCreate() {
     PlayerList = std::make_unique<TPlayerList>();
     frmScore = std::make_unique<TfrmScore>(this);
     frmSelect = std::make_unique<TfrmSelect>(*PlayerList, *this, this);
+    frmSkins = std::make_unique<TfrmSkins>(this);
     try {
         ShowLastPlayerChoice = PlayerList->StartUp(*this);
     } catch (const std::exception& e) {
@@ -180,6 +185,7 @@ void TfrmMain::FormClose() {
 void TfrmMain::FormDestroy() {
     // The engine frees its own lists; the players go last, after the engine let go of them.
     Game->CurrentPlayer = nullptr;
+    frmSkins.reset();
     frmSelect.reset();
     frmScore.reset();
     PlayerList.reset();

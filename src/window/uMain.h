@@ -5,10 +5,13 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Game.h"
 #include "players/PlayerList.h"
+#include "sound/WaveList.h"
 #include "window/ImageList.h"
 
 class QAction;
@@ -24,6 +27,7 @@ class TSpeedButton;
 class TStatusBar;
 class TfrmScore;
 class TfrmSelect;
+class TfrmSkins;
 
 class TfrmMain : public QMainWindow, public TGameHost, public TPlayerWindow {
     Q_OBJECT
@@ -36,6 +40,7 @@ public:
     TPlayerList& players() { return *PlayerList; }
     TfrmScore& scoreWindow() { return *frmScore; }
     TfrmSelect& selectWindow() { return *frmSelect; }
+    TfrmSkins& skinsWindow() { return *frmSkins; }
 
     // ---- the form ----
     TBevelPanel* pnlBla = nullptr;
@@ -71,6 +76,12 @@ public:
     const TImageList* imgWAD = nullptr;
     QImage GlyphBitmap;  // the face last given to the start button
 
+    // ---- skins ----
+    TImageList imgSkinMine, imgSkinNum, imgSkinSmile;  // the strips of a skin folder
+    TWaveList wlDoom, wlSkin;
+    TWaveList* CurrentWaveList = nullptr;
+    bool DefaultSkinActive = false;
+    QColor Color;  // the window's background, as the skin gives it
     std::string SkinsDir;
     int FrameWidth = 0;  // outer width minus client width
     bool ShowLastPlayerChoice = false;
@@ -89,7 +100,7 @@ public:
     // ---- TPlayerWindow: what selecting a player changes here ----
     void SetCurrentPlayer(TPlayer* player) override;
     void SetOptionCheck(TOptionItem item, bool checked) override;
-    void ApplySkin() override {}  // the built-in sets stay current until skins exist
+    void ApplySkin() override;
     void ApplyCustomLevel() override;
     void SetCaption(const std::string& caption) override;
 
@@ -115,8 +126,20 @@ public:
     void StopGameClock() override;
     void PostToWindowThread(std::function<void()> fn) override;
 
+    // ---- applying a skin ----
+    // Loads strip `baseName` of the current skin folder into skinList and makes it current, or
+    // makes defaultList current when the strip is missing or unusable.
+    void LoadSkinBitmap(int tileWidth, int tileHeight, int tileCount, const TImageList& defaultList,
+                        const TImageList*& currentList, TImageList& skinList, const char* baseName);
+    // Appends the wave file at path to wlSkin, or an empty wave when there is none.
+    void AddSkinWave(const std::string& path);
+    // The background of the window and its panels, from a colour value of a skin.
+    void SetSkinColor(std::int32_t color);
+
 public:  // menu and form handlers
     void New1Click();
+    void CloseWAD1Click();
+    void Skins1Click();
     void Changeplayer1Click();
     void DumpDEBUGfile1Click();
     void LoadDEBUGfile1Click();
@@ -168,6 +191,9 @@ private:
     std::unique_ptr<TPlayerList> PlayerList;
     std::unique_ptr<TfrmScore> frmScore;
     std::unique_ptr<TfrmSelect> frmSelect;
+    std::unique_ptr<TfrmSkins> frmSkins;
+    std::vector<std::string> InvalidStrips;  // found by the skin application under way
+    std::set<std::string> ReportedStrips;    // strip files the player has been told about
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
     bool PaintingField = false;  // pbGamePaint is redrawing every cell; one update at the end

@@ -109,7 +109,8 @@ void TfrmMain::BuildMenu() {
     Changeplayer1 = item(Game1, "Changeplayer1", "Change &player...", QKeySequence(Qt::Key_F3),
                          &TfrmMain::Changeplayer1Click);
     OpenWAD1 = item(Game1, "OpenWAD1", "&Open WAD...", QKeySequence(Qt::CTRL | Qt::Key_W), nullptr);
-    CloseWAD1 = item(Game1, "CloseWAD1", "Clo&se WAD", {}, nullptr);
+    CloseWAD1 = item(Game1, "CloseWAD1", "Clo&se WAD", {}, &TfrmMain::CloseWAD1Click);
+    CloseWAD1->setEnabled(false);  // "<Doom>" enables it
     separator(Game1);
     DumpDEBUGfile1 =
         item(Game1, "DumpDEBUGfile1", "&Dump DEBUG file", {}, &TfrmMain::DumpDEBUGfile1Click);
@@ -141,7 +142,8 @@ void TfrmMain::BuildMenu() {
     Exit1 = item(Game1, "Exit1", "E&xit", {}, &TfrmMain::Exit1Click);
 
     Options1 = Named(bar->addMenu(QStringLiteral("&Options")), "Options1");
-    Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+    Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S),
+                  &TfrmMain::Skins1Click);
     Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
     Systemtray1 = item(Options1, "Systemtray1", "System &tray...", {}, nullptr);
     separator(Options1);
