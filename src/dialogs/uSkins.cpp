@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "dialogs/uHiScore.h"
 #include "platform/CaseFold.h"
 #include "platform/FileSearch.h"
 #include "platform/Paths.h"
 #include "skins/SkinFolder.h"
+#include "window/DialogFrame.h"
 
 TfrmSkins::TfrmSkins(QWidget* parent) : QDialog(parent) {
     SetUpPlayersDialog(*this, "frmSkins", "Skins", 250, 64);

@@ -33,7 +33,7 @@ void TfrmMain::ApplySkin() {
     DefaultSkinActive = false;
 
     const TBuiltInImages& images = BuiltInImages();
-    const std::string& name = Game->Player().SkinName;
+    const std::string& name = Player().SkinName;
     InvalidStrips.clear();
     switch (SkinKindOf(name)) {
         case TSkinKind::Default:
@@ -91,7 +91,7 @@ void TfrmMain::LoadSkinBitmap(int tileWidth, int tileHeight, int tileCount,
                               const TImageList& defaultList, const TImageList*& currentList,
                               TImageList& skinList, const char* baseName) {
     const TSkinStrip strip{baseName, tileWidth, tileHeight, tileCount};
-    const std::string folder = SkinFolderPath(SkinsDir, Game->Player().SkinName);
+    const std::string folder = SkinFolderPath(SkinsDir, Player().SkinName);
     switch (LoadSkinStrip(SkinFilePath(folder, strip.FileName()), strip, skinList)) {
         case TStripLoad::Loaded:
             currentList = &skinList;
@@ -133,9 +133,9 @@ void TfrmMain::CloseWAD1Click() {
 
 void TfrmMain::Skins1Click() {
     frmSkins->SkinsDir = SkinsDir;
-    frmSkins->SkinName = Game->Player().SkinName;
+    frmSkins->SkinName = Player().SkinName;
     if (frmSkins->exec() != QDialog::Accepted) return;
-    TPlayer* player = Game->CurrentPlayer;
+    TPlayer* player = Current();
     if (!player) return;  // nobody plays yet: there is no one to keep the choice
     player->SkinName = frmSkins->cmbSkins->currentText().toStdString();
     ApplySkin();

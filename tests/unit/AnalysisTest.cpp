@@ -34,7 +34,7 @@ TEST_P(AnalysisVerdict, OnBoard) {
     TRecorderHost host;
     TGame game(host);
     TPlayer player("Ann");
-    game.CurrentPlayer = &player;
+    host.Player = &player;
     LoadBoard(game, tc.Board);
     if (tc.MinesLeft != -1000) game.MinesLeft = tc.MinesLeft;
     game.HintX = game.HintY = Unchanged;
@@ -133,7 +133,7 @@ TEST(Analysis, OptionOffRunsNoPassAndNewGameResetsTwoResults) {
     TRecorderHost host;
     TGame game(host);
     TPlayer player("Ann");
-    game.CurrentPlayer = &player;
+    host.Player = &player;
     LoadBoard(game, WithInterior("*.*.."));
     game.AnalyseField();
     ASSERT_TRUE(game.NotSolvable);
