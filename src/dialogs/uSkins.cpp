@@ -51,7 +51,9 @@ void TfrmSkins::FormShow() {
     cmbSkins->addItem(QString::fromLatin1(DoomSkinName));
     EnumFiles(SkinsDir + "*.*", faDirectory, [this](const std::string&, const TSearchRec& entry) {
         if (entry.Name == "." || entry.Name == "..") return;
-        cmbSkins->addItem(QString::fromStdString(FileBaseName(entry.Name)));
+        // A folder whose name is all extension (".old") would be an empty item.
+        const std::string name = FileBaseName(entry.Name);
+        if (!name.empty()) cmbSkins->addItem(QString::fromStdString(name));
     });
     const std::string wanted = text::FoldCase(SkinName);
     int selected = -1;

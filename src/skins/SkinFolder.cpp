@@ -71,7 +71,7 @@ std::optional<TBmpSize> ReadBmpSize(const std::string& path) {
     const std::uint32_t headerSize = U32(h + 14);
 
     std::int64_t width = 0, height = 0;
-    std::uint32_t planes = 0, bits = 0, compression = 0;
+    std::uint32_t planes = 0, bits = 0, compression = 0, coloursUsed = 0;
     if (headerSize == 12) {  // the old core header: 16-bit sizes, no compression
         width = U16(h + 18);
         height = static_cast<std::int16_t>(U16(h + 20));
@@ -83,6 +83,7 @@ std::optional<TBmpSize> ReadBmpSize(const std::string& path) {
         planes = U16(h + 26);
         bits = U16(h + 28);
         compression = U32(h + 30);
+        coloursUsed = U32(h + 46);
     } else {
         return std::nullopt;
     }
@@ -97,12 +98,18 @@ std::optional<TBmpSize> ReadBmpSize(const std::string& path) {
     const bool valid = compression == 0 || (compression == 1 && bits == 8 && !topDown) ||
                        (compression == 2 && bits == 4 && !topDown) ||
                        (compression == 3 && (bits == 16 || bits == 32));
-    if (!valid || pixelOffset < 14 + headerSize || pixelOffset > fileSize) return std::nullopt;
-    if (compression == 0 || compression == 3) {
-        const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-        if (pixelOffset + rowBytes * static_cast<std::uint64_t>(height) > fileSize)
-            return std::nullopt;
+    if (!valid) return std::nullopt;
+    // The palette (or the three masks of bit fields after the short header) must be there whole,
+    // and at least the first byte of the pixels; rows cut short after that load as far as they go.
+    std::uint64_t tables = 0;
+    if (bits <= 8) {
+        const std::uint64_t colours = coloursUsed ? coloursUsed : 1u << bits;
+        if (colours > (1u << bits)) return std::nullopt;
+        tables = colours * (headerSize == 12 ? 3 : 4);
+    } else if (compression == 3 && headerSize == 40) {
+        tables = 12;
     }
+    if (14 + headerSize + tables > fileSize || pixelOffset >= fileSize) return std::nullopt;
     return TBmpSize{static_cast<int>(width), static_cast<int>(height)};
 }
 

@@ -82,7 +82,8 @@ TColorValue DecodeColorValue(std::int32_t value);
 
 // Width and height of a BMP file from its header (the height as a positive number for a top-down
 // bitmap); nothing when the file is not a bitmap the game can load: no "BM" signature, a header of
-// an unknown form or with impossible values, or uncompressed pixels the file is too short to hold.
+// an unknown form or with impossible values, a palette cut short, or no pixels at all. (Rows cut
+// short load as far as they go.)
 struct TBmpSize {
     int Width = 0, Height = 0;
 };
