@@ -14,6 +14,7 @@
 #include "dialogs/uHiScore.h"
 #include "dialogs/uMAP.h"
 #include "dialogs/uSelect.h"
+#include "dialogs/uSkins.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "players/WonGame.h"
@@ -71,6 +72,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     CurrentNumbersList = &images.imgNumbers;
     CurrentSmilyList = &images.imgSmily;
     imgWAD = &images.imgWAD;
+    imgSkinSmile = images.imgSmily;  // until a skin folder gives faces of its own
+    CurrentWaveList = &wlSkin;
+    Color = Classic::BtnFace;
 
     BuildForm();
     BuildMenu();
@@ -107,6 +111,7 @@ void TfrmMain::FormCreate() {
     frmScore = std::make_unique<TfrmScore>(this);
     frmSelect = std::make_unique<TfrmSelect>(
         *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
+    frmSkins = std::make_unique<TfrmSkins>(this);
     CreateWadWindows();
     try {
         ShowLastPlayerChoice = PlayerList->StartUp();
@@ -236,6 +241,7 @@ void TfrmMain::FormClose() {
 void TfrmMain::FormDestroy() {
     // The engine frees its own lists; the players go last. Once they are gone the engine sees no
     // current player.
+    frmSkins.reset();
     frmMAP.reset();
     frmSelect.reset();
     frmScore.reset();

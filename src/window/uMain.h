@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Game.h"
 #include "players/PlayerList.h"
+#include "sound/WaveList.h"
 #include "wad/MapField.h"
 #include "window/ImageList.h"
 
@@ -28,6 +30,7 @@ class TStatusBar;
 class TfrmMAP;
 class TfrmScore;
 class TfrmSelect;
+class TfrmSkins;
 
 class TfrmMain : public QMainWindow, public TGameHost {
     Q_OBJECT
@@ -41,6 +44,7 @@ public:
     TfrmScore& scoreWindow() { return *frmScore; }
     TfrmSelect& selectWindow() { return *frmSelect; }
     TfrmMAP& mapWindow() { return *frmMAP; }
+    TfrmSkins& skinsWindow() { return *frmSkins; }
 
     // ---- the form ----
     TBevelPanel* pnlBla = nullptr;
@@ -77,7 +81,13 @@ public:
     const TImageList* imgWAD = nullptr;
     QImage GlyphBitmap;  // the face last given to the start button
 
-    // Kept for the skins and the custom window, which read them once they exist.
+    // ---- skins ----
+    TImageList imgSkinMine, imgSkinNum, imgSkinSmile;  // the strips of a skin folder
+    TWaveList wlDoom, wlSkin;
+    TWaveList* CurrentWaveList = nullptr;
+    bool DefaultSkinActive = false;
+    QColor Color;  // the window's background, as the skin gives it
+    // Kept for the skins and the custom window.
     std::string SkinsDir;
     int FrameWidth = 0;  // outer width minus client width
     bool ShowLastPlayerChoice = false;
@@ -95,7 +105,6 @@ public:
     void ApplyPlayerToWindow();
     void ApplyAlwaysOnTop();
     void ApplyStatusBar();
-    // Releases an open map and offers the WAD commands under "<Doom>" only.
     void ApplySkin();
     void ApplyCustomLevel();
     // "Kestrove", or the current player's name followed by " - Kestrove".
@@ -140,8 +149,19 @@ public:
     TPlayer* Current() const;
     const TPlayer& Player() const;
 
+    // ---- applying a skin ----
+    // Loads strip `baseName` of the current skin folder into skinList and makes it current, or
+    // makes defaultList current when the strip is missing or unusable.
+    void LoadSkinBitmap(int tileWidth, int tileHeight, int tileCount, const TImageList& defaultList,
+                        const TImageList*& currentList, TImageList& skinList, const char* baseName);
+    // Appends the wave file at path to wlSkin, or an empty wave when there is none.
+    void AddSkinWave(const std::string& path);
+    // The background of the window and its panels, from a colour value of a skin.
+    void SetSkinColor(std::int32_t color);
+
 public:  // menu and form handlers
     void New1Click();
+    void Skins1Click();
     void Changeplayer1Click();
     void DumpDEBUGfile1Click();
     void LoadDEBUGfile1Click();
@@ -200,6 +220,9 @@ private:
     std::unique_ptr<TfrmScore> frmScore;
     std::unique_ptr<TfrmSelect> frmSelect;
     std::unique_ptr<TfrmMAP> frmMAP;
+    std::unique_ptr<TfrmSkins> frmSkins;
+    std::vector<std::string> InvalidStrips;  // found by the skin application under way
+    std::set<std::string> ReportedStrips;    // strip files the player has been told about
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
     std::vector<const QImage*> ShownTiles;  // pbGamePaint's tile of every cell, reused

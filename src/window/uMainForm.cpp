@@ -145,7 +145,8 @@ void TfrmMain::BuildMenu() {
     Exit1 = item(Game1, "Exit1", "E&xit", {}, &TfrmMain::Exit1Click);
 
     Options1 = Named(bar->addMenu(QStringLiteral("&Options")), "Options1");
-    Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+    Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S),
+                  &TfrmMain::Skins1Click);
     Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
     Systemtray1 = item(Options1, "Systemtray1", "System &tray...", {}, nullptr);
     separator(Options1);

@@ -73,16 +73,3 @@ void TfrmMain::OpenWadFile(const std::string& fileName) {
 void TfrmMain::CloseWAD1Click() {
     if (OpenMap.Release()) New1Click();
 }
-
-// Stands in for the skin's application until the skins are applied here: the WAD commands are
-// offered under "<Doom>" only, and a change of skin releases an open map first.
-void TfrmMain::ApplySkin() {
-    OpenWAD1->setEnabled(false);
-    CloseWAD1Click();
-    CloseWAD1->setEnabled(false);
-    if (Player().SkinName == "<Doom>") {
-        OpenWAD1->setEnabled(true);
-        CloseWAD1->setEnabled(true);
-    }
-    pbGame->update();
-}

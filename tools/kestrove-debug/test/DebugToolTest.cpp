@@ -15,6 +15,7 @@
 
 #include "support/Board.h"
 #include "support/RecorderHost.h"
+#include "support/SkinFixture.h"
 #include "support/WadFiles.h"
 
 extern char** environ;
@@ -302,5 +303,56 @@ TEST_F(Inspector, ReadsTheFreedoomMaps) {
     EXPECT_NE(line.find_first_of("123456789"), std::string::npos) << line;
     std::getline(lines, line);
     EXPECT_EQ(line, "grid: 20 x 28");
+}
+
+TEST_F(Inspector, ReadsASkinFolderAsTheGameDoes) {
+    const fs::path skin = Dir / "Broken";
+    auto write = [&](const char* name, const auto& bytes) {
+        std::ofstream(skin / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    };
+    fs::create_directories(skin);
+    write("mines.bmp", MakeStrip(16, 16, 16, 1));  // one row too many
+    write("SMILES.BMP", MakeStrip(17, 18, 5));
+    write("Numbers.Bmp", std::string("not a bitmap"));
+    write("Start.wav", MakeRamp(100));
+    write("NOWAY.WAV", std::string("RIFF...."));
+    write("data.ini", std::string("[Colors]\nBaseColorR=255\nBaseColorG=0\nBaseColorB=0\n"));
+    TRun run = Run({"--skin", skin.string()});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out,
+              "strip: MINES invalid 16x257 (want 16x256)\n"
+              "strip: SMILES ok\n"
+              "strip: NUMBERS invalid, not a bitmap (want 13x276)\n"
+              "wave: start ok bytes=144\n"
+              "wave: noway invalid\n"
+              "wave: setmine missing\nwave: single missing\nwave: double missing\n"
+              "wave: dead missing\nwave: besttime missing\nwave: victory missing\n"
+              "color: 255,0,0\n");
+
+    // Only R: the value names a system colour by its low byte.
+    write("data.ini", std::string("[Colors]\nBaseColorR=192\n"));
+    run = Run({"--skin", skin.string() + "/"});
+    EXPECT_NE(run.Out.find("\ncolor: system 192\n"), std::string::npos) << run.Out;
+
+    fs::create_directories(Dir / "Empty");
+    run = Run({"--skin=" + (Dir / "Empty").string()});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind("strip: MINES missing\nstrip: SMILES missing\n", 0), 0u) << run.Out;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 12);
+    EXPECT_NE(run.Out.find("wave: victory missing\ncolor: default\n"), std::string::npos);
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--skin", (Dir / "Nowhere").string()},
+          std::vector<std::string>{"--skin", (skin / "SMILES.BMP").string()},
+          std::vector<std::string>{"--skin"}, std::vector<std::string>{"--skin", ""},
+          std::vector<std::string>{"--skin", skin.string(), "DEBUG.BIN"}}) {
+        const TRun refused = Run(args);
+        EXPECT_EQ(refused.Status, 2) << args.back();
+        EXPECT_EQ(refused.Out, "");
+        EXPECT_EQ(std::count(refused.Err.begin(), refused.Err.end(), '\n'), 1) << refused.Err;
+    }
 }
 }  // namespace
