@@ -33,12 +33,12 @@ inline TBytes Words(const std::vector<int>& values) {
     return out;
 }
 
-struct TThingSpec {
+struct TThingAt {
     int X, Y, Type;
 };
-inline TBytes ThingsLump(const std::vector<TThingSpec>& things) {
+inline TBytes ThingsLump(const std::vector<TThingAt>& things) {
     TBytes out;
-    for (const TThingSpec& t : things) {
+    for (const TThingAt& t : things) {
         PutInt16(out, t.X);
         PutInt16(out, t.Y);
         PutInt16(out, 90);  // angle
@@ -48,12 +48,12 @@ inline TBytes ThingsLump(const std::vector<TThingSpec>& things) {
     return out;
 }
 
-struct TVertexSpec {
+struct TVertexAt {
     int X, Y;
 };
-inline TBytes VertexesLump(const std::vector<TVertexSpec>& vertexes) {
+inline TBytes VertexesLump(const std::vector<TVertexAt>& vertexes) {
     TBytes out;
-    for (const TVertexSpec& v : vertexes) {
+    for (const TVertexAt& v : vertexes) {
         PutInt16(out, v.X);
         PutInt16(out, v.Y);
     }
