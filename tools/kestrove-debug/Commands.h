@@ -1,11 +1,13 @@
 #pragma once
-// The inspector's commands. Each lives in its own file and runs on its own arguments: it writes
+// The inspector's commands. Each lives in its own file and runs on its arguments: it writes
 // what it finds to standard output, throws TRefusal (DebugFile.h) with a one-line reason for
 // input it will not work on, and returns the exit status.
 #include <string>
 #include <vector>
 
-using TCommandRun = int (*)(const std::vector<std::string>& args);
+// The help text of the whole tool (main.cpp).
+extern const char* const Usage;
 
-// kestrove-debug FILE ...: the position in a DEBUG.BIN (Position.cpp). Also --help.
+// kestrove-debug FILE ...: the position in a DEBUG.BIN; --skin DIR: a skin folder; --help
+// (Position.cpp). The WAD command is in WadMaps.h.
 int RunPositionCommand(const std::vector<std::string>& args);

@@ -12,57 +12,11 @@
 #include "Commands.h"
 #include "DebugFile.h"
 #include "Moves.h"
+#include "SkinCheck.h"
 #include "engine/Game.h"
 #include "engine/NullHost.h"
 
 namespace {
-const char* const Usage =
-    "Usage: kestrove-debug FILE [--width N] [--options LIST] [--play \"MOVES\"] [--out OUT.BIN]\n"
-    "       kestrove-debug --help\n"
-    "\n"
-    "Loads FILE, a DEBUG.BIN written by Kestrove 2000 (\"-\": standard input), as a game in\n"
-    "progress, runs the deduction analysis as the release that led to the position would have,\n"
-    "prints the board and ends with\n"
-    "  verdict: NotSolvable=<0|1> SolveReason=<0..3> HintX=<n> HintY=<n>\n"
-    "  report: <the text a loss would show now, or none>\n"
-    "\n"
-    "Options:\n"
-    "  --width N       columns of the field; needed for a Custom level (the presets know theirs)\n"
-    "  --options LIST  comma-separated settings of the player: marks, errorcorrection, nosolve\n"
-    "                  (without them: no \"?\" marks, no error correction, \"Save if not "
-    "solveable\" on)\n"
-    "  --play \"MOVES\"  mouse events in cell coordinates, separated by spaces, handed to the "
-    "game's\n"
-    "                  press, move and release handling:\n"
-    "                    down:B:C,R  a press; B = the buttons held after it, from L, R, M (e.g. "
-    "down:LR:4,2)\n"
-    "                    move:C,R    the pointer moves to column C, row R\n"
-    "                    up:C,R      a release\n"
-    "                    L:C,R  R:C,R  C:C,R   a left click, a right click, a chord (both "
-    "buttons)\n"
-    "                  After the moves the board is followed by the lines\n"
-    "                    state: GameState=.. MinesLeft=.. SafeLeft=.. UnresolvedCount=.. "
-    "UsefulClicks=.. ReleaseCount=..\n"
-    "                    sounds: <the sound events raised, in order, or none>\n"
-    "                    messages: <the texts of the message boxes shown, separated by \" | \", or "
-    "none>\n"
-    "                  A game won here only raises the \"Victory\" sound (no best time is kept); a "
-    "new\n"
-    "                  game started by the moves places its mines from a fixed seed.\n"
-    "  --out OUT.BIN   write the resulting position as a DEBUG.BIN\n"
-    "  --help          this text\n"
-    "\n"
-    "Board: one line per row, one character per cell:\n"
-    "  .  covered, no mine          *  covered, mine\n"
-    "  f  flag, no mine             F  flag on a mine\n"
-    "  ?  \"?\" mark, no mine         !  \"?\" mark on a mine\n"
-    "  0-8  opened cell showing its number (0: empty)\n"
-    "  X  the exploded mine         w  wrong flag (a flag on a cell without a mine, after a loss)\n"
-    "  m  a mine shown after a loss   p  a pressed \"?\" (a look the game never stores)\n"
-    "\n"
-    "Exit status: 0 when done, 2 when the file, an option or a move is refused (the reason is one\n"
-    "line on standard error) or the output file cannot be written.\n";
-
 // The engine's window: draws nothing, keeps the sounds and the message boxes in order.
 class TInspectorHost : public TNullHost {
 public:
@@ -83,6 +37,7 @@ struct TArguments {
     std::string Moves;
     std::string Out;
     bool Help = false;
+    std::string Skin;
 };
 
 int ParseWidth(const std::string& text) {
@@ -144,6 +99,9 @@ TArguments ParseArguments(const std::vector<std::string>& argv) {
         } else if (arg == "--play") {
             args.Play = true;
             args.Moves = takeValue();
+        } else if (arg == "--skin") {
+            args.Skin = takeValue();
+            if (args.Skin.empty()) throw TRefusal("--skin needs a folder");
         } else if (arg == "--out") {
             args.Out = takeValue();
             if (args.Out.empty()) throw TRefusal("--out needs a file name");
@@ -156,7 +114,9 @@ TArguments ParseArguments(const std::vector<std::string>& argv) {
             haveFile = true;
         }
     }
-    if (!args.Help && !haveFile) throw TRefusal("no FILE given (see --help)");
+    if (!args.Skin.empty() && haveFile)
+        throw TRefusal("--skin reads a skin folder, not a FILE as well (see --help)");
+    if (!args.Help && !haveFile && args.Skin.empty()) throw TRefusal("no FILE given (see --help)");
     return args;
 }
 
@@ -241,6 +201,11 @@ int Run(const TArguments& args) {
     if (args.Help) {
         std::cout << Usage;
         return 0;
+    }
+    if (!args.Skin.empty()) {
+        PrintSkinReport(args.Skin, std::cout);
+        std::cout.flush();
+        return std::cout ? 0 : 2;
     }
     std::vector<TMouseEvent> events;
     if (args.Play) events = ParseMoves(args.Moves);

@@ -1,36 +1,87 @@
-// kestrove-debug: examines the game's files outside the game. A command named by the first
-// argument runs on the arguments after it; without one, the arguments name a DEBUG.BIN to examine.
-// Whatever is refused ends with one line on standard error and the exit status 2.
-#include <array>
+// kestrove-debug: examines the game's files outside the game. Each command lives in its own file:
+// --wad (WadMaps.cpp) anywhere on the line chooses the WAD maps; otherwise the arguments name a
+// DEBUG.BIN to examine, or a skin folder with --skin (Position.cpp). Whatever is refused ends with
+// one line on standard error and the exit status 2.
 #include <exception>
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Commands.h"
 #include "DebugFile.h"
+#include "WadMaps.h"
 
-namespace {
-struct TCommand {
-    std::string_view Name;  // the first argument, "--name"
-    TCommandRun Run;
-};
-
-// The named commands, each in its own file.
-constexpr std::array<TCommand, 0> NamedCommands{};
-
-int Dispatch(const std::vector<std::string>& args) {
-    for (const TCommand& command : NamedCommands)
-        if (!args.empty() && args[0] == command.Name)
-            return command.Run(std::vector<std::string>(args.begin() + 1, args.end()));
-    return RunPositionCommand(args);
-}
-}  // namespace
+const char* const Usage =
+    "Usage: kestrove-debug FILE [--width N] [--options LIST] [--play \"MOVES\"] [--out OUT.BIN]\n"
+    "       kestrove-debug --skin DIR\n"
+    "       kestrove-debug --wad WADFILE [--map NAME [--size W H]]\n"
+    "       kestrove-debug --help\n"
+    "\n"
+    "Loads FILE, a DEBUG.BIN written by Kestrove 2000 (\"-\": standard input), as a game in\n"
+    "progress, runs the deduction analysis as the release that led to the position would have,\n"
+    "prints the board and ends with\n"
+    "  verdict: NotSolvable=<0|1> SolveReason=<0..3> HintX=<n> HintY=<n>\n"
+    "  report: <the text a loss would show now, or none>\n"
+    "\n"
+    "Options:\n"
+    "  --width N       columns of the field; needed for a Custom level (the presets know theirs)\n"
+    "  --options LIST  comma-separated settings of the player: marks, errorcorrection, nosolve\n"
+    "                  (without them: no \"?\" marks, no error correction, \"Save if not "
+    "solveable\" on)\n"
+    "  --play \"MOVES\"  mouse events in cell coordinates, separated by spaces, handed to the "
+    "game's\n"
+    "                  press, move and release handling:\n"
+    "                    down:B:C,R  a press; B = the buttons held after it, from L, R, M (e.g. "
+    "down:LR:4,2)\n"
+    "                    move:C,R    the pointer moves to column C, row R\n"
+    "                    up:C,R      a release\n"
+    "                    L:C,R  R:C,R  C:C,R   a left click, a right click, a chord (both "
+    "buttons)\n"
+    "                  After the moves the board is followed by the lines\n"
+    "                    state: GameState=.. MinesLeft=.. SafeLeft=.. UnresolvedCount=.. "
+    "UsefulClicks=.. ReleaseCount=..\n"
+    "                    sounds: <the sound events raised, in order, or none>\n"
+    "                    messages: <the texts of the message boxes shown, separated by \" | \", or "
+    "none>\n"
+    "                  A game won here only raises the \"Victory\" sound (no best time is kept); a "
+    "new\n"
+    "                  game started by the moves places its mines from a fixed seed.\n"
+    "  --out OUT.BIN   write the resulting position as a DEBUG.BIN\n"
+    "  --skin DIR      instead of a FILE: reads the skin folder DIR the way the game applies a\n"
+    "                  skin (file names in any letter case) and prints one line for each of its\n"
+    "                  pieces:\n"
+    "                    strip: NAME ok | missing | invalid WxH (want WxH) | invalid, not a "
+    "bitmap\n"
+    "                    wave: NAME ok bytes=N | missing | invalid\n"
+    "                    color: R,G,B | system N | default\n"
+    "                  Whatever is missing or invalid the game replaces by its default (a silent\n"
+    "                  sound for a wave).\n"
+    "  --help          this text\n"
+    "\n"
+    "Board: one line per row, one character per cell:\n"
+    "  .  covered, no mine          *  covered, mine\n"
+    "  f  flag, no mine             F  flag on a mine\n"
+    "  ?  \"?\" mark, no mine         !  \"?\" mark on a mine\n"
+    "  0-8  opened cell showing its number (0: empty)\n"
+    "  X  the exploded mine         w  wrong flag (a flag on a cell without a mine, after a loss)\n"
+    "  m  a mine shown after a loss   p  a pressed \"?\" (a look the game never stores)\n"
+    "\n"
+    "With --wad, reads a DOOM-format WAD file instead: without --map it lists the file's maps, "
+    "one\n"
+    "per line; with --map NAME it prints the field the map shapes at W columns by H rows (1 to\n"
+    "201; without --size the map's own block grid, up to 201), one line per row:\n"
+    "  .  plain cell    #  cell marked by the map's outline    *  a mine (a monster or a start)\n"
+    "then the lines\n"
+    "  mines: <the number of mines>\n"
+    "  grid: <block columns> x <block rows>\n"
+    "\n"
+    "Exit status: 0 when done, 2 when the file, an option or a move is refused (the reason is one\n"
+    "line on standard error) or the output file cannot be written.\n";
 
 int main(int argc, char** argv) {
     try {
-        return Dispatch(std::vector<std::string>(argv + 1, argv + argc));
+        if (IsWadCommand(argc, argv)) return RunWadCommand(argc, argv, Usage);
+        return RunPositionCommand(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {
         std::cerr << "kestrove-debug: " << e.what() << '\n';
     } catch (...) {
