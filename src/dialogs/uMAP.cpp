@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "window/DialogFrame.h"
+#include "window/HandlerGuard.h"
 
 TfrmMAP::TfrmMAP(QWidget* parent) : QDialog(parent) {
     SetUpPlayersDialog(*this, "frmMAP", "Select MAP", 185, 233);
@@ -12,7 +13,8 @@ TfrmMAP::TfrmMAP(QWidget* parent) : QDialog(parent) {
     lb->setObjectName(QStringLiteral("lb"));
     lb->setGeometry(8, 8, 169, 186);
     lb->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(lb, &QListWidget::itemDoubleClicked, this, &TfrmMAP::lbDblClick);
+    connect(lb, &QListWidget::itemDoubleClicked, this,
+            Guarded<QListWidgetItem*>(this, [this](QListWidgetItem* item) { lbDblClick(item); }));
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -54,5 +56,7 @@ int TfrmMAP::FormClose(int result) const {
 }
 
 void TfrmMAP::done(int result) {
-    QDialog::done(FormClose(result));
+    int closing = QDialog::Rejected;
+    RunGuarded(this, [&] { closing = FormClose(result); });
+    QDialog::done(closing);
 }

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "skins/SkinFolder.h"
 #include "window/DialogFrame.h"
+#include "window/HandlerGuard.h"
 
 TfrmSkins::TfrmSkins(QWidget* parent) : QDialog(parent) {
     SetUpPlayersDialog(*this, "frmSkins", "Skins", 250, 64);
@@ -33,7 +34,7 @@ TfrmSkins::TfrmSkins(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmSkins::showEvent(QShowEvent* event) {
-    FormShow();
+    RunGuarded(this, [this] { FormShow(); });
     QDialog::showEvent(event);
     const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
     if (display) {
