@@ -1,6 +1,7 @@
 #pragma once
 // Builds small Windows module images (PE32, one resource section) that carry icons, for the
 // tests of reading a module's first icon.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -102,7 +103,8 @@ inline Bytes Module(const Node& resources) {
     Put32(image, header + 12, SectionRva);
     Put32(image, header + 16, static_cast<std::uint32_t>(section.size()));
     Put32(image, header + 20, SectionFileOffset);
-    image.insert(image.end(), section.begin(), section.end());
+    image.resize(SectionFileOffset + section.size());
+    std::copy(section.begin(), section.end(), image.begin() + SectionFileOffset);
     return image;
 }
 
