@@ -47,6 +47,29 @@ void TImageList::Draw(QImage& target, int x, int y, int index) const {
     }
 }
 
+TImageWriter::TImageWriter(QImage& target) : Target(target) {
+    if (target.format() != QImage::Format_RGB32) return;
+    Bits = target.bits();
+    Stride = target.bytesPerLine();
+    Width = target.width();
+    Height = target.height();
+}
+
+bool TImageWriter::DrawCellRows(const std::vector<const QImage*>& tiles, int columns, int rows) {
+    if (!Bits || columns < 0 || rows < 0 || 16 * columns > Width || 16 * rows > Height ||
+        tiles.size() < static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
+        return false;
+    for (int r = 0; r < rows; ++r) {
+        const QImage* const* row = tiles.data() + static_cast<std::ptrdiff_t>(r) * columns;
+        for (int y = 0; y < 16; ++y) {
+            uchar* to = Bits + (16 * r + y) * Stride;
+            for (int c = 0; c < columns; ++c, to += 64)
+                if (const QImage* tile = row[c]) std::memcpy(to, tile->constScanLine(y), 64);
+        }
+    }
+    return true;
+}
+
 TImageList TImageList::RedTinted() const {
     TImageList tinted = *this;
     for (QImage& image : tinted.Images)

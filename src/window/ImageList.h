@@ -2,6 +2,7 @@
 // An image list: equally sized images cut from one strip, drawn by index.
 #include <QImage>
 #include <QString>
+#include <cstring>
 #include <vector>
 
 class TImageList {
@@ -29,6 +30,40 @@ private:
     std::vector<QImage> Images;
     int ImageWidth = 0;
     int ImageHeight = 0;
+};
+
+// Draws many images of image lists onto one 32-bit RGB image with its pixel rows taken once, for
+// painting a whole field: taking them per image costs a check of the image's sharing each time.
+// Nothing else may write to the target while the writer is in use.
+class TImageWriter {
+public:
+    explicit TImageWriter(QImage& target);
+    // As list.Draw(target, x, y, index).
+    void Draw(const TImageList& list, int x, int y, int index) {
+        const QImage* source = list.Valid(index) ? &list.Image(index) : nullptr;
+        if (source && Bits && list.Width() == 16 && x >= 0 && y >= 0 && x + 16 <= Width &&
+            y + list.Height() <= Height && source->format() == QImage::Format_RGB32) {
+            uchar* to = Bits + y * Stride + x * 4;
+            const uchar* from = source->constBits();
+            const qsizetype fromStride = source->bytesPerLine();
+            for (int row = list.Height(); row > 0; --row, to += Stride, from += fromStride)
+                std::memcpy(to, from, 64);
+        } else {
+            list.Draw(Target, x, y, index);
+        }
+    }
+
+    // Cell tiles of 16 × 16 for a grid of columns × rows cells, tiles[r * columns + c] (nullptr
+    // draws nothing), written pixel row by pixel row, so the target is written front to back.
+    // Every tile must be a 16 × 16 image of an image list; false (nothing drawn) when the grid
+    // does not fit the target.
+    bool DrawCellRows(const std::vector<const QImage*>& tiles, int columns, int rows);
+
+private:
+    QImage& Target;
+    uchar* Bits = nullptr;  // nullptr: not a 32-bit RGB target; every image goes through Draw
+    qsizetype Stride = 0;
+    int Width = 0, Height = 0;
 };
 
 // The built-in classic sets, loaded once from the program's resources.

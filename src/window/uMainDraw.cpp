@@ -11,7 +11,7 @@
 void TfrmMain::DrawTile(int c, int r, int tile, bool fromWadSet) {
     const TImageList* list = fromWadSet ? imgWAD : CurrentMinesList;
     list->Draw(pbGame->Canvas, 16 * c, 16 * r, tile);
-    if (!PaintingField) pbGame->update(16 * c, 16 * r, 16, 16);
+    pbGame->update(16 * c, 16 * r, 16, 16);
 }
 
 // The placement loop runs without returning to the event loop; its sign of activity is painted
@@ -34,14 +34,29 @@ void TfrmMain::DrawFaceOnField(int c, int r, int face) {
     }
 }
 
+// The whole field from the engine's state; the caller asks for the one screen update. The cells'
+// tiles are gathered first and written row by row of pixels.
 void TfrmMain::pbGamePaint() {
     std::lock_guard guard(pbGame->CanvasLock);
-    PaintingField = true;
-    struct TEnd {
-        bool& Flag;
-        ~TEnd() { Flag = false; }
-    } end{PaintingField};
-    Game->DrawAllCells();
+    TImageWriter canvas(pbGame->Canvas);
+    const TImageList& mines = *CurrentMinesList;
+    const TImageList& wad = *imgWAD;
+    const int columns = Game->FieldWidth, rows = Game->FieldHeight;
+    const auto isCellSet = [](const TImageList& list) {
+        return list.Width() == 16 && list.Height() == 16;
+    };
+    if (isCellSet(mines) && isCellSet(wad)) {
+        ShownTiles.assign(static_cast<std::size_t>(columns) * rows, nullptr);
+        Game->ForEachShownTile([&](int c, int r, int tile, bool fromWadSet) {
+            const TImageList& list = fromWadSet ? wad : mines;
+            ShownTiles[static_cast<std::size_t>(r) * columns + c] =
+                list.Valid(tile) ? &list.Image(tile) : nullptr;
+        });
+        if (canvas.DrawCellRows(ShownTiles, columns, rows)) return;
+    }
+    Game->ForEachShownTile([&](int c, int r, int tile, bool fromWadSet) {
+        canvas.Draw(fromWadSet ? wad : mines, 16 * c, 16 * r, tile);
+    });
 }
 
 void TfrmMain::RepaintField() {
