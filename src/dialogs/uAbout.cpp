@@ -6,9 +6,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-#include "dialogs/Centre.h"
-#include "dialogs/uHiScore.h"
 #include "shell/ProgramIcon.h"
+#include "window/DialogFrame.h"
 
 namespace {
 constexpr int ItemHeight = 16;
@@ -95,7 +94,7 @@ void TfrmAbout::ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect,
 
 void TfrmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    CentreOnItsScreen(*this);
+    CentreOnScreen(*this);
 }
 
 void AboutKestrove1Click(TfrmAbout& form) {

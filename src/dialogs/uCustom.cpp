@@ -3,9 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/Centre.h"
 #include "dialogs/NumEdit.h"
-#include "dialogs/uHiScore.h"
+#include "window/DialogFrame.h"
 #include "window/MessageBox.h"
 
 namespace {
@@ -67,7 +66,7 @@ TfrmCustom::~TfrmCustom() = default;
 void TfrmCustom::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    CentreOnItsScreen(*this);
+    CentreOnScreen(*this);
     edtHeight->setFocus();
     edtHeight->selectAll();
 }

@@ -8,9 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/Centre.h"
-#include "dialogs/uHiScore.h"
 #include "shell/ProgramIcon.h"
+#include "window/DialogFrame.h"
 
 namespace {
 template <typename T>
@@ -82,7 +81,7 @@ TPlayer& TfrmSystemtray::Player() {
 void TfrmSystemtray::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    CentreOnItsScreen(*this);
+    CentreOnScreen(*this);
     Button1->setFocus();
 }
 
