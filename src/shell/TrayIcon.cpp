@@ -11,22 +11,27 @@ std::function<bool()>& AvailableHook() {
 
 TTrayIcon::TTrayIcon(QObject* parent) : QObject(parent), Tray(new QSystemTrayIcon(this)) {
     Tray->setObjectName(QStringLiteral("trayicon"));
-    connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
-        switch (why) {
-            case QSystemTrayIcon::Context:
-                emit Clicked(Qt::RightButton);
-                break;
-            case QSystemTrayIcon::MiddleClick:
-                emit Clicked(Qt::MiddleButton);
-                break;
-            case QSystemTrayIcon::Trigger:
-            case QSystemTrayIcon::DoubleClick:
-                emit Clicked(Qt::LeftButton);
-                break;
-            case QSystemTrayIcon::Unknown:
-                break;
-        }
-    });
+    // Queued: a click handler that removes the icon must not do so inside the icon's own mouse
+    // event.
+    connect(
+        Tray, &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason why) {
+            switch (why) {
+                case QSystemTrayIcon::Context:
+                    emit Clicked(Qt::RightButton);
+                    break;
+                case QSystemTrayIcon::MiddleClick:
+                    emit Clicked(Qt::MiddleButton);
+                    break;
+                case QSystemTrayIcon::Trigger:
+                case QSystemTrayIcon::DoubleClick:
+                    emit Clicked(Qt::LeftButton);
+                    break;
+                case QSystemTrayIcon::Unknown:
+                    break;
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 TTrayIcon::~TTrayIcon() = default;

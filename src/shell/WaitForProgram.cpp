@@ -65,7 +65,8 @@ bool RunAndWaitPainting(const std::vector<std::string>& argv) {
     waiter.join();
     qApp->removeEventFilter(&blocker);
 
+    // After the caller has taken what the program changed.
     for (const QPointer<QWidget>& widget : blocker.Closed)
-        if (widget) widget->close();
+        if (widget) QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
     return true;
 }

@@ -11,8 +11,11 @@
 #include <QWindowStateChangeEvent>
 #include <utility>
 
+#include "dialogs/uAbout.h"
+#include "dialogs/uCustom.h"
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
+#include "dialogs/uSystemTray.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "players/WonGame.h"
@@ -106,6 +109,7 @@ void TfrmMain::FormCreate() {
     frmScore = std::make_unique<TfrmScore>(this);
     frmSelect = std::make_unique<TfrmSelect>(
         *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
+    CreateShellWindows();
     try {
         ShowLastPlayerChoice = PlayerList->StartUp();
     } catch (const std::exception& e) {
@@ -211,9 +215,7 @@ void TfrmMain::Besttimes1Click() {
 
 bool TfrmMain::FormKeyDown(int key) {
     if (key != Qt::Key_Escape) return false;
-    // Hides to the tray once the tray exists; until then the window is minimised, which pauses
-    // the clock as any minimise does.
-    showMinimized();
+    HideToTray();
     return true;
 }
 
@@ -234,6 +236,9 @@ void TfrmMain::FormClose() {
 void TfrmMain::FormDestroy() {
     // The engine frees its own lists; the players go last. Once they are gone the engine sees no
     // current player.
+    frmSystemtray.reset();
+    frmAbout.reset();
+    frmCustom.reset();
     frmSelect.reset();
     frmScore.reset();
     PlayerList.reset();
@@ -383,10 +388,10 @@ void TfrmMain::changeEvent(QEvent* event) {
         const bool minimised = windowState().testFlag(Qt::WindowMinimized);
         if (minimised && !Minimised) {
             Minimised = true;
-            Game->PauseClock();
+            PauseClock();
         } else if (!minimised && Minimised) {
             Minimised = false;
-            Game->ResumeClock();
+            ResumeClock();
         }
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (!Activated) {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,13 @@ class TPaintBox;
 class TShape;
 class TSpeedButton;
 class TStatusBar;
+class TTrayIcon;
+class TCustomFieldHost;
+class TfrmAbout;
+class TfrmCustom;
 class TfrmScore;
 class TfrmSelect;
+class TfrmSystemtray;
 
 class TfrmMain : public QMainWindow, public TGameHost {
     Q_OBJECT
@@ -37,6 +43,9 @@ public:
     TPlayerList& players() { return *PlayerList; }
     TfrmScore& scoreWindow() { return *frmScore; }
     TfrmSelect& selectWindow() { return *frmSelect; }
+    TfrmCustom& customWindow() { return *frmCustom; }
+    TfrmSystemtray& systemtrayWindow() { return *frmSystemtray; }
+    TfrmAbout& aboutWindow() { return *frmAbout; }
 
     // ---- the form ----
     TBevelPanel* pnlBla = nullptr;
@@ -51,6 +60,7 @@ public:
     TPaintBox* pbGame = nullptr;
     TStatusBar* sbarMain = nullptr;
     QTimer* PlayTimer = nullptr;
+    TTrayIcon* trayicon = nullptr;  // shown only while the window is hidden in the tray
 
     // ---- the menu ----
     QMenu* Game1 = nullptr;
@@ -146,6 +156,19 @@ public:  // menu and form handlers
     void ToggleOption(QAction* TfrmMain::*item);
     void ShowStatusBarAndLayout();
 
+    // ---- the tray, the custom field, help, the mouse settings, About ----
+    void HideToTray();
+    void trayiconClick(Qt::MouseButton button);
+    void PauseClock();
+    void ResumeClock();
+    void Custom1Click();
+    void Systemtray1Click();
+    void HelpTopics1Click();
+    void Configuremouse1Click();
+    void AboutKestrove1Click();
+    // The desktop's pointer settings program that Configuremouse1Click runs; empty when none.
+    std::function<std::vector<std::string>()> FindMouseSettings;
+
     void pbGameMouseDown(QMouseEvent* event);
     void pbGameMouseMove(QMouseEvent* event);
     void pbGameMouseUp(QMouseEvent* event);
@@ -173,12 +196,19 @@ private:
     void ShowPendingNotices();
     void DrawCounter(TPaintBox& box, std::int64_t value);
     void PlayTimerTimer();
+    void CreateShellWindows();
+    void WatchTray();
 
     std::unique_ptr<TGame> Game;
     std::unique_ptr<TMMTimer> GameClock;
     std::unique_ptr<TPlayerList> PlayerList;
     std::unique_ptr<TfrmScore> frmScore;
     std::unique_ptr<TfrmSelect> frmSelect;
+    std::unique_ptr<TCustomFieldHost> CustomHost;
+    std::unique_ptr<TfrmCustom> frmCustom;
+    std::unique_ptr<TfrmAbout> frmAbout;
+    std::unique_ptr<TfrmSystemtray> frmSystemtray;
+    QTimer* TrayWatch = nullptr;  // brings the window back should the tray go away meanwhile
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
     std::vector<const QImage*> ShownTiles;  // pbGamePaint's tile of every cell, reused
