@@ -166,6 +166,8 @@ public:  // menu and form handlers
     void HelpTopics1Click();
     void Configuremouse1Click();
     void AboutKestrove1Click();
+    // While the window is in the tray: brings it back should the tray have gone away.
+    void WatchTray();
     // The desktop's pointer settings program that Configuremouse1Click runs; empty when none.
     std::function<std::vector<std::string>()> FindMouseSettings;
 
@@ -197,7 +199,6 @@ private:
     void DrawCounter(TPaintBox& box, std::int64_t value);
     void PlayTimerTimer();
     void CreateShellWindows();
-    void WatchTray();
 
     std::unique_ptr<TGame> Game;
     std::unique_ptr<TMMTimer> GameClock;
