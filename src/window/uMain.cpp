@@ -14,7 +14,9 @@
 #include "dialogs/uAbout.h"
 #include "dialogs/uCustom.h"
 #include "dialogs/uHiScore.h"
+#include "dialogs/uMAP.h"
 #include "dialogs/uSelect.h"
+#include "dialogs/uSkins.h"
 #include "dialogs/uSystemTray.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
@@ -73,6 +75,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     CurrentNumbersList = &images.imgNumbers;
     CurrentSmilyList = &images.imgSmily;
     imgWAD = &images.imgWAD;
+    imgSkinSmile = images.imgSmily;  // until a skin folder gives faces of its own
+    CurrentWaveList = &wlSkin;
+    Color = Classic::BtnFace;
 
     BuildForm();
     BuildMenu();
@@ -109,6 +114,8 @@ void TfrmMain::FormCreate() {
     frmScore = std::make_unique<TfrmScore>(this);
     frmSelect = std::make_unique<TfrmSelect>(
         *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
+    frmSkins = std::make_unique<TfrmSkins>(this);
+    CreateWadWindows();
     CreateShellWindows();
     try {
         ShowLastPlayerChoice = PlayerList->StartUp();
@@ -230,7 +237,7 @@ void TfrmMain::FormClose() {
     }
     Game->StopClock();
     GameClock.reset();
-    // An open map is released here once maps can be opened.
+    OpenMap.Release();  // without a new game
 }
 
 void TfrmMain::FormDestroy() {
@@ -239,6 +246,8 @@ void TfrmMain::FormDestroy() {
     frmSystemtray.reset();
     frmAbout.reset();
     frmCustom.reset();
+    frmSkins.reset();
+    frmMAP.reset();
     frmSelect.reset();
     frmScore.reset();
     PlayerList.reset();
