@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Paths.h"
+
 std::string HelpFileName(const std::string& executablePath) {
-    return std::filesystem::path(executablePath).stem().string() + ".txt";
+    return FileBaseName(executablePath) + ".txt";
 }
 
 std::string HelpFileName() {
