@@ -133,7 +133,16 @@ void TSdlSoundOutput::Callback(void* self, std::uint8_t* stream, int length) {
     }
 }
 
+namespace {
+TSoundOutput* Replacement = nullptr;
+}
+
 TSoundOutput& SystemSoundOutput() {
-    static TSdlSoundOutput output;
-    return output;
+    if (Replacement) return *Replacement;
+    static TSdlSoundOutput device;
+    return device;
+}
+
+void SetSystemSoundOutput(TSoundOutput* output) {
+    Replacement = output;
 }

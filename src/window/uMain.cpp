@@ -11,11 +11,15 @@
 #include <QWindowStateChangeEvent>
 #include <utility>
 
+#include "dialogs/SoundOptions.h"
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
+#include "platform/SoundOutput.h"
+#include "sound/uSound.h"
 #include "window/BevelPanel.h"
+#include "window/BuiltInSounds.h"
 #include "window/MessageBox.h"
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
@@ -80,11 +84,18 @@ void TfrmMain::FormCreate() {
     SkinsDir = ExeDir() + "SKINS/";
     // 5. GlyphBitmap is a value member; 6. the engine owns the analysis lists.
     ShowFace(Face::Normal);
+    // The built-in sounds, before a player's skin can make them current.
+    try {
+        ReadBuiltInWaves(wlDoom);
+    } catch (const std::exception& e) {
+        PendingErrors << QString::fromUtf8(e.what());
+    }
     // 7 and 8. Every stored player, and the last one made current with its first game. Without a
     // last player the field has no size until the player is chosen at the first activation.
     PlayerList = std::make_unique<TPlayerList>();
     frmScore = std::make_unique<TfrmScore>(this);
     frmSelect = std::make_unique<TfrmSelect>(*PlayerList, *this, this);
+    frmSound = std::make_unique<TfrmSound>([this] { return Game->CurrentPlayer; }, this);
     try {
         ShowLastPlayerChoice = PlayerList->StartUp(*this);
     } catch (const std::exception& e) {
@@ -150,6 +161,10 @@ void TfrmMain::Changeplayer1Click() {
     ::Changeplayer1Click(*frmSelect);
 }
 
+void TfrmMain::Sound1Click() {
+    ::Sound1Click(*frmSound);
+}
+
 void TfrmMain::Besttimes1Click() {
     frmScore->Players = PlayerList.get();
     ::Besttimes1Click(*frmScore);
@@ -180,6 +195,7 @@ void TfrmMain::FormClose() {
 void TfrmMain::FormDestroy() {
     // The engine frees its own lists; the players go last, after the engine let go of them.
     Game->CurrentPlayer = nullptr;
+    frmSound.reset();
     frmSelect.reset();
     frmScore.reset();
     PlayerList.reset();
@@ -206,8 +222,9 @@ void TfrmMain::ShowInfo(const std::string& text) {
     ShowInfoBox(this, QString::fromStdString(text));
 }
 
-void TfrmMain::PlaySoundEvent(int) {
-    // Silent until the sound banks exist.
+void TfrmMain::PlaySoundEvent(int event) {
+    ::PlaySoundEvent(event, DefaultSkinActive, Game->Player(), *CurrentWaveList,
+                     SystemSoundOutput());
 }
 
 void TfrmMain::RecordBestTime() {

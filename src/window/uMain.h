@@ -9,6 +9,7 @@
 
 #include "engine/Game.h"
 #include "players/PlayerList.h"
+#include "sound/WaveList.h"
 #include "window/ImageList.h"
 
 class QAction;
@@ -24,6 +25,7 @@ class TSpeedButton;
 class TStatusBar;
 class TfrmScore;
 class TfrmSelect;
+class TfrmSound;
 
 class TfrmMain : public QMainWindow, public TGameHost, public TPlayerWindow {
     Q_OBJECT
@@ -70,6 +72,12 @@ public:
     const TImageList* CurrentSmilyList = nullptr;
     const TImageList* imgWAD = nullptr;
     QImage GlyphBitmap;  // the face last given to the start button
+
+    // ---- the sound banks: the built-in one, a skin folder's, and the one events play from ----
+    TWaveList wlDoom;
+    TWaveList wlSkin;
+    TWaveList* CurrentWaveList = &wlDoom;
+    bool DefaultSkinActive = true;  // "<Default>" applied: no event plays a wave
 
     std::string SkinsDir;
     int FrameWidth = 0;  // outer width minus client width
@@ -133,6 +141,7 @@ public:  // menu and form handlers
     void Open8onstart1Click();
     void Errorcorrection1Click();
     void Solveable1Click();
+    void Sound1Click();
 
     void pbGameMouseDown(QMouseEvent* event);
     void pbGameMouseMove(QMouseEvent* event);
@@ -168,6 +177,7 @@ private:
     std::unique_ptr<TPlayerList> PlayerList;
     std::unique_ptr<TfrmScore> frmScore;
     std::unique_ptr<TfrmSelect> frmSelect;
+    std::unique_ptr<TfrmSound> frmSound;
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
     bool PaintingField = false;  // pbGamePaint is redrawing every cell; one update at the end
