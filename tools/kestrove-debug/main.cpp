@@ -1,5 +1,6 @@
 // kestrove-debug: loads a DEBUG.BIN into the engine, prints the board and the verdict of the
 // deduction analysis, and can replay mouse moves on the position and write the result.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Bank.h"
 #include "DebugFile.h"
 #include "Moves.h"
 #include "engine/Game.h"
@@ -16,6 +18,7 @@
 namespace {
 const char* const Usage =
     "Usage: kestrove-debug FILE [--width N] [--options LIST] [--play \"MOVES\"] [--out OUT.BIN]\n"
+    "       kestrove-debug --bank\n"
     "       kestrove-debug --help\n"
     "\n"
     "Loads FILE, a DEBUG.BIN written by Kestrove 2000, as a game in progress, runs the deduction\n"
@@ -56,6 +59,11 @@ const char* const Usage =
     "  0-8  opened cell showing its number (0: empty)\n"
     "  X  the exploded mine         w  wrong flag (a flag on a cell without a mine, after a loss)\n"
     "  m  a mine shown after a loss   p  a pressed \"?\" (a look the game never stores)\n"
+    "\n"
+    "--bank prints the built-in \"<Doom>\" sound bank, one line per wave,\n"
+    "  wave: NAME bytes=N rate=HZ bits=B channels=C seconds=S peak=P\n"
+    "(peak: the largest sample as a fraction of full scale), then\n"
+    "  payload: <bytes of the whole bank>\n"
     "\n"
     "Exit status: 0 when done, 2 when the file, an option or a move is refused (the reason is one\n"
     "line on standard error) or the output file cannot be written.\n";
@@ -289,6 +297,13 @@ int Run(const TArguments& args) {
 
 int main(int argc, char** argv) {
     try {
+        if (std::any_of(argv + 1, argv + argc,
+                        [](const char* a) { return a == std::string("--bank"); })) {
+            if (argc > 2) throw TRefusal("--bank takes no other arguments");
+            PrintBank(std::cout);
+            std::cout.flush();
+            return std::cout ? 0 : 2;
+        }
         const TArguments args = ParseArguments(argc, argv);
         if (args.Help) {
             std::cout << Usage;
