@@ -1,14 +1,12 @@
 #include "dialogs/SoundOptions.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <utility>
 
-#include "dialogs/uHiScore.h"
 #include "players/uPlayer.h"
+#include "window/DialogFrame.h"
 
 namespace {
 // In sound event order.
@@ -48,13 +46,7 @@ TfrmSound::TfrmSound(std::function<TPlayer*()> currentPlayer, QWidget* parent)
 void TfrmSound::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (display) {
-        const QRect area = display->geometry();
-        const QRect frame = frameGeometry();
-        move(area.left() + (area.width() - frame.width()) / 2,
-             area.top() + (area.height() - frame.height()) / 2);
-    }
+    CentreOnScreen(*this);
 }
 
 void TfrmSound::FormShow() {

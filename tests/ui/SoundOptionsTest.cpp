@@ -155,7 +155,7 @@ private slots:
             });
             form->Sound1->trigger();
             QVERIFY(shown);
-            QVERIFY(!form->game().Player().Sound[0]);
+            QVERIFY(!form->Player().Sound[0]);
             output.Calls.clear();
             form->New1Click();  // "Start game" off: the running sound is silenced instead
             QCOMPARE(output.Calls, (std::vector<std::string>{"stop"}));
