@@ -13,7 +13,9 @@
 
 #include "dialogs/SoundOptions.h"
 #include "dialogs/uHiScore.h"
+#include "dialogs/uMAP.h"
 #include "dialogs/uSelect.h"
+#include "dialogs/uSkins.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "platform/SoundOutput.h"
@@ -74,6 +76,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     CurrentNumbersList = &images.imgNumbers;
     CurrentSmilyList = &images.imgSmily;
     imgWAD = &images.imgWAD;
+    imgSkinSmile = images.imgSmily;  // until a skin folder gives faces of its own
+    CurrentWaveList = &wlSkin;
+    Color = Classic::BtnFace;
 
     BuildForm();
     BuildMenu();
@@ -117,6 +122,8 @@ void TfrmMain::FormCreate() {
     frmSelect = std::make_unique<TfrmSelect>(
         *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
     frmSound = std::make_unique<TfrmSound>([this] { return Current(); }, this);
+    frmSkins = std::make_unique<TfrmSkins>(this);
+    CreateWadWindows();
     try {
         ShowLastPlayerChoice = PlayerList->StartUp();
     } catch (const std::exception& e) {
@@ -243,13 +250,15 @@ void TfrmMain::FormClose() {
     }
     Game->StopClock();
     GameClock.reset();
-    // An open map is released here once maps can be opened.
+    OpenMap.Release();  // without a new game
 }
 
 void TfrmMain::FormDestroy() {
     // The engine frees its own lists; the players go last. Once they are gone the engine sees no
     // current player.
     frmSound.reset();
+    frmSkins.reset();
+    frmMAP.reset();
     frmSelect.reset();
     frmScore.reset();
     PlayerList.reset();
@@ -277,7 +286,8 @@ void TfrmMain::ShowInfo(const std::string& text) {
 }
 
 void TfrmMain::PlaySoundEvent(int event) {
-    ::PlaySoundEvent(event, DefaultSkinActive, Player(), *CurrentWaveList, SystemSoundOutput());
+    if (CurrentWaveList)
+        ::PlaySoundEvent(event, DefaultSkinActive, Player(), *CurrentWaveList, SystemSoundOutput());
 }
 
 void TfrmMain::RecordBestTime() {

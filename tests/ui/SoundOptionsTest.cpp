@@ -136,12 +136,13 @@ private slots:
         {
             TShownWindow form;
             QCOMPARE(form->wlDoom.Count(), 8);  // read from the resources at creation
-            QCOMPARE(form->CurrentWaveList, &form->wlDoom);
 
-            // Until a skin is applied the default one is: no wave plays.
+            // A new player's "<Default>" skin plays no wave.
             form->New1Click();
             QVERIFY(output.Calls.empty());
-            form->DefaultSkinActive = false;  // as "<Doom>" leaves it
+            form->Current()->SkinName = "<Doom>";
+            form->ApplySkin();
+            QCOMPARE(form->CurrentWaveList, &form->wlDoom);
             form->New1Click();
             QCOMPARE(output.Calls, (std::vector<std::string>{"play 17911"}));  // "start"
 
