@@ -11,6 +11,7 @@
 #include <QWindowStateChangeEvent>
 #include <utility>
 
+#include "dialogs/SoundOptions.h"
 #include "dialogs/uAbout.h"
 #include "dialogs/uCustom.h"
 #include "dialogs/uHiScore.h"
@@ -20,8 +21,11 @@
 #include "dialogs/uSystemTray.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
+#include "platform/SoundOutput.h"
 #include "players/WonGame.h"
+#include "sound/uSound.h"
 #include "window/BevelPanel.h"
+#include "window/BuiltInSounds.h"
 #include "window/MessageBox.h"
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
@@ -107,6 +111,12 @@ void TfrmMain::FormCreate() {
     SkinsDir = ExeDir() + "SKINS/";
     // The start button shows the normal face; the engine owns the analysis lists.
     ShowFace(Face::Normal);
+    // The built-in sounds, before a player's skin can make them current.
+    try {
+        ReadBuiltInWaves(wlDoom);
+    } catch (const std::exception& e) {
+        PendingErrors << QString::fromUtf8(e.what());
+    }
     // Every stored player, and the last one made current and applied, which starts its first
     // game. Without a last player the field has no size until the player is chosen at the first
     // activation.
@@ -114,6 +124,7 @@ void TfrmMain::FormCreate() {
     frmScore = std::make_unique<TfrmScore>(this);
     frmSelect = std::make_unique<TfrmSelect>(
         *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
+    frmSound = std::make_unique<TfrmSound>([this] { return Current(); }, this);
     frmSkins = std::make_unique<TfrmSkins>(this);
     CreateWadWindows();
     CreateShellWindows();
@@ -215,6 +226,10 @@ void TfrmMain::Changeplayer1Click() {
     ::Changeplayer1Click(*frmSelect);
 }
 
+void TfrmMain::Sound1Click() {
+    ::Sound1Click(*frmSound);
+}
+
 void TfrmMain::Besttimes1Click() {
     frmScore->Players = PlayerList.get();
     ::Besttimes1Click(*frmScore);
@@ -243,6 +258,7 @@ void TfrmMain::FormClose() {
 void TfrmMain::FormDestroy() {
     // The engine frees its own lists; the players go last. Once they are gone the engine sees no
     // current player.
+    frmSound.reset();
     frmSystemtray.reset();
     frmAbout.reset();
     frmCustom.reset();
@@ -274,8 +290,9 @@ void TfrmMain::ShowInfo(const std::string& text) {
     ShowInfoBox(this, QString::fromStdString(text));
 }
 
-void TfrmMain::PlaySoundEvent(int) {
-    // Silent until the sound banks exist.
+void TfrmMain::PlaySoundEvent(int event) {
+    if (CurrentWaveList)
+        ::PlaySoundEvent(event, DefaultSkinActive, Player(), *CurrentWaveList, SystemSoundOutput());
 }
 
 void TfrmMain::RecordBestTime() {

@@ -35,6 +35,7 @@ class TfrmCustom;
 class TfrmMAP;
 class TfrmScore;
 class TfrmSelect;
+class TfrmSound;
 class TfrmSkins;
 class TfrmSystemtray;
 
@@ -190,6 +191,7 @@ public:  // menu and form handlers
     void Open8onstart1Click();
     void Errorcorrection1Click();
     void Solveable1Click();
+    void Sound1Click();
     // One of the eight options: flips the player's field, sets the item's check mark from it and
     // runs what the option changes in the window.
     void ToggleOption(QAction* TfrmMain::*item);
@@ -250,6 +252,7 @@ private:
     std::unique_ptr<TfrmAbout> frmAbout;
     std::unique_ptr<TfrmSystemtray> frmSystemtray;
     QTimer* TrayWatch = nullptr;  // brings the window back should the tray go away meanwhile
+    std::unique_ptr<TfrmSound> frmSound;
     std::unique_ptr<TfrmMAP> frmMAP;
     std::unique_ptr<TfrmSkins> frmSkins;
     std::vector<std::string> InvalidStrips;  // found by the skin application under way

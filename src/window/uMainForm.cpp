@@ -147,7 +147,8 @@ void TfrmMain::BuildMenu() {
     Options1 = Named(bar->addMenu(QStringLiteral("&Options")), "Options1");
     Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S),
                   &TfrmMain::Skins1Click);
-    Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
+    Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D),
+                  &TfrmMain::Sound1Click);
     Systemtray1 = item(Options1, "Systemtray1", "System &tray...", {}, &TfrmMain::Systemtray1Click);
     separator(Options1);
     Clicknew1 = item(Options1, "Clicknew1", "Double&click for new game", {},

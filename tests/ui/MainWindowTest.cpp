@@ -151,7 +151,7 @@ private slots:
             {"Besttimes1", "Best &Times...", "Ctrl+T", true},
             {"Exit1", "E&xit", "", true},
             {"Skins1", "&Skins...", "Ctrl+S", true},
-            {"Sound1", "Soun&d...", "Ctrl+D", false},
+            {"Sound1", "Soun&d...", "Ctrl+D", true},
             {"Systemtray1", "System &tray...", "", true},
             {"Clicknew1", "Double&click for new game", "", true},
             {"Alwaysontop1", "&Always on top", "", true},

@@ -1,5 +1,6 @@
 // kestrove-debug: loads a DEBUG.BIN into the engine, prints the board and the verdict of the
 // deduction analysis, and can replay mouse moves on the position and write the result.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Bank.h"
 #include "DebugFile.h"
 #include "Moves.h"
 #include "SkinCheck.h"
@@ -18,6 +20,7 @@
 namespace {
 const char* const Usage =
     "Usage: kestrove-debug FILE [--width N] [--options LIST] [--play \"MOVES\"] [--out OUT.BIN]\n"
+    "       kestrove-debug --bank\n"
     "       kestrove-debug --skin DIR\n"
     "       kestrove-debug --wad WADFILE [--map NAME [--size W H]]\n"
     "       kestrove-debug --help\n"
@@ -69,6 +72,11 @@ const char* const Usage =
     "  0-8  opened cell showing its number (0: empty)\n"
     "  X  the exploded mine         w  wrong flag (a flag on a cell without a mine, after a loss)\n"
     "  m  a mine shown after a loss   p  a pressed \"?\" (a look the game never stores)\n"
+    "\n"
+    "--bank prints the built-in \"<Doom>\" sound bank, one line per wave,\n"
+    "  wave: NAME bytes=N rate=HZ bits=B channels=C seconds=S peak=P\n"
+    "(peak: the largest sample as a fraction of full scale), then\n"
+    "  payload: <bytes of the whole bank>\n"
     "\n"
     "With --wad, reads a DOOM-format WAD file instead: without --map it lists the file's maps, "
     "one\n"
@@ -317,6 +325,13 @@ int Run(const TArguments& args) {
 
 int main(int argc, char** argv) {
     try {
+        if (std::any_of(argv + 1, argv + argc,
+                        [](const char* a) { return a == std::string("--bank"); })) {
+            if (argc > 2) throw TRefusal("--bank takes no other arguments");
+            PrintBank(std::cout);
+            std::cout.flush();
+            return std::cout ? 0 : 2;
+        }
         if (IsWadCommand(argc, argv)) return RunWadCommand(argc, argv, Usage);
         const TArguments args = ParseArguments(argc, argv);
         if (args.Help) {
