@@ -157,7 +157,8 @@ std::unique_ptr<TPlayer> LoadPlayerFrom(TRegistry& reg, const std::string& name)
 }
 
 // Call inside TRegistry::Update, so that the stored tables read here are what the write replaces.
-void SavePlayerTo(TRegistry& reg, TPlayer& p) {
+// inUse: the player's mouse parameters are those in force, taken in first.
+void SavePlayerTo(TRegistry& reg, TPlayer& p, bool inUse = true) {
     reg.OpenKey(PlayerKey(p.Name), true);
     reg.WriteInteger("LastSize", p.LastSize);
     reg.WriteBool("CenterWindow", p.CenterWindow);
@@ -180,7 +181,7 @@ void SavePlayerTo(TRegistry& reg, TPlayer& p) {
     reg.WriteBool("UseDefaultIcon", p.UseDefaultIcon);
     // What is in force now is what the player plays with (it may have been changed through the
     // mouse configuration while the game ran).
-    p.MouseMetrics = SystemMouseParams().Get();
+    if (inUse) p.MouseMetrics = SystemMouseParams().Get();
     std::uint8_t bytes[12];
     MetricsToBytes(p.MouseMetrics, bytes);
     reg.WriteBinaryData("MouseMetrics", bytes, sizeof bytes);
@@ -288,6 +289,15 @@ void TPlayerList::SavePlayer(TPlayer& player) {
     if (player.Name.empty()) return;  // the overall pseudo-player is never stored
     TRegistryUse reg(*this);
     (*reg).Update([&] { SavePlayerTo(*reg, player); });
+    (*reg).CloseKey();
+}
+
+void TPlayerList::SavePlayers(const std::vector<TPlayer*>& players) {
+    TRegistryUse reg(*this);
+    (*reg).Update([&] {
+        for (TPlayer* p : players)
+            if (p && !p->Name.empty()) SavePlayerTo(*reg, *p, p == CurrentPlayer);
+    });
     (*reg).CloseKey();
 }
 
