@@ -188,10 +188,9 @@ int OpenSafeCells(const TGame& game) {
 // A game opened from its centre, then played by the careful player, with a guess at a safe cell
 // (drawn from a fixed seed) whenever it is stuck, until about half the safe cells are open. Ends
 // on a position where it is stuck.
-void MakeStuckPosition(TGame& game, TPlayer& player, int width, int height, int mines,
+void MakeStuckPosition(TGame& game, TPlayerSettings& player, int width, int height, int mines,
                        std::uint64_t seed) {
     player.LastSize = LevelCustom;
-    game.CurrentPlayer = &player;
     game.FieldWidth = width;
     game.FieldHeight = height;
     game.MineCount = mines;
@@ -244,7 +243,8 @@ using Clock = std::chrono::steady_clock;
 void BM_AnalyseField(benchmark::State& state, int width, int height, int mines) {
     TNullHost host;
     auto game = std::make_unique<TGame>(host);
-    TPlayer player("Bench");
+    TPlayerSettings player("Bench");
+    host.Player = &player;
     MakeStuckPosition(*game, player, width, height, mines, 20000 + width);
     if (game->GameState != gsPlaying) {
         state.SkipWithError("the position generator lost or won the game");

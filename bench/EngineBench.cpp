@@ -68,9 +68,9 @@ BENCHMARK(BM_OpenArea)->Arg(201)->Arg(128)->UseManualTime()->Unit(benchmark::kMi
 void BM_PlaceMines(benchmark::State& state) {
     TNullHost host;
     auto game = std::make_unique<TGame>(host);
-    TPlayer player("Bench");
+    TPlayerSettings player("Bench");
     player.OpenChunk = true;
-    game->CurrentPlayer = &player;
+    host.Player = &player;
     game->Expert1Click();
     game->SeedRandom(20000);
     const int c = 15, r = 8;

@@ -18,7 +18,7 @@ std::unique_ptr<TfrmMain> FieldWindow(int size) {
     SeedPlayerStore();
     auto form = std::make_unique<TfrmMain>();
     TGame& game = form->game();
-    TPlayer& player = *game.CurrentPlayer;
+    TPlayer& player = *form->players().CurrentPlayer;
     player.CustomWidth = player.CustomHeight = size;
     player.CustomNum = size * size / 6;
     game.ApplyCustomLevel();
@@ -73,7 +73,7 @@ void BM_OpenWholeField(benchmark::State& state) {
     auto form = std::make_unique<TfrmMain>();
     form->show();
     TGame& game = form->game();
-    TPlayer& player = *game.CurrentPlayer;
+    TPlayer& player = *form->players().CurrentPlayer;
     player.CustomWidth = player.CustomHeight = size;
     player.CustomNum = 1;
     for (auto _ : state) {

@@ -38,11 +38,3 @@ void TGame::LoseGame(int c, int r) {
     if (!report.empty()) HostRef.ShowInfo(report);
     HostRef.RepaintField();
 }
-
-void TGame::Solveable1Click() {
-    if (CurrentPlayer) CurrentPlayer->UseSolveable = !CurrentPlayer->UseSolveable;
-}
-
-void TGame::Errorcorrection1Click() {
-    if (CurrentPlayer) CurrentPlayer->ErrorCorrection = !CurrentPlayer->ErrorCorrection;
-}

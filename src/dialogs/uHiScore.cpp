@@ -2,42 +2,15 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 
-#include "engine/Game.h"
-#include "window/BevelPanel.h"
-#include "window/MessageBox.h"
-
-namespace {
-constexpr int TabBarHeight = 22;
-}  // namespace
-
-QFont DialogFont() {
-    // Sized to the metrics the layout was drawn for (a label of 32 pixels holds "Player:").
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(10);
-    font.setStretch(90);
-    return font;
-}
-
-void SetUpPlayersDialog(QDialog& dialog, const char* objectName, const char* title, int width,
-                        int height) {
-    dialog.setObjectName(QString::fromLatin1(objectName));
-    dialog.setWindowTitle(QString::fromLatin1(title));
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint);
-    dialog.setFont(DialogFont());
-    dialog.setPalette(QPalette(Classic::BtnFace));
-    dialog.setFixedSize(width, height);
-}
+#include "window/DialogFrame.h"
+#include "window/TabControl.h"
 
 namespace {
 // The score table's paint box: nothing of its own is drawn, only what the form paints on it.
@@ -54,47 +27,7 @@ protected:
 private:
     TfrmScore& Form;
 };
-
-void CentreOnScreen(QWidget& w) {
-    const QScreen* display = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-    if (!display) return;
-    const QRect area = display->geometry();
-    const QRect frame = w.frameGeometry();
-    w.move(area.left() + (area.width() - frame.width()) / 2,
-           area.top() + (area.height() - frame.height()) / 2);
-}
 }  // namespace
-
-// ---- tab control ----
-
-TTabControl::TTabControl(QWidget* parent) : QWidget(parent), Tabs(new QTabBar(this)) {
-    Tabs->setObjectName(QStringLiteral("Tabs"));
-    Tabs->setDrawBase(false);
-    Tabs->setExpanding(false);
-    Tabs->setFocusPolicy(Qt::TabFocus);
-}
-
-int TTabControl::TabIndex() const {
-    return Tabs->currentIndex();
-}
-void TTabControl::SetTabIndex(int index) {
-    Tabs->setCurrentIndex(index);
-}
-
-QRect TTabControl::DisplayRect() const {
-    return QRect(4, TabBarHeight + 2, width() - 8, height() - TabBarHeight - 6);
-}
-
-void TTabControl::resizeEvent(QResizeEvent*) {
-    Tabs->setGeometry(2, 0, width() - 4, TabBarHeight);
-}
-
-void TTabControl::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QRect frame(0, TabBarHeight, width(), height() - TabBarHeight);
-    const QRect inner = Frame3D(painter, frame, Classic::BtnHighlight, Classic::DarkShadow, 1);
-    Frame3D(painter, inner, Classic::BtnFace, Classic::BtnShadow, 1);
-}
 
 // ---- table texts ----
 
@@ -228,21 +161,4 @@ TSaveRecordPicture RecordPictureOf(QWidget& clientArea) {
     return [&clientArea](const std::string& name, int level, std::int32_t seconds) {
         SaveRecordPicture(name, level, seconds, WidgetPicture(clientArea));
     };
-}
-
-void RecordBestTime(TGame& game, const TSaveRecordPicture& savePicture, QWidget* parent) {
-    TGameHost& host = game.Host();
-    host.PlaySoundEvent(seVictory);
-    TPlayer* player = game.CurrentPlayer;
-    if (!player || player->LastSize == LevelCustom) return;
-    const int level = player->LastSize;
-    std::string pictureError;
-    const int place = AddScore(*player, level, game.ElapsedSeconds.load(), NowAsDayCount(), true,
-                               savePicture, &pictureError);
-    // The time is in the table either way; a picture that could not be written is reported and
-    // the victory completes.
-    if (!pictureError.empty()) ShowErrorBox(parent, QString::fromStdString(pictureError));
-    if (place >= 1 && place <= ScoreTableSize)
-        host.ShowInfo("Congratulations!\r\nYou have a hi score no. " + std::to_string(place));
-    game.ShowBestTime(level);
 }

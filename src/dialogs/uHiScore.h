@@ -1,6 +1,6 @@
 #pragma once
-// The best-times window "Hi Scores", and the entry of a won game into the current player's
-// best times.
+// The best-times window "Hi Scores", and the picture of the window that a new first place
+// records.
 #include <QDialog>
 #include <QString>
 #include <QVector>
@@ -8,35 +8,12 @@
 #include "players/PlayerList.h"
 #include "players/RecordPicture.h"
 #include "players/Scores.h"
+#include "window/TabControl.h"
 
 class QComboBox;
 class QLabel;
 class QPainter;
 class QPushButton;
-class QTabBar;
-class TGame;
-
-// The font of the players' windows.
-QFont DialogFont();
-// The common frame of the players' windows: fixed size, title and close box only, classic grey.
-void SetUpPlayersDialog(QDialog& dialog, const char* objectName, const char* title, int width,
-                        int height);
-
-// A tab control: a row of tabs over one display area that every tab shares.
-class TTabControl : public QWidget {
-    Q_OBJECT
-public:
-    explicit TTabControl(QWidget* parent = nullptr);
-    QTabBar* Tabs = nullptr;
-    int TabIndex() const;
-    void SetTabIndex(int index);
-    // The area below the tabs, inside the frame, in the control's coordinates.
-    QRect DisplayRect() const;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-};
 
 // One text of the table: y is the text's top; a right-aligned text ends at x.
 struct TScoreText {
@@ -81,8 +58,3 @@ void Besttimes1Click(TfrmScore& form);
 TPixelImage WidgetPicture(QWidget& widget);
 // Writes the record picture of the widget's current look into the game's writable folder.
 TSaveRecordPicture RecordPictureOf(QWidget& clientArea);
-
-// Enters the won game into the current player's table: "Victory", the entry (and, for a new first
-// place, the record picture), the congratulation for places 1 to 10, the "H:" panel. A record
-// picture that cannot be written is reported with an error box; the victory goes on.
-void RecordBestTime(TGame& game, const TSaveRecordPicture& savePicture, QWidget* parent);

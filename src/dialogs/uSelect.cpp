@@ -1,18 +1,16 @@
 #include "dialogs/uSelect.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <exception>
+#include <utility>
 
-#include "dialogs/uHiScore.h"
-#include "window/BevelPanel.h"
+#include "window/DialogFrame.h"
 #include "window/MessageBox.h"
 
-TfrmSelect::TfrmSelect(TPlayerList& players, TPlayerWindow& window, QWidget* parent)
-    : QDialog(parent), Players(players), Window(window) {
+TfrmSelect::TfrmSelect(TPlayerList& players, TSelectPlayer selectPlayer, QWidget* parent)
+    : QDialog(parent), Players(players), SelectPlayer(std::move(selectPlayer)) {
     SetUpPlayersDialog(*this, "frmSelect", "Select player", 250, 64);
 
     cmbPlayer = new QComboBox(this);
@@ -43,13 +41,7 @@ TfrmSelect::TfrmSelect(TPlayerList& players, TPlayerWindow& window, QWidget* par
 void TfrmSelect::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (display) {
-        const QRect area = display->geometry();
-        const QRect frame = frameGeometry();
-        move(area.left() + (area.width() - frame.width()) / 2,
-             area.top() + (area.height() - frame.height()) / 2);
-    }
+    CentreOnScreen(*this);
     cmbPlayer->setFocus();
 }
 
@@ -97,7 +89,7 @@ bool TfrmSelect::FormClose(int result) {
         return false;
     }
     try {
-        Players.SelectPlayer(name, Window);
+        SelectPlayer(name);
     } catch (const std::exception& e) {
         ShowErrorBox(this, QString::fromUtf8(e.what()));
         // Stay open unless the chosen player did become current before the failure.

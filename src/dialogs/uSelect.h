@@ -2,16 +2,22 @@
 // The player selection window "Select player": pick a listed player, type a new name, or delete
 // a player.
 #include <QDialog>
+#include <functional>
+#include <string>
 
 #include "players/PlayerList.h"
 
 class QComboBox;
 class QPushButton;
 
+// Makes the named player current and applies it to the main window; false when the name selects
+// nobody. Failures are thrown.
+using TSelectPlayer = std::function<bool(const std::string& name)>;
+
 class TfrmSelect : public QDialog {
     Q_OBJECT
 public:
-    TfrmSelect(TPlayerList& players, TPlayerWindow& window, QWidget* parent = nullptr);
+    TfrmSelect(TPlayerList& players, TSelectPlayer selectPlayer, QWidget* parent = nullptr);
 
     QComboBox* cmbPlayer = nullptr;
     QPushButton* btnOK = nullptr;
@@ -31,7 +37,7 @@ protected:
 
 private:
     TPlayerList& Players;
-    TPlayerWindow& Window;
+    TSelectPlayer SelectPlayer;
 };
 
 // "Change &player...": the window, modally. Also run once at the first activation of the main

@@ -37,8 +37,9 @@ void TGame::CheckBestTimeSound(std::int32_t seconds, std::uint32_t game) {
     if (game != GameSerial.load()) return;
     const int level = Player().LastSize;
     if (level == LevelCustom || level > LevelCustom) return;
-    const TScore* first = GetScore(CurrentPlayer, level, 0);
-    const TScore* tenth = GetScore(CurrentPlayer, level, 9);
+    const TPlayerSettings* player = CurrentPlayer();
+    const TScore* first = GetScore(player, level, 0);
+    const TScore* tenth = GetScore(player, level, 9);
     if ((first && seconds == first->Score) || (tenth && seconds == tenth->Score))
         HostRef.PlaySoundEvent(seBestTimes);
 }

@@ -17,14 +17,15 @@ TGame::TGame(TGameHost& host)
 
 TGame::~TGame() = default;
 
-const TPlayer& TGame::Player() const {
-    static const TPlayer Defaults("");
-    return CurrentPlayer ? *CurrentPlayer : Defaults;
+const TPlayerSettings& TGame::Player() const {
+    static const TPlayerSettings Defaults;
+    const TPlayerSettings* current = CurrentPlayer();
+    return current ? *current : Defaults;
 }
 
 void TGame::SetPresetLevel(int level) {
     HostRef.SetLevelChecks(level);
-    if (CurrentPlayer) CurrentPlayer->LastSize = static_cast<std::uint8_t>(level);
+    if (TPlayerSettings* p = CurrentPlayer()) p->LastSize = static_cast<std::uint8_t>(level);
     FieldWidth = Presets[level].Width;
     FieldHeight = Presets[level].Height;
     MineCount = Presets[level].Mines;
@@ -33,8 +34,8 @@ void TGame::SetPresetLevel(int level) {
 }
 
 bool TGame::ApplyCustomLevel() {
-    const TPlayer& p = Player();
-    if (CurrentPlayer) CurrentPlayer->LastSize = LevelCustom;
+    const TPlayerSettings& p = Player();
+    if (TPlayerSettings* current = CurrentPlayer()) current->LastSize = LevelCustom;
     HostRef.SetLevelChecks(LevelCustom);
     // Stored values are not bounded by the store: keep the field inside the grid and the
     // mines within what it can hold (one cell always stays free for the first release).
@@ -57,7 +58,7 @@ bool TGame::ApplyCustomLevel() {
 void TGame::ShowBestTime(int level) {
     HostRef.SetStatusText(1, "");
     if (level == LevelCustom) return;
-    if (const TScore* best = GetScore(CurrentPlayer, level, 0))
+    if (const TScore* best = GetScore(CurrentPlayer(), level, 0))
         HostRef.SetStatusText(1, "H:" + std::to_string(best->Score));
 }
 
@@ -89,13 +90,6 @@ std::int32_t TGame::AdjacentFlags(int c, int r) const {
 
 void TGame::DrawCell(int c, int r, int tile) {
     HostRef.DrawTile(c, r, tile, Cells[c][r].WadShaped != 0);
-    if (HintMarkShown()) HostRef.DrawTile(HintX, HintY, Cells[HintX][HintY].Image, true);
-}
-
-void TGame::DrawAllCells() {
-    for (int r = 0; r < FieldHeight; ++r)
-        for (int c = 0; c < FieldWidth; ++c)
-            HostRef.DrawTile(c, r, Cells[c][r].Image, Cells[c][r].WadShaped != 0);
     if (HintMarkShown()) HostRef.DrawTile(HintX, HintY, Cells[HintX][HintY].Image, true);
 }
 

@@ -11,7 +11,7 @@
 
 #include "engine/FieldCell.h"
 #include "engine/GameHost.h"
-#include "players/uPlayer.h"
+#include "engine/PlayerSettings.h"
 
 struct TAnalysisLists;  // the relation grid, edge list and tally of the analysis pass
 struct TFillGrid;       // the flood fill's compact copy of the field, for large areas
@@ -63,9 +63,10 @@ public:
 
     std::vector<TMineDrawData> OpenList;  // cells opened by the current move, in opening order
 
-    // The player whose settings apply (not owned). Without one, a new player's defaults apply.
-    TPlayer* CurrentPlayer = nullptr;
-    const TPlayer& Player() const;
+    // The player whose settings apply, as the host knows it (the engine keeps no copy of its
+    // own); nullptr before a player is chosen. Player() gives a new player's defaults then.
+    TPlayerSettings* CurrentPlayer() const { return HostRef.CurrentPlayer(); }
+    const TPlayerSettings& Player() const;
 
     TGameHost& Host() { return HostRef; }
 
@@ -102,16 +103,23 @@ public:
     void Chord();
     void WinGame();
     void LoseGame(int c, int r);
-    void Marks1Click();
-    void Clicknew1Click();
-    void Solveable1Click();
-    void Errorcorrection1Click();
 
     // ---- drawing ----
     void DrawCell(int c, int r, int tile);
-    // Every cell in row order with its own Image, as DrawCell would, the hint mark drawn once last.
-    void DrawAllCells();
-    // Tile-set lookup for the whole-field paint: the hint cell while a lost game shows it, or none.
+    // What the field shows, for a whole-field paint: draw(c, r, tile, fromWadSet) for every cell
+    // in row order with its own Image (from the map tile set where the map shaped it), then the
+    // hint mark of a lost game once more from the map tile set. Live changes come through the
+    // host's DrawTile instead.
+    template <typename TDraw>
+    void ForEachShownTile(TDraw&& draw) const {
+        for (int r = 0; r < FieldHeight; ++r)
+            for (int c = 0; c < FieldWidth; ++c) {
+                const TFieldCell& cell = Cells[c][r];
+                draw(c, r, static_cast<int>(cell.Image), cell.WadShaped != 0);
+            }
+        if (HintMarkShown()) draw(HintX, HintY, static_cast<int>(Cells[HintX][HintY].Image), true);
+    }
+    // Whether a lost game marks its hint cell.
     bool HintMarkShown() const;
 
     // ---- mouse input (cell coordinates, buttons held) ----

@@ -5,6 +5,7 @@
 #include <string>
 
 class TGame;
+struct TPlayerSettings;
 
 class TGameHost {
 public:
@@ -34,6 +35,10 @@ public:
     virtual void StopGameClock() = 0;
     // Runs fn on the window thread later (queued); called from the clock's thread.
     virtual void PostToWindowThread(std::function<void()> fn) = 0;
+
+    // The current player (not owned), or nullptr before one is chosen. The engine asks for it
+    // whenever it reads a setting and never keeps it.
+    virtual TPlayerSettings* CurrentPlayer() const = 0;
 
     // Map shaping: while a map is open, new fields take its outline and mines.
     virtual bool WadOpen() const { return false; }

@@ -20,4 +20,7 @@ public:
     bool StartGameClock() override { return true; }
     void StopGameClock() override {}
     void PostToWindowThread(std::function<void()> fn) override { fn(); }
+    TPlayerSettings* CurrentPlayer() const override { return Player; }
+
+    TPlayerSettings* Player = nullptr;  // not owned
 };

@@ -97,11 +97,3 @@ void TGame::WinGame() {
     HostRef.RecordBestTime();
     GameState = gsWon;
 }
-
-void TGame::Marks1Click() {
-    if (CurrentPlayer) CurrentPlayer->Marks = !CurrentPlayer->Marks;
-}
-
-void TGame::Clicknew1Click() {
-    if (CurrentPlayer) CurrentPlayer->ClickStartsNewGame = !CurrentPlayer->ClickStartsNewGame;
-}

@@ -131,17 +131,17 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
 TFileLock::TFileLock(const std::filesystem::path& file) {
     std::filesystem::path lock = file;
     lock += ".lock";
-    Fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (Fd_ < 0) ThrowIo("Cannot create the lock file", lock, errno);
+    Descriptor = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (Descriptor < 0) ThrowIo("Cannot create the lock file", lock, errno);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (::flock(Fd_, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(Descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         if (err == EINTR) continue;
         if (err == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             continue;
         }
-        ::close(Fd_);
+        ::close(Descriptor);
         if (err == EWOULDBLOCK)
             throw ERegistryException("The registry file \"" + file.string() +
                                      "\" stays locked by another running copy of the game.");
@@ -150,7 +150,7 @@ TFileLock::TFileLock(const std::filesystem::path& file) {
 }
 
 TFileLock::~TFileLock() {
-    ::close(Fd_);
+    ::close(Descriptor);
 }  // closing releases the lock
 
 }  // namespace registry

@@ -41,7 +41,7 @@ public:
     TFileLock& operator=(const TFileLock&) = delete;
 
 private:
-    int Fd_;
+    int Descriptor;
 };
 
 }  // namespace registry

@@ -49,12 +49,13 @@ bool IsStringType(std::uint32_t type) {
 
 class TParser {
 public:
-    explicit TParser(std::string_view text) : Text_(text) {}
+    explicit TParser(std::string_view text) : Source(text) {}
 
     std::unique_ptr<TRegKey> Run() {
-        if (Text_.size() > kMaxFileSize) throw ERegFormatError(0, "the file is larger than 16 MiB");
+        if (Source.size() > kMaxFileSize)
+            throw ERegFormatError(0, "the file is larger than 16 MiB");
         std::string_view line;
-        if (!NextLine(line)) return std::move(Root_);  // an empty file holds nothing to lose
+        if (!NextLine(line)) return std::move(RootKey);  // an empty file holds nothing to lose
         if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
         if (Trim(line) != kHeader) Fail("the file does not begin with \"REGEDIT4\"");
         while (NextLine(line)) {
@@ -67,27 +68,27 @@ public:
             else
                 Fail("a line is neither a key header nor a value");
         }
-        return std::move(Root_);
+        return std::move(RootKey);
     }
 
 private:
-    std::string_view Text_;
-    std::size_t Pos_ = 0;
-    std::size_t Line_ = 0;
-    std::unique_ptr<TRegKey> Root_ = std::make_unique<TRegKey>();
-    TRegKey* Current_ = nullptr;
+    std::string_view Source;
+    std::size_t Position = 0;
+    std::size_t LineNumber = 0;
+    std::unique_ptr<TRegKey> RootKey = std::make_unique<TRegKey>();
+    TRegKey* SectionKey = nullptr;
 
     [[noreturn]] void Fail(const std::string& message) const {
-        throw ERegFormatError(Line_, message);
+        throw ERegFormatError(LineNumber, message);
     }
 
     bool NextLine(std::string_view& line) {
-        if (Pos_ >= Text_.size()) return false;
-        std::size_t end = Text_.find('\n', Pos_);
-        if (end == std::string_view::npos) end = Text_.size();
-        line = Text_.substr(Pos_, end - Pos_);
-        Pos_ = end + 1;
-        ++Line_;
+        if (Position >= Source.size()) return false;
+        std::size_t end = Source.find('\n', Position);
+        if (end == std::string_view::npos) end = Source.size();
+        line = Source.substr(Position, end - Position);
+        Position = end + 1;
+        ++LineNumber;
         if (line.size() > kMaxLineLength) Fail("a line is longer than 256 KiB");
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.find('\0') != std::string_view::npos) Fail("a line holds a NUL byte");
@@ -117,7 +118,7 @@ private:
             if (sep == std::string_view::npos) break;
             rest.remove_prefix(sep + 1);
         }
-        Current_ = &CreateKey(*Root_, path);
+        SectionKey = &CreateKey(*RootKey, path);
     }
 
     void ParseValue(std::string_view line) {
@@ -129,7 +130,7 @@ private:
             name = ParseQuoted(line, pos);
         while (pos < line.size() && IsBlank(line[pos])) ++pos;
         if (pos >= line.size() || line[pos] != '=') Fail("\"=\" is missing after a value name");
-        if (Current_ == nullptr) Fail("a value comes before the first key header");
+        if (SectionKey == nullptr) Fail("a value comes before the first key header");
         if (const std::string problem = NameProblem(name, false); !problem.empty()) Fail(problem);
 
         const std::string_view data = Trim(line.substr(pos + 1));
@@ -162,7 +163,7 @@ private:
             Fail("a value is neither a string, a dword nor hex data");
         }
         if (bytes.size() > kMaxDataSize) Fail("a value's data is larger than 64 KiB");
-        Current_->SetValue(name, type, std::move(bytes));
+        SectionKey->SetValue(name, type, std::move(bytes));
     }
 
     // line[pos] is the opening quote; pos ends just after the closing one.
@@ -287,7 +288,7 @@ void AppendKey(std::string& out, const TRegKey& key, std::string& path, bool isR
 
 ERegFormatError::ERegFormatError(std::size_t line, const std::string& message)
     : std::runtime_error(line == 0 ? message : "line " + std::to_string(line) + ": " + message),
-      Line_(line) {}
+      LineNumber(line) {}
 
 std::unique_ptr<TRegKey> ParseRegText(std::string_view text) {
     return TParser(text).Run();

@@ -41,10 +41,10 @@ inline constexpr std::string_view kRootName = "HKEY_CURRENT_USER";
 class ERegFormatError : public std::runtime_error {
 public:
     ERegFormatError(std::size_t line, const std::string& message);
-    std::size_t Line() const { return Line_; }
+    std::size_t Line() const { return LineNumber; }
 
 private:
-    std::size_t Line_;
+    std::size_t LineNumber;
 };
 
 // Throws ERegFormatError. Header, CRLF line ends, a UTF-8 byte order mark, ';' comments and

@@ -34,31 +34,31 @@ template <class T>
 class TNamedList {
 public:
     T* Find(std::string_view name) const {
-        const auto it = Index_.find(text::FoldCase(name));
-        return it == Index_.end() ? nullptr : Items_[it->second].get();
+        const auto it = ByFoldedName.find(text::FoldCase(name));
+        return it == ByFoldedName.end() ? nullptr : Entries[it->second].get();
     }
     // The caller makes sure that no item of that name is present.
     T& Add(std::unique_ptr<T> item) {
-        Index_.emplace(text::FoldCase(item->Name), Items_.size());
-        Items_.push_back(std::move(item));
-        return *Items_.back();
+        ByFoldedName.emplace(text::FoldCase(item->Name), Entries.size());
+        Entries.push_back(std::move(item));
+        return *Entries.back();
     }
     bool Remove(std::string_view name) {
-        const auto it = Index_.find(text::FoldCase(name));
-        if (it == Index_.end()) return false;
+        const auto it = ByFoldedName.find(text::FoldCase(name));
+        if (it == ByFoldedName.end()) return false;
         const std::size_t pos = it->second;
-        Index_.erase(it);
-        Items_.erase(Items_.begin() + static_cast<std::ptrdiff_t>(pos));
-        for (auto& [folded, i] : Index_)
+        ByFoldedName.erase(it);
+        Entries.erase(Entries.begin() + static_cast<std::ptrdiff_t>(pos));
+        for (auto& [folded, i] : ByFoldedName)
             if (i > pos) --i;
         return true;
     }
-    const std::vector<std::unique_ptr<T>>& Items() const { return Items_; }
-    bool Empty() const { return Items_.empty(); }
+    const std::vector<std::unique_ptr<T>>& Items() const { return Entries; }
+    bool Empty() const { return Entries.empty(); }
 
 private:
-    std::vector<std::unique_ptr<T>> Items_;
-    std::unordered_map<std::string, std::size_t> Index_;
+    std::vector<std::unique_ptr<T>> Entries;
+    std::unordered_map<std::string, std::size_t> ByFoldedName;
 };
 
 struct TRegKey {

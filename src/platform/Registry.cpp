@@ -55,7 +55,7 @@ std::string Quoted(std::string_view s) {
 
 TRegistry::TRegistry() : TRegistry(DefaultFileName()) {}
 
-TRegistry::TRegistry(std::filesystem::path fileName) : FileName_(std::move(fileName)) {}
+TRegistry::TRegistry(std::filesystem::path fileName) : StoreFile(std::move(fileName)) {}
 
 TRegistry::~TRegistry() {
     try {
@@ -87,20 +87,20 @@ std::filesystem::path TRegistry::DefaultFileName() {
 // ---- reading and writing the file
 
 TRegKey& TRegistry::Root() {
-    if (!Root_) {
+    if (!RootKey) {
         std::error_code ec;
-        if (std::filesystem::exists(FileName_, ec) || ec) {
+        if (std::filesystem::exists(StoreFile, ec) || ec) {
             std::optional<TFileLock> lock;
-            if (!HeldLock_) lock.emplace(FileName_);
-            Root_ = ReadDisk(nullptr, "a new, empty registry is used");
+            if (!HeldLock) lock.emplace(StoreFile);
+            RootKey = ReadDisk(nullptr, "a new, empty registry is used");
         }
-        if (!Root_) Root_ = std::make_unique<TRegKey>();
+        if (!RootKey) RootKey = std::make_unique<TRegKey>();
     }
-    return *Root_;
+    return *RootKey;
 }
 
 std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view whatNext) {
-    TFileContent content = ReadFileBounded(FileName_, kMaxFileSize);
+    TFileContent content = ReadFileBounded(StoreFile, kMaxFileSize);
     if (!content.Exists) return std::make_unique<TRegKey>();
     try {
         auto root = ParseRegText(content.Text);
@@ -108,71 +108,71 @@ std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view
         return root;
     } catch (const ERegFormatError& e) {
         const std::string damaged =
-            "The registry file " + Quoted(FileName_.string()) + " is damaged (" + e.what() + ").";
+            "The registry file " + Quoted(StoreFile.string()) + " is damaged (" + e.what() + ").";
         std::filesystem::path aside;
         try {
-            aside = MoveAside(FileName_);
+            aside = MoveAside(StoreFile);
         } catch (const ERegistryException& failure) {
             throw ERegistryException(damaged + " " + failure.what());
         }
-        if (!DamageReport_.empty()) DamageReport_ += '\n';
-        DamageReport_ += damaged + " It was kept as " + Quoted(aside.string()) + " and " +
+        if (!DamageNotices.empty()) DamageNotices += '\n';
+        DamageNotices += damaged + " It was kept as " + Quoted(aside.string()) + " and " +
                          std::string(whatNext) + ".";
         return nullptr;
     }
 }
 
 void TRegistry::CreateFolder() const {
-    if (!FileName_.has_parent_path()) return;
+    if (!StoreFile.has_parent_path()) return;
     std::error_code ec;
-    std::filesystem::create_directories(FileName_.parent_path(), ec);
+    std::filesystem::create_directories(StoreFile.parent_path(), ec);
     if (ec)
         throw ERegistryException("Cannot create the folder " +
-                                 Quoted(FileName_.parent_path().string()) +
+                                 Quoted(StoreFile.parent_path().string()) +
                                  " for the registry file: " + ec.message() + ".");
 }
 
 void TRegistry::Flush() {
-    if (Journal_.empty()) return;
+    if (Journal.empty()) return;
     CreateFolder();
     std::optional<TFileLock> lock;
-    if (!HeldLock_) lock.emplace(FileName_);  // a second lock of our own would wait for the first
+    if (!HeldLock) lock.emplace(StoreFile);  // a second lock of our own would wait for the first
     std::string diskText;
     std::unique_ptr<TRegKey> merged = ReadDisk(&diskText, "replaced by the registry in memory");
     if (merged)
-        for (const TRegOp& op : Journal_) ApplyOp(*merged, op);
+        for (const TRegOp& op : Journal) ApplyOp(*merged, op);
     // Once the file turned out damaged, what this process last read and changed is the best left.
-    const std::string text = FormatRegText(merged ? *merged : *Root_);
+    const std::string text = FormatRegText(merged ? *merged : *RootKey);
     if (text.size() > kMaxFileSize)
         throw ERegistryException(
             "The registry would grow beyond 16 MiB; the last changes were not written.");
-    if (text != diskText) WriteFileAtomically(FileName_, text);
-    if (merged) Root_ = std::move(merged);
-    Journal_.clear();
+    if (text != diskText) WriteFileAtomically(StoreFile, text);
+    if (merged) RootKey = std::move(merged);
+    Journal.clear();
 }
 
 void TRegistry::Update(const std::function<void()>& fn) {
     Flush();
     CreateFolder();
-    HeldLock_ = std::make_unique<TFileLock>(FileName_);
+    HeldLock = std::make_unique<TFileLock>(StoreFile);
     struct TRelease {
         std::unique_ptr<TFileLock>& Lock;
         ~TRelease() { Lock.reset(); }
-    } release{HeldLock_};
+    } release{HeldLock};
     std::unique_ptr<TRegKey> fresh = ReadDisk(nullptr, "a new, empty registry is used");
-    Root_ = fresh ? std::move(fresh) : std::make_unique<TRegKey>();
+    RootKey = fresh ? std::move(fresh) : std::make_unique<TRegKey>();
     fn();
     Flush();
 }
 
 std::string TRegistry::TakeDamageReport() {
     Root();  // a damaged file is found when it is first read
-    return std::exchange(DamageReport_, {});
+    return std::exchange(DamageNotices, {});
 }
 
 void TRegistry::Apply(TRegOp op) {
     ApplyOp(Root(), op);
-    Journal_.push_back(std::move(op));
+    Journal.push_back(std::move(op));
 }
 
 // ---- keys
@@ -182,7 +182,7 @@ std::optional<TRegPath> TRegistry::ResolvePath(std::string_view key) const {
     if (key.starts_with('\\'))
         key.remove_prefix(1);
     else
-        path = Current_;
+        path = OpenPath;
     if (key.ends_with('\\')) key.remove_suffix(1);
     if (key.empty()) return path;
     while (true) {
@@ -196,7 +196,7 @@ std::optional<TRegPath> TRegistry::ResolvePath(std::string_view key) const {
 }
 
 TRegKey* TRegistry::CurrentKey() {
-    return FindKey(Root(), Current_);
+    return FindKey(Root(), OpenPath);
 }
 
 bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
@@ -223,18 +223,18 @@ bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
         k = k->Keys.Find(name);
         name = k->Name;
     }
-    Current_ = std::move(*path);
+    OpenPath = std::move(*path);
     return true;
 }
 
 void TRegistry::CloseKey() {
-    Current_.clear();
+    OpenPath.clear();
     Flush();
 }
 
 std::string TRegistry::CurrentPath() const {
     std::string path;
-    for (const std::string& name : Current_) path += "\\" + name;
+    for (const std::string& name : OpenPath) path += "\\" + name;
     return path.empty() ? "\\" : path;
 }
 
@@ -372,7 +372,7 @@ void TRegistry::WriteValue(std::string_view name, std::uint32_t type, std::strin
         WriteError(name, problem);
     if (data.size() > kMaxDataSize) WriteError(name, "the data are larger than 64 KiB");
     if (CurrentKey() == nullptr) WriteError(name, "the key no longer exists");
-    Apply({TRegOp::SetValue, Current_, std::string(name), type, std::move(data)});
+    Apply({TRegOp::SetValue, OpenPath, std::string(name), type, std::move(data)});
 }
 
 void TRegistry::WriteString(std::string_view name, std::string_view value) {
@@ -401,6 +401,6 @@ void TRegistry::WriteFloat(std::string_view name, double value) {
 
 bool TRegistry::DeleteValue(std::string_view name) {
     if (FindValue(name) == nullptr) return false;
-    Apply({TRegOp::DeleteValue, Current_, std::string(name)});
+    Apply({TRegOp::DeleteValue, OpenPath, std::string(name)});
     return true;
 }

@@ -59,7 +59,7 @@ public:
     TRegistry& operator=(const TRegistry&) = delete;
 
     static std::filesystem::path DefaultFileName();
-    const std::filesystem::path& FileName() const { return FileName_; }
+    const std::filesystem::path& FileName() const { return StoreFile; }
 
     // Keys. OpenKey returns false when the key is absent and canCreate is false; it throws when a
     // key to be created has a name that cannot be stored. It never writes to the disk.
@@ -108,12 +108,12 @@ public:
     std::string TakeDamageReport();
 
 private:
-    std::filesystem::path FileName_;
-    std::unique_ptr<registry::TRegKey> Root_;  // null until the file is first read
-    registry::TRegPath Current_;
-    std::vector<registry::TRegOp> Journal_;
-    std::string DamageReport_;
-    std::unique_ptr<registry::TFileLock> HeldLock_;  // set only inside Update
+    std::filesystem::path StoreFile;
+    std::unique_ptr<registry::TRegKey> RootKey;  // null until the file is first read
+    registry::TRegPath OpenPath;
+    std::vector<registry::TRegOp> Journal;
+    std::string DamageNotices;
+    std::unique_ptr<registry::TFileLock> HeldLock;  // set only inside Update
 
     registry::TRegKey& Root();
     void CreateFolder() const;

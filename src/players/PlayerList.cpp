@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "platform/MouseParams.h"
 #include "platform/RegText.h"
@@ -54,33 +57,97 @@ TMouseMetrics MetricsFromBytes(const std::uint8_t* in) {
     return m;
 }
 
+// The values of a player's key, in the order they are written, each with its place in the order
+// they are read (reading stops at the first value that is absent or of another type).
+using TPlayerMember =
+    std::variant<std::uint8_t TPlayer::*, std::int32_t TPlayer::*, bool TPlayer::*,
+                 std::string TPlayer::*, TMouseMetrics TPlayer::*>;
+struct TPlayerValue {
+    const char* Name;
+    int ReadPosition;
+    TPlayerMember Member;
+};
+const TPlayerValue PlayerValues[] = {
+    {"LastSize", 0, &TPlayer::LastSize},  // a DWORD, kept in its low byte
+    {"CenterWindow", 4, &TPlayer::CenterWindow},
+    {"Marks", 5, &TPlayer::Marks},
+    {"AlwaysOnTop", 6, &TPlayer::AlwaysOnTop},
+    {"ClickStartsNewGame", 10, &TPlayer::ClickStartsNewGame},
+    {"OpenChunk", 12, &TPlayer::OpenChunk},
+    {"SkinName", 7, &TPlayer::SkinName},
+    {"WADDir", 8, &TPlayer::WADDir},
+    {"IconModule", 9, &TPlayer::IconModule},
+    {"CustomWidth", 2, &TPlayer::CustomWidth},
+    {"CustomHeight", 1, &TPlayer::CustomHeight},
+    {"CustomNum", 3, &TPlayer::CustomNum},
+    {"SoundON", 11, &TPlayer::SoundON},
+    {"StatusBar", 13, &TPlayer::StatusBar},
+    {"ErrorCorrection", 14, &TPlayer::ErrorCorrection},
+    {"UseSolveable", 15, &TPlayer::UseSolveable},
+    {"DisplayStatus", 16, &TPlayer::DisplayStatus},
+    {"RightClose", 17, &TPlayer::RightClose},
+    {"UseDefaultIcon", 18, &TPlayer::UseDefaultIcon},
+    // Binary; an absent value leaves the field as it is and reading goes on.
+    {"MouseMetrics", 19, &TPlayer::MouseMetrics},
+};
+constexpr int PlayerValueCount = static_cast<int>(std::size(PlayerValues));
+// Sound0..Sound7 follow, read and written last.
+constexpr const char* SoundValuePrefix = "Sound";
+
+void ReadPlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value) {
+    std::visit(
+        [&](auto member) {
+            auto& field = p.*member;
+            using T = std::remove_reference_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, std::uint8_t>) {
+                field = static_cast<std::uint8_t>(reg.ReadInteger(value.Name));
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                field = reg.ReadInteger(value.Name);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                field = reg.ReadBool(value.Name);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                field = reg.ReadString(value.Name);
+            } else {
+                std::uint8_t bytes[12];
+                MetricsToBytes(field, bytes);
+                if (reg.ReadBinaryData(value.Name, bytes, sizeof bytes) > 0)
+                    field = MetricsFromBytes(bytes);
+            }
+        },
+        value.Member);
+}
+
+// inUse: the mouse parameters written are those in force, taken into the player first.
+void WritePlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value, bool inUse) {
+    std::visit(
+        [&](auto member) {
+            auto& field = p.*member;
+            using T = std::remove_reference_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int32_t>) {
+                reg.WriteInteger(value.Name, field);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                reg.WriteBool(value.Name, field);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                reg.WriteString(value.Name, field);
+            } else {
+                // What is in force now is what the player in use plays with (it may have been
+                // changed through the mouse configuration while the game ran).
+                if (inUse) field = SystemMouseParams().Get();
+                std::uint8_t bytes[12];
+                MetricsToBytes(field, bytes);
+                reg.WriteBinaryData(value.Name, bytes, sizeof bytes);
+            }
+        },
+        value.Member);
+}
+
 // Reads the values in their fixed order; the first that is absent or of another type ends it.
 void ReadPlayerValues(TRegistry& reg, TPlayer& p) {
     try {
-        p.LastSize = static_cast<std::uint8_t>(reg.ReadInteger("LastSize"));
-        p.CustomHeight = reg.ReadInteger("CustomHeight");
-        p.CustomWidth = reg.ReadInteger("CustomWidth");
-        p.CustomNum = reg.ReadInteger("CustomNum");
-        p.CenterWindow = reg.ReadBool("CenterWindow");
-        p.Marks = reg.ReadBool("Marks");
-        p.AlwaysOnTop = reg.ReadBool("AlwaysOnTop");
-        p.SkinName = reg.ReadString("SkinName");
-        p.WADDir = reg.ReadString("WADDir");
-        p.IconModule = reg.ReadString("IconModule");
-        p.ClickStartsNewGame = reg.ReadBool("ClickStartsNewGame");
-        p.SoundON = reg.ReadBool("SoundON");
-        p.OpenChunk = reg.ReadBool("OpenChunk");
-        p.StatusBar = reg.ReadBool("StatusBar");
-        p.ErrorCorrection = reg.ReadBool("ErrorCorrection");
-        p.UseSolveable = reg.ReadBool("UseSolveable");
-        p.DisplayStatus = reg.ReadBool("DisplayStatus");
-        p.RightClose = reg.ReadBool("RightClose");
-        p.UseDefaultIcon = reg.ReadBool("UseDefaultIcon");
-        std::uint8_t bytes[12];
-        MetricsToBytes(p.MouseMetrics, bytes);
-        if (reg.ReadBinaryData("MouseMetrics", bytes, sizeof bytes) > 0)
-            p.MouseMetrics = MetricsFromBytes(bytes);
-        for (int i = 0; i < 8; ++i) p.Sound[i] = reg.ReadBool("Sound" + std::to_string(i));
+        for (int position = 0; position < PlayerValueCount; ++position)
+            for (const TPlayerValue& value : PlayerValues)
+                if (value.ReadPosition == position) ReadPlayerValue(reg, p, value);
+        for (int i = 0; i < 8; ++i) p.Sound[i] = reg.ReadBool(SoundValuePrefix + std::to_string(i));
     } catch (const ERegistryException&) {
         p.LastSize = 0;
     }
@@ -157,35 +224,11 @@ std::unique_ptr<TPlayer> LoadPlayerFrom(TRegistry& reg, const std::string& name)
 }
 
 // Call inside TRegistry::Update, so that the stored tables read here are what the write replaces.
-// inUse: the player's mouse parameters are those in force, taken in first.
+// inUse: the player's mouse parameters are those in force (see WritePlayerValue).
 void SavePlayerTo(TRegistry& reg, TPlayer& p, bool inUse = true) {
     reg.OpenKey(PlayerKey(p.Name), true);
-    reg.WriteInteger("LastSize", p.LastSize);
-    reg.WriteBool("CenterWindow", p.CenterWindow);
-    reg.WriteBool("Marks", p.Marks);
-    reg.WriteBool("AlwaysOnTop", p.AlwaysOnTop);
-    reg.WriteBool("ClickStartsNewGame", p.ClickStartsNewGame);
-    reg.WriteBool("OpenChunk", p.OpenChunk);
-    reg.WriteString("SkinName", p.SkinName);
-    reg.WriteString("WADDir", p.WADDir);
-    reg.WriteString("IconModule", p.IconModule);
-    reg.WriteInteger("CustomWidth", p.CustomWidth);
-    reg.WriteInteger("CustomHeight", p.CustomHeight);
-    reg.WriteInteger("CustomNum", p.CustomNum);
-    reg.WriteBool("SoundON", p.SoundON);
-    reg.WriteBool("StatusBar", p.StatusBar);
-    reg.WriteBool("ErrorCorrection", p.ErrorCorrection);
-    reg.WriteBool("UseSolveable", p.UseSolveable);
-    reg.WriteBool("DisplayStatus", p.DisplayStatus);
-    reg.WriteBool("RightClose", p.RightClose);
-    reg.WriteBool("UseDefaultIcon", p.UseDefaultIcon);
-    // What is in force now is what the player plays with (it may have been changed through the
-    // mouse configuration while the game ran).
-    if (inUse) p.MouseMetrics = SystemMouseParams().Get();
-    std::uint8_t bytes[12];
-    MetricsToBytes(p.MouseMetrics, bytes);
-    reg.WriteBinaryData("MouseMetrics", bytes, sizeof bytes);
-    for (int i = 0; i < 8; ++i) reg.WriteBool("Sound" + std::to_string(i), p.Sound[i]);
+    for (const TPlayerValue& value : PlayerValues) WritePlayerValue(reg, p, value, inUse);
+    for (int i = 0; i < 8; ++i) reg.WriteBool(SoundValuePrefix + std::to_string(i), p.Sound[i]);
 
     for (int level = 0; level < 3; ++level) {
         const TScoreList table = TableToStore(reg, p, level);
@@ -211,13 +254,13 @@ void DeleteTree(TRegistry& reg, const std::string& path) {
 // One use of the registry file: its notice about a damaged file is collected for the player.
 class TPlayerList::TRegistryUse {
 public:
-    explicit TRegistryUse(TPlayerList& list) : List(list), Reg(list.FileName_) {}
+    explicit TRegistryUse(TPlayerList& list) : List(list), Reg(list.StoreFile) {}
     ~TRegistryUse() {
         try {
             const std::string report = Reg.TakeDamageReport();
             if (!report.empty()) {
-                if (!List.DamageReport_.empty()) List.DamageReport_ += '\n';
-                List.DamageReport_ += report;
+                if (!List.DamageNotices.empty()) List.DamageNotices += '\n';
+                List.DamageNotices += report;
             }
         } catch (...) {
             // Reading the file failed already where it mattered, and was reported there.
@@ -238,34 +281,34 @@ int ComparePlayerNames(const std::string& a, const std::string& b) {
 }
 
 TPlayerList::TPlayerList(std::filesystem::path fileName)
-    : FileName_(fileName.empty() ? TRegistry::DefaultFileName() : std::move(fileName)),
-      Overall_(std::make_unique<TPlayer>("")) {
-    ZeroFields(*Overall_);
+    : StoreFile(fileName.empty() ? TRegistry::DefaultFileName() : std::move(fileName)),
+      OverallPlayer(std::make_unique<TPlayer>("")) {
+    ZeroFields(*OverallPlayer);
 }
 
 TPlayerList::~TPlayerList() = default;
 
 int TPlayerList::IndexOf(const TPlayer* player) const {
-    for (std::size_t i = 0; i < Items_.size(); ++i)
-        if (Items_[i].get() == player) return static_cast<int>(i);
+    for (std::size_t i = 0; i < Players.size(); ++i)
+        if (Players[i].get() == player) return static_cast<int>(i);
     return -1;
 }
 
 void TPlayerList::LoadPlayers() {
     CurrentPlayer = nullptr;
-    for (auto& p : Items_) Removed_.push_back(std::move(p));
-    Items_.clear();
-    Overall_ = LoadPlayer("");
+    for (auto& p : Players) RemovedPlayers.push_back(std::move(p));
+    Players.clear();
+    OverallPlayer = LoadPlayer("");
     try {
         TRegistryUse reg(*this);
         if ((*reg).OpenKey(PlayersKey, false)) {
             for (const std::string& name : (*reg).GetKeyNames())
-                Items_.push_back(LoadPlayerFrom(*reg, name));
+                Players.push_back(LoadPlayerFrom(*reg, name));
         }
     } catch (const std::exception&) {
         // A store that cannot be listed gives the players loaded so far.
     }
-    std::stable_sort(Items_.begin(), Items_.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(Players.begin(), Players.end(), [](const auto& a, const auto& b) {
         return ComparePlayerNames(a->Name, b->Name) < 0;
     });
 }
@@ -281,8 +324,8 @@ std::unique_ptr<TPlayer> TPlayerList::LoadPlayer(const std::string& name) {
 }
 
 TPlayer& TPlayerList::AddPlayer(std::unique_ptr<TPlayer> player) {
-    Items_.push_back(std::move(player));
-    return *Items_.back();
+    Players.push_back(std::move(player));
+    return *Players.back();
 }
 
 void TPlayerList::SavePlayer(TPlayer& player) {
@@ -304,9 +347,9 @@ void TPlayerList::SavePlayers(const std::vector<TPlayer*>& players) {
 TPlayer* TPlayerList::FindPlayer(const std::string& name) {
     if (name == OverallName) {
         for (int level = 0; level < 3; ++level) {
-            Overall_->ResetScores(level);
-            TScoreList& table = Overall_->BestTimes[level];
-            for (const auto& p : Items_) {
+            OverallPlayer->ResetScores(level);
+            TScoreList& table = OverallPlayer->BestTimes[level];
+            for (const auto& p : Players) {
                 const TScoreList& own = p->BestTimes[level];
                 const std::size_t n = std::min<std::size_t>(own.size(), ScoreTableSize);
                 table.insert(table.end(), own.begin(),
@@ -314,23 +357,23 @@ TPlayer* TPlayerList::FindPlayer(const std::string& name) {
             }
             SortScores(table);
         }
-        return Overall_.get();
+        return OverallPlayer.get();
     }
-    for (const auto& p : Items_)
+    for (const auto& p : Players)
         if (p->Name == name) return p.get();
     return nullptr;
 }
 
 TPlayer* TPlayerList::FindPlayerIgnoringCase(const std::string& name) const {
     const std::string folded = text::FoldCase(name);
-    for (const auto& p : Items_)
+    for (const auto& p : Players)
         if (text::FoldCase(p->Name) == folded) return p.get();
     return nullptr;
 }
 
 TNameUse TPlayerList::ClassifyName(const std::string& name, const TPlayer** sameKey) const {
     if (name == OverallName) return TNameUse::Invalid;
-    for (const auto& p : Items_)
+    for (const auto& p : Players)
         if (p->Name == name) return TNameUse::Listed;
     if (!IsValidPlayerName(name) || !registry::NameProblem(name, true).empty())
         return TNameUse::Invalid;
@@ -341,28 +384,27 @@ TNameUse TPlayerList::ClassifyName(const std::string& name, const TPlayer** same
     return TNameUse::New;
 }
 
-bool TPlayerList::SelectPlayer(const std::string& name, TPlayerWindow& window) {
+TPlayer* TPlayerList::SelectPlayer(const std::string& name) {
     const TNameUse use = ClassifyName(name);
-    if (use != TNameUse::Listed && use != TNameUse::New) return false;
+    if (use != TNameUse::Listed && use != TNameUse::New) return nullptr;
     if (CurrentPlayer) SavePlayer(*CurrentPlayer);
     TPlayer* player = FindPlayer(name);
     if (!player) player = &AddPlayer(LoadPlayer(name));
     CurrentPlayer = player;
-    ApplyPlayerToWindow(*player, window);
-    return true;
+    return player;
 }
 
 void TPlayerList::DeletePlayer(const std::string& name) {
-    auto it =
-        std::find_if(Items_.begin(), Items_.end(), [&](const auto& p) { return p->Name == name; });
-    if (it == Items_.end() || name == OverallName)
+    auto it = std::find_if(Players.begin(), Players.end(),
+                           [&](const auto& p) { return p->Name == name; });
+    if (it == Players.end() || name == OverallName)
         throw std::out_of_range("There is no player named \"" + name + "\" to delete.");
     // The player in use would write its key again at the next save; the player switches first.
     if (it->get() == CurrentPlayer) throw std::runtime_error(InUseDeletionMessage(name));
     // The key goes first: when that write fails, the player stays listed and nothing is lost.
     DeleteKeyTree(PlayerKey(name));
-    Removed_.push_back(std::move(*it));
-    Items_.erase(it);
+    RemovedPlayers.push_back(std::move(*it));
+    Players.erase(it);
 }
 
 void TPlayerList::DeleteKeyTree(const std::string& path) {
@@ -373,7 +415,7 @@ void TPlayerList::DeleteKeyTree(const std::string& path) {
     (*reg).CloseKey();
 }
 
-bool TPlayerList::StartUp(TPlayerWindow& window) {
+bool TPlayerList::StartUp() {
     LastPlayerChoiceNeeded = true;
     LoadPlayers();
     std::exception_ptr failure;
@@ -397,7 +439,7 @@ bool TPlayerList::StartUp(TPlayerWindow& window) {
         if (use == TNameUse::SameKeyAsListed) last = sameKey->Name;
         if (use != TNameUse::Invalid) {
             try {
-                SelectPlayer(last, window);
+                SelectPlayer(last);
             } catch (...) {
                 if (!failure) failure = std::current_exception();
             }
@@ -420,7 +462,7 @@ void TPlayerList::Close() {
 }
 
 std::string TPlayerList::TakeDamageReport() {
-    return std::exchange(DamageReport_, {});
+    return std::exchange(DamageNotices, {});
 }
 
 std::string InUseDeletionMessage(const std::string& name) {
@@ -434,35 +476,4 @@ std::string SameKeyMessage(const std::string& name, const std::string& listedNam
     return "The name \"" + name + "\" differs from the player \"" + listedName +
            "\" only in letter case, and the two cannot be stored apart. Choose \"" + listedName +
            "\" or another name.";
-}
-
-void ApplyPlayerToWindow(TPlayer& p, TPlayerWindow& window) {
-    window.SetCurrentPlayer(&p);
-    window.SetOptionCheck(TPlayerWindow::oiCenterWindow, p.CenterWindow);
-    window.SetOptionCheck(TPlayerWindow::oiMarks, p.Marks);
-    window.SetOptionCheck(TPlayerWindow::oiAlwaysOnTop, p.AlwaysOnTop);
-    window.SetOptionCheck(TPlayerWindow::oiClickNew, p.ClickStartsNewGame);
-    window.ApplyAlwaysOnTop();
-    window.SetOptionCheck(TPlayerWindow::oiShowStatusBar, p.StatusBar);
-    window.ApplyStatusBar();
-    window.SetOptionCheck(TPlayerWindow::oiOpen8OnStart, p.OpenChunk);
-    window.SetOptionCheck(TPlayerWindow::oiErrorCorrection, p.ErrorCorrection);
-    window.SetOptionCheck(TPlayerWindow::oiSolveable, p.UseSolveable);
-    window.ApplySkin();
-    switch (p.LastSize) {
-        case LevelIntermediate:
-            window.Intermediate1Click();
-            break;
-        case LevelExpert:
-            window.Expert1Click();
-            break;
-        case LevelCustom:
-            window.ApplyCustomLevel();
-            break;
-        default:
-            window.Beginner1Click();
-            break;
-    }
-    window.SetCaption(p.Name + " - Kestrove");
-    SystemMouseParams().Set(p.MouseMetrics);
 }

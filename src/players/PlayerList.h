@@ -12,34 +12,6 @@
 inline constexpr const char* GameKey = "\\Software\\Kestrove 2000";
 inline constexpr const char* PlayersKey = "\\Software\\Kestrove 2000\\Players\\";
 
-// What selecting a player changes in the main window, in the order SelectPlayer calls them.
-class TPlayerWindow {
-public:
-    enum TOptionItem {
-        oiCenterWindow,     // Centerwindow1
-        oiMarks,            // Marks1
-        oiAlwaysOnTop,      // Alwaysontop1
-        oiClickNew,         // Clicknew1
-        oiShowStatusBar,    // Showstatusbar1
-        oiOpen8OnStart,     // Open8onstart1
-        oiErrorCorrection,  // Errorcorrection1
-        oiSolveable,        // Solveable1
-    };
-    virtual ~TPlayerWindow() = default;
-    // The player that has just become current; everything after it reads this player.
-    virtual void SetCurrentPlayer(TPlayer* player) = 0;
-    virtual void SetOptionCheck(TOptionItem item, bool checked) = 0;
-    virtual void ApplyAlwaysOnTop() = 0;
-    virtual void ApplyStatusBar() = 0;
-    virtual void ApplySkin() {}
-    // The level commands; each starts a new game.
-    virtual void Beginner1Click() = 0;
-    virtual void Intermediate1Click() = 0;
-    virtual void Expert1Click() = 0;
-    virtual void ApplyCustomLevel() = 0;
-    virtual void SetCaption(const std::string& caption) = 0;
-};
-
 // Bytewise, case-sensitive, as unsigned characters: every capital letter before every small one.
 int ComparePlayerNames(const std::string& a, const std::string& b);
 
@@ -60,14 +32,14 @@ public:
     TPlayerList(const TPlayerList&) = delete;
     TPlayerList& operator=(const TPlayerList&) = delete;
 
-    const std::filesystem::path& FileName() const { return FileName_; }
+    const std::filesystem::path& FileName() const { return StoreFile; }
 
     // Players in list order: sorted by ComparePlayerNames when loaded, later ones appended.
-    const std::vector<std::unique_ptr<TPlayer>>& Items() const { return Items_; }
-    int Count() const { return static_cast<int>(Items_.size()); }
+    const std::vector<std::unique_ptr<TPlayer>>& Items() const { return Players; }
+    int Count() const { return static_cast<int>(Players.size()); }
     int IndexOf(const TPlayer* player) const;
 
-    TPlayer& Overall() { return *Overall_; }
+    TPlayer& Overall() { return *OverallPlayer; }
     TPlayer* CurrentPlayer = nullptr;
 
     // Replaces the list by every stored player; no player is current afterwards.
@@ -93,10 +65,10 @@ public:
     // sameKey receives the listed player for SameKeyAsListed.
     TNameUse ClassifyName(const std::string& name, const TPlayer** sameKey = nullptr) const;
 
-    // Saves the current player, makes the named one current (created when not listed) and
-    // applies it to the window. Names that are neither listed nor usable as new names change
-    // nothing and give false.
-    bool SelectPlayer(const std::string& name, TPlayerWindow& window);
+    // Saves the current player and makes the named one current (created when not listed), and
+    // returns it; the main window then applies it. Names that are neither listed nor usable as new
+    // names change nothing and give nullptr.
+    TPlayer* SelectPlayer(const std::string& name);
 
     // Removes the listed player of exactly that name and deletes its key tree. Throws, removing
     // and deleting nothing, for a name no listed player bears and for the current player.
@@ -104,11 +76,11 @@ public:
     // Deletes a key and everything below it, children before their parents.
     void DeleteKeyTree(const std::string& path);
 
-    // Start-up: lists the stored players and selects the stored last player. Returns the value of
-    // ShowLastPlayerChoice: true when no player was selected (the player is to choose one).
-    // A failure while the last player is applied is thrown after the result is settled; the
-    // result can then be read from LastPlayerChoiceNeeded.
-    bool StartUp(TPlayerWindow& window);
+    // Start-up: lists the stored players and selects the stored last player (the main window
+    // applies it afterwards). Returns the value of ShowLastPlayerChoice: true when no player was
+    // selected (the player is to choose one). A failure of the store is thrown after the result
+    // is settled; the result can then be read from LastPlayerChoiceNeeded.
+    bool StartUp();
     bool LastPlayerChoiceNeeded = false;
 
     // Close: writes "LastPlayer" and the current player (as SavePlayer does) in one write;
@@ -120,19 +92,15 @@ public:
 
 private:
     class TRegistryUse;
-    std::filesystem::path FileName_;
-    std::vector<std::unique_ptr<TPlayer>> Items_;
+    std::filesystem::path StoreFile;
+    std::vector<std::unique_ptr<TPlayer>> Players;
     // Players removed from the list; kept to the end of the run, so no reference to them dangles.
-    std::vector<std::unique_ptr<TPlayer>> Removed_;
-    std::unique_ptr<TPlayer> Overall_;
-    std::string DamageReport_;
+    std::vector<std::unique_ptr<TPlayer>> RemovedPlayers;
+    std::unique_ptr<TPlayer> OverallPlayer;
+    std::string DamageNotices;
 };
 
 // Why the player of that name cannot be deleted while it is the one in use.
 std::string InUseDeletionMessage(const std::string& name);
 // Why a name that differs from a listed player's name only in letter case is refused.
 std::string SameKeyMessage(const std::string& name, const std::string& listedName);
-
-// Applies the player to the window as selecting it does (check marks, window options, skin,
-// level, caption, mouse parameters).
-void ApplyPlayerToWindow(TPlayer& player, TPlayerWindow& window);

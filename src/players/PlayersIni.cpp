@@ -219,8 +219,7 @@ void ExportPlayers(const TPlayerList& list, const std::filesystem::path& path) {
     ini.UpdateFile();
 }
 
-std::vector<TPlayer*> ImportPlayers(TPlayerList& list, const std::filesystem::path& path,
-                                    TPlayerWindow& window) {
+TPlayer* ImportPlayers(TPlayerList& list, const std::filesystem::path& path) {
     const TIniFile ini(path);
     const std::int32_t count = ini.ReadInteger(PlayersSection, "Count", 0);
     std::vector<TPlayer*> reached;
@@ -257,6 +256,5 @@ std::vector<TPlayer*> ImportPlayers(TPlayerList& list, const std::filesystem::pa
     if (!others.empty()) list.SavePlayers(others);
     if (inUse && std::find(reached.begin(), reached.end(), inUse) != reached.end())
         SystemMouseParams().Set(inUse->MouseMetrics);
-    list.SelectPlayer(ImportDefaultName, window);
-    return reached;
+    return list.SelectPlayer(ImportDefaultName);
 }

@@ -41,8 +41,7 @@ void ExportPlayers(const TPlayerList& list, const std::filesystem::path& path);
 // is overwritten, an absent key taking the import default (the eight sound switches keep theirs).
 // Then every player the import reached is stored, under one lock of the store (the player in
 // use by the closing selection, with the imported pointer parameters put in force), and
-// ImportDefaultName is selected. A missing file, or one without "Count", imports nothing but
-// still ends in that selection. Throws, changing nothing, for a file that cannot be read or
-// numbers more than MaxImportedPlayers players. Returns the players the import reached.
-std::vector<TPlayer*> ImportPlayers(TPlayerList& list, const std::filesystem::path& path,
-                                    TPlayerWindow& window);
+// ImportDefaultName is selected and returned, for the main window to apply. A missing file, or
+// one without "Count", imports nothing but still ends in that selection. Throws, changing
+// nothing, for a file that cannot be read or numbers more than MaxImportedPlayers players.
+TPlayer* ImportPlayers(TPlayerList& list, const std::filesystem::path& path);

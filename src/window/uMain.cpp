@@ -15,6 +15,7 @@
 #include "dialogs/uSelect.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
+#include "players/WonGame.h"
 #include "window/BevelPanel.h"
 #include "window/MessageBox.h"
 #include "window/PaintBox.h"
@@ -23,6 +24,24 @@
 #include "window/uTimer.h"
 
 namespace {
+// The eight options of the menu: the item, the player's field it shows, and what the window does
+// when it changes. In the order selecting a player sets their check marks.
+struct TOptionToggle {
+    QAction* TfrmMain::*Item;
+    bool TPlayer::*Field;
+    void (TfrmMain::*Apply)();
+};
+const TOptionToggle OptionToggles[] = {
+    {&TfrmMain::Centerwindow1, &TPlayer::CenterWindow, &TfrmMain::LayoutWindow},
+    {&TfrmMain::Marks1, &TPlayer::Marks, nullptr},
+    {&TfrmMain::Alwaysontop1, &TPlayer::AlwaysOnTop, &TfrmMain::ApplyAlwaysOnTop},
+    {&TfrmMain::Clicknew1, &TPlayer::ClickStartsNewGame, nullptr},
+    {&TfrmMain::Showstatusbar1, &TPlayer::StatusBar, &TfrmMain::ShowStatusBarAndLayout},
+    {&TfrmMain::Open8onstart1, &TPlayer::OpenChunk, nullptr},
+    {&TfrmMain::Errorcorrection1, &TPlayer::ErrorCorrection, nullptr},
+    {&TfrmMain::Solveable1, &TPlayer::UseSolveable, nullptr},
+};
+
 TShiftState ShiftOf(const QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons();
     TShiftState shift = 0;
@@ -67,62 +86,97 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::FormCreate() {
-    // 1. Counters of the statistics and the analysis verdict start fresh.
+    // The statistics counters and the analysis verdict start fresh.
     Game->ReleaseCount = 1;
     Game->NotSolvable = false;
-    // 2.
+    // The frame as far as it is known before the window is shown; measured again once shown.
     FrameWidth = frameGeometry().width() - width();
-    // 3. The game clock ticks on its own thread.
+    // The game clock ticks on its own thread.
     GameClock = std::make_unique<TMMTimer>();
     GameClock->SetOnTimer([this] { Game->ClockTick(); });
     GameClock->SetInterval(1000);
-    // 4.
+    // Where the skins are looked for.
     SkinsDir = ExeDir() + "SKINS/";
-    // 5. GlyphBitmap is a value member; 6. the engine owns the analysis lists.
+    // The start button shows the normal face; the engine owns the analysis lists.
     ShowFace(Face::Normal);
-    // 7 and 8. Every stored player, and the last one made current with its first game. Without a
-    // last player the field has no size until the player is chosen at the first activation.
+    // Every stored player, and the last one made current and applied, which starts its first
+    // game. Without a last player the field has no size until the player is chosen at the first
+    // activation.
     PlayerList = std::make_unique<TPlayerList>();
     frmScore = std::make_unique<TfrmScore>(this);
-    frmSelect = std::make_unique<TfrmSelect>(*PlayerList, *this, this);
+    frmSelect = std::make_unique<TfrmSelect>(
+        *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
     try {
-        ShowLastPlayerChoice = PlayerList->StartUp(*this);
+        ShowLastPlayerChoice = PlayerList->StartUp();
     } catch (const std::exception& e) {
         ShowLastPlayerChoice = PlayerList->LastPlayerChoiceNeeded;
         PendingErrors << QString::fromUtf8(e.what());
     }
-    if (!Game->CurrentPlayer) {
+    try {
+        ApplyPlayerToWindow();
+    } catch (const std::exception& e) {
+        PendingErrors << QString::fromUtf8(e.what());
+    }
+    if (!Current()) {
         ApplyStatusBar();
         LayoutWindow();
     }
-    // 9.
+    // The status bar's one-second timer.
     PlayTimer->start();
-    // 10. The engine owns the open list and the edge list; the run clock starts at zero.
+    // The engine owns the open list and the edge list; the run clock starts at zero.
     Game->RunHours = Game->RunMinutes = Game->RunSeconds = 0;
     pbMinesPaint();
     pbTimePaint();
 }
 
+bool TfrmMain::SelectPlayer(const std::string& name) {
+    if (!PlayerList->SelectPlayer(name)) return false;
+    ApplyPlayerToWindow();
+    return true;
+}
+
 void TfrmMain::ApplyPlayerToWindow() {
-    if (Game->CurrentPlayer) ::ApplyPlayerToWindow(*Game->CurrentPlayer, *this);
+    const TPlayer* p = Current();
+    if (!p) return;
+    for (const TOptionToggle& option : OptionToggles)
+        (this->*option.Item)->setChecked(p->*option.Field);
+    ApplyAlwaysOnTop();
+    ApplyStatusBar();
+    ApplySkin();
+    switch (p->LastSize) {
+        case LevelIntermediate:
+            Intermediate1Click();
+            break;
+        case LevelExpert:
+            Expert1Click();
+            break;
+        case LevelCustom:
+            ApplyCustomLevel();
+            break;
+        default:
+            Beginner1Click();
+            break;
+    }
+    SetCaption();
+    SystemMouseParams().Set(p->MouseMetrics);
 }
 
-void TfrmMain::SetCurrentPlayer(TPlayer* player) {
-    Game->CurrentPlayer = player;
+TPlayer* TfrmMain::Current() const {
+    return PlayerList ? PlayerList->CurrentPlayer : nullptr;
 }
 
-void TfrmMain::SetOptionCheck(TOptionItem item, bool checked) {
-    QAction* items[] = {Centerwindow1,  Marks1,        Alwaysontop1,     Clicknew1,
-                        Showstatusbar1, Open8onstart1, Errorcorrection1, Solveable1};
-    items[item]->setChecked(checked);
+const TPlayer& TfrmMain::Player() const {
+    static const TPlayer Defaults("");
+    const TPlayer* current = Current();
+    return current ? *current : Defaults;
+}
+
+TPlayerSettings* TfrmMain::CurrentPlayer() const {
+    return Current();
 }
 
 void TfrmMain::ApplyCustomLevel() {
     Game->ApplyCustomLevel();
-}
-
-void TfrmMain::SetCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
 }
 
 void TfrmMain::FormActivate() {
@@ -178,8 +232,8 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::FormDestroy() {
-    // The engine frees its own lists; the players go last, after the engine let go of them.
-    Game->CurrentPlayer = nullptr;
+    // The engine frees its own lists; the players go last. Once they are gone the engine sees no
+    // current player.
     frmSelect.reset();
     frmScore.reset();
     PlayerList.reset();
@@ -211,7 +265,9 @@ void TfrmMain::PlaySoundEvent(int) {
 }
 
 void TfrmMain::RecordBestTime() {
-    ::RecordBestTime(*Game, RecordPictureOf(*pnlBla), this);
+    RecordWonGame(
+        *Game, Current(), NowAsDayCount(), RecordPictureOf(*pnlBla),
+        [this](const std::string& error) { ShowErrorBox(this, QString::fromStdString(error)); });
 }
 
 void TfrmMain::SetStatusText(int panel, const std::string& text) {
@@ -244,48 +300,46 @@ void TfrmMain::Exit1Click() {
     close();
 }
 
+// The eight options, each a one-line wrapper of the option table.
 void TfrmMain::Marks1Click() {
-    Game->Marks1Click();
-    Marks1->setChecked(Game->Player().Marks);
+    ToggleOption(&TfrmMain::Marks1);
 }
-
 void TfrmMain::Clicknew1Click() {
-    Game->Clicknew1Click();
-    Clicknew1->setChecked(Game->Player().ClickStartsNewGame);
+    ToggleOption(&TfrmMain::Clicknew1);
 }
-
-void TfrmMain::Errorcorrection1Click() {
-    Game->Errorcorrection1Click();
-    Errorcorrection1->setChecked(Game->Player().ErrorCorrection);
-}
-
-void TfrmMain::Solveable1Click() {
-    Game->Solveable1Click();
-    Solveable1->setChecked(Game->Player().UseSolveable);
-}
-
 void TfrmMain::Alwaysontop1Click() {
-    if (TPlayer* player = Game->CurrentPlayer) player->AlwaysOnTop = !player->AlwaysOnTop;
-    Alwaysontop1->setChecked(Game->Player().AlwaysOnTop);
-    ApplyAlwaysOnTop();
+    ToggleOption(&TfrmMain::Alwaysontop1);
 }
-
-// The next three take the item's new check mark (the menu has already inverted it) into the player.
 void TfrmMain::Centerwindow1Click() {
-    if (TPlayer* player = Game->CurrentPlayer) player->CenterWindow = Centerwindow1->isChecked();
-    LayoutWindow();
+    ToggleOption(&TfrmMain::Centerwindow1);
+}
+void TfrmMain::Showstatusbar1Click() {
+    ToggleOption(&TfrmMain::Showstatusbar1);
+}
+void TfrmMain::Open8onstart1Click() {
+    ToggleOption(&TfrmMain::Open8onstart1);
+}
+void TfrmMain::Errorcorrection1Click() {
+    ToggleOption(&TfrmMain::Errorcorrection1);
+}
+void TfrmMain::Solveable1Click() {
+    ToggleOption(&TfrmMain::Solveable1);
 }
 
-void TfrmMain::Showstatusbar1Click() {
-    if (TPlayer* player = Game->CurrentPlayer) player->StatusBar = Showstatusbar1->isChecked();
-    Showstatusbar1->setChecked(Game->Player().StatusBar);
+void TfrmMain::ToggleOption(QAction* TfrmMain::*item) {
+    for (const TOptionToggle& option : OptionToggles) {
+        if (option.Item != item) continue;
+        // Whatever the menu did to the check mark, the player's field decides it.
+        if (TPlayer* player = Current()) player->*option.Field = !(player->*option.Field);
+        (this->*item)->setChecked(Player().*option.Field);
+        if (option.Apply) (this->*option.Apply)();
+        return;
+    }
+}
+
+void TfrmMain::ShowStatusBarAndLayout() {
     ApplyStatusBar();
     LayoutWindow();
-}
-
-void TfrmMain::Open8onstart1Click() {
-    if (TPlayer* player = Game->CurrentPlayer) player->OpenChunk = Open8onstart1->isChecked();
-    Open8onstart1->setChecked(Game->Player().OpenChunk);
 }
 
 // ---- the field's mouse events: cells under the pointer, every button held ----

@@ -25,7 +25,7 @@ class TStatusBar;
 class TfrmScore;
 class TfrmSelect;
 
-class TfrmMain : public QMainWindow, public TGameHost, public TPlayerWindow {
+class TfrmMain : public QMainWindow, public TGameHost {
     Q_OBJECT
 
 public:
@@ -71,6 +71,7 @@ public:
     const TImageList* imgWAD = nullptr;
     QImage GlyphBitmap;  // the face last given to the start button
 
+    // Kept for the skins and the custom window, which read them once they exist.
     std::string SkinsDir;
     int FrameWidth = 0;  // outer width minus client width
     bool ShowLastPlayerChoice = false;
@@ -79,19 +80,19 @@ public:
     int FieldClientWidth(int columns) const;
     int FieldClientHeight(int rows) const;
 
-    // Applies the current player to the window: option check marks, always-on-top, the status
-    // bar, the skin, the level (which starts a game), the caption and the pointer parameters.
+    // Makes the named player current through the store and applies it; false (and nothing
+    // changed) for a name that selects nobody.
+    bool SelectPlayer(const std::string& name);
+    // Applies the current player to the window, in this order: the option check marks, always-on-
+    // top, the status bar, the skin, the level (which starts a game), the caption and the pointer
+    // parameters.
     void ApplyPlayerToWindow();
-    void ApplyAlwaysOnTop() override;
-    void ApplyStatusBar() override;
+    void ApplyAlwaysOnTop();
+    void ApplyStatusBar();
+    void ApplySkin() {}  // the built-in sets stay current until skins exist
+    void ApplyCustomLevel();
+    // "Kestrove", or the current player's name followed by " - Kestrove".
     void SetCaption();
-
-    // ---- TPlayerWindow: what selecting a player changes here ----
-    void SetCurrentPlayer(TPlayer* player) override;
-    void SetOptionCheck(TOptionItem item, bool checked) override;
-    void ApplySkin() override {}  // the built-in sets stay current until skins exist
-    void ApplyCustomLevel() override;
-    void SetCaption(const std::string& caption) override;
 
     // ---- paint handlers: each redraws its canvas under the canvas's lock ----
     void pbGamePaint();
@@ -114,15 +115,21 @@ public:
     bool StartGameClock() override;
     void StopGameClock() override;
     void PostToWindowThread(std::function<void()> fn) override;
+    TPlayerSettings* CurrentPlayer() const override;
+
+    // The store's current player, or nullptr before one is chosen; Player() gives a new player's
+    // defaults then.
+    TPlayer* Current() const;
+    const TPlayer& Player() const;
 
 public:  // menu and form handlers
     void New1Click();
     void Changeplayer1Click();
     void DumpDEBUGfile1Click();
     void LoadDEBUGfile1Click();
-    void Beginner1Click() override;
-    void Intermediate1Click() override;
-    void Expert1Click() override;
+    void Beginner1Click();
+    void Intermediate1Click();
+    void Expert1Click();
     void Marks1Click();
     void Besttimes1Click();
     void Exit1Click();
@@ -133,6 +140,10 @@ public:  // menu and form handlers
     void Open8onstart1Click();
     void Errorcorrection1Click();
     void Solveable1Click();
+    // One of the eight options: flips the player's field, sets the item's check mark from it and
+    // runs what the option changes in the window.
+    void ToggleOption(QAction* TfrmMain::*item);
+    void ShowStatusBarAndLayout();
 
     void pbGameMouseDown(QMouseEvent* event);
     void pbGameMouseMove(QMouseEvent* event);
@@ -156,7 +167,6 @@ private:
     void BuildForm();
     void BuildMenu();
     void AlignControls();
-    void SetOptionChecks();
     // Notices gathered before the window could show them (a damaged store, a failed start-up),
     // shown at the next activation.
     void ShowPendingNotices();
@@ -170,8 +180,7 @@ private:
     std::unique_ptr<TfrmSelect> frmSelect;
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
-    bool PaintingField = false;  // pbGamePaint is redrawing every cell; one update at the end
-    bool Minimised = false;      // the clock is paused while the window is minimised
+    bool Minimised = false;  // the clock is paused while the window is minimised
     bool Closed = false;
     bool Activated = false;
     bool ShownOnce = false;

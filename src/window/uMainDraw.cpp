@@ -11,7 +11,7 @@
 void TfrmMain::DrawTile(int c, int r, int tile, bool fromWadSet) {
     const TImageList* list = fromWadSet ? imgWAD : CurrentMinesList;
     list->Draw(pbGame->Canvas, 16 * c, 16 * r, tile);
-    if (!PaintingField) pbGame->update(16 * c, 16 * r, 16, 16);
+    pbGame->update(16 * c, 16 * r, 16, 16);
 }
 
 // The placement loop runs without returning to the event loop; its sign of activity is painted
@@ -34,14 +34,15 @@ void TfrmMain::DrawFaceOnField(int c, int r, int face) {
     }
 }
 
+// The whole field from the engine's state; the caller asks for the one screen update.
 void TfrmMain::pbGamePaint() {
     std::lock_guard guard(pbGame->CanvasLock);
-    PaintingField = true;
-    struct TEnd {
-        bool& Flag;
-        ~TEnd() { Flag = false; }
-    } end{PaintingField};
-    Game->DrawAllCells();
+    QImage& canvas = pbGame->Canvas;
+    const TImageList* const mines = CurrentMinesList;
+    const TImageList* const wad = imgWAD;
+    Game->ForEachShownTile([&](int c, int r, int tile, bool fromWadSet) {
+        (fromWadSet ? wad : mines)->Draw(canvas, 16 * c, 16 * r, tile);
+    });
 }
 
 void TfrmMain::RepaintField() {

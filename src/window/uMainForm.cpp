@@ -179,7 +179,7 @@ int TfrmMain::FieldClientWidth(int columns) const {
 
 int TfrmMain::FieldClientHeight(int rows) const {
     return 16 * rows + 2 * pnlBla->FrameInset() + 2 * pnlGame->FrameInset() + StatusPanelHeight +
-           (Game->Player().StatusBar ? StatusBarHeight : 0);
+           (Player().StatusBar ? StatusBarHeight : 0);
 }
 
 // pnlStatus at the top, sbarMain at the bottom when shown, pnlGame in what is left, pbGame
@@ -200,7 +200,7 @@ void TfrmMain::AlignControls() {
 void TfrmMain::LayoutWindow() {
     // Until a player is chosen the field has no size; the window then keeps the look of an empty
     // Beginner field instead of shrinking to its frame.
-    const bool noField = !Game->CurrentPlayer && Game->FieldWidth == 0;
+    const bool noField = !Current() && Game->FieldWidth == 0;
     const int width = FieldClientWidth(noField ? 8 : Game->FieldWidth);
     const int height = FieldClientHeight(noField ? 8 : Game->FieldHeight);
     pnlBla->setFixedSize(width, height);
@@ -228,7 +228,7 @@ void TfrmMain::LayoutWindow() {
 }
 
 void TfrmMain::ApplyAlwaysOnTop() {
-    const bool onTop = Game->Player().AlwaysOnTop;
+    const bool onTop = Player().AlwaysOnTop;
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
@@ -236,24 +236,12 @@ void TfrmMain::ApplyAlwaysOnTop() {
 }
 
 void TfrmMain::ApplyStatusBar() {
-    sbarMain->setVisible(Game->Player().StatusBar);
+    sbarMain->setVisible(Player().StatusBar);
     AlignControls();
 }
 
-void TfrmMain::SetOptionChecks() {
-    const TPlayer& p = Game->Player();
-    Marks1->setChecked(p.Marks);
-    Clicknew1->setChecked(p.ClickStartsNewGame);
-    Alwaysontop1->setChecked(p.AlwaysOnTop);
-    Centerwindow1->setChecked(p.CenterWindow);
-    Showstatusbar1->setChecked(p.StatusBar);
-    Open8onstart1->setChecked(p.OpenChunk);
-    Errorcorrection1->setChecked(p.ErrorCorrection);
-    Solveable1->setChecked(p.UseSolveable);
-}
-
 void TfrmMain::SetCaption() {
-    const TPlayer* player = Game->CurrentPlayer;
+    const TPlayer* player = Current();
     setWindowTitle(player ? QString::fromStdString(player->Name) + QStringLiteral(" - Kestrove")
                           : QStringLiteral("Kestrove"));
 }

@@ -7,23 +7,10 @@
 #include <QtTest/QtTest>
 #include <filesystem>
 
-#include "../unit/support/Board.h"
-#include "../unit/support/RecorderHost.h"
 #include "dialogs/uHiScore.h"
 #include "window/MessageBox.h"
 
 namespace {
-// A host whose victory enters the time the way the main window does.
-class TWinHost : public TRecorderHost {
-public:
-    TGame* Game = nullptr;
-    TSaveRecordPicture Save;
-    void RecordBestTime() override {
-        ++BestTimeRecords;
-        ::RecordBestTime(*Game, Save, nullptr);
-    }
-};
-
 void SetTimes(TPlayer& p, int level, std::initializer_list<int> times) {
     int i = 0;
     for (int t : times) {
@@ -34,19 +21,6 @@ void SetTimes(TPlayer& p, int level, std::initializer_list<int> times) {
     }
     SortScores(p.BestTimes[level]);
 }
-
-// Selecting players without a main window.
-struct TNoWindow : TPlayerWindow {
-    void SetCurrentPlayer(TPlayer*) override {}
-    void SetOptionCheck(TOptionItem, bool) override {}
-    void ApplyAlwaysOnTop() override {}
-    void ApplyStatusBar() override {}
-    void Beginner1Click() override {}
-    void Intermediate1Click() override {}
-    void Expert1Click() override {}
-    void ApplyCustomLevel() override {}
-    void SetCaption(const std::string&) override {}
-};
 
 struct TMessages {
     QStringList Texts;
@@ -156,9 +130,8 @@ private slots:
         QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("<Overall>"));
         form.hide();
 
-        TNoWindow window;
-        list.SelectPlayer("Ann", window);
-        list.SelectPlayer("Bob", window);
+        list.SelectPlayer("Ann");
+        list.SelectPlayer("Bob");
         list.CurrentPlayer->LastSize = LevelExpert;
         form.show();
         QCOMPARE(form.cmbPlayer->count(), 3);
@@ -178,10 +151,9 @@ private slots:
 
     void paintsTheOverallTableWithItsAlignments() {
         TPlayerList list(StoreFile());
-        TNoWindow window;
-        list.SelectPlayer("A", window);
+        list.SelectPlayer("A");
         SetTimes(*list.CurrentPlayer, LevelBeginner, {30, 50});
-        list.SelectPlayer("B", window);
+        list.SelectPlayer("B");
         SetTimes(*list.CurrentPlayer, LevelBeginner, {40});
 
         TfrmScore form;
@@ -226,84 +198,6 @@ private slots:
         if (qEnvironmentVariableIsSet("KESTROVE_SHOT"))
             form.grab().save(qEnvironmentVariable("KESTROVE_SHOT"));
         form.hide();
-    }
-
-    void recordBestTimeCongratulatesAndRefreshesTheBestTime_data() {
-        QTest::addColumn<int>("lastSize");
-        QTest::addColumn<int>("seconds");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("bestTime");
-        QTest::newRow("place 2") << 0 << 42 << "Congratulations!\r\nYou have a hi score no. 2"
-                                 << "H:30";
-        QTest::newRow("place 1") << 1 << 5 << "Congratulations!\r\nYou have a hi score no. 1"
-                                 << "H:5";
-        QTest::newRow("place 11") << 2 << 500 << ""
-                                  << "H:30";
-        QTest::newRow("Custom") << 3 << 5 << ""
-                                << "untouched";
-    }
-    void recordBestTimeCongratulatesAndRefreshesTheBestTime() {
-        QFETCH(int, lastSize);
-        QFETCH(int, seconds);
-        QFETCH(QString, message);
-        QFETCH(QString, bestTime);
-        TMessages boxes;
-        TWinHost host;
-        TGame game(host);
-        host.Game = &game;
-        int pictures = 0;
-        host.Save = [&](const std::string&, int, std::int32_t) { ++pictures; };
-        TPlayer p("Ann");
-        for (int level = 0; level < 3; ++level)
-            SetTimes(p, level, {30, 50, 60, 70, 80, 90, 100, 110, 120, 130});
-        p.LastSize = static_cast<std::uint8_t>(lastSize);
-        game.CurrentPlayer = &p;
-        LoadBoard(game, {"*1."});
-        game.ElapsedSeconds = seconds;
-        host.Status[1] = "untouched";
-        host.Sounds.clear();
-
-        game.pbGameMouseDown(ssLeft, 2, 0);
-        game.pbGameMouseUp(0, 2, 0);
-
-        QCOMPARE(game.GameState, static_cast<std::uint8_t>(gsWon));
-        QCOMPARE(host.BestTimeRecords, 1);
-        QVERIFY(std::find(host.Sounds.begin(), host.Sounds.end(), seVictory) != host.Sounds.end());
-        QCOMPARE(host.Infos.size(), message.isEmpty() ? std::size_t(0) : std::size_t(1));
-        if (!message.isEmpty()) QCOMPARE(QString::fromStdString(host.Infos[0]), message);
-        QCOMPARE(QString::fromStdString(host.Status[1]), bestTime);
-        QCOMPARE(pictures, message.endsWith(" 1") ? 1 : 0);
-        if (lastSize == 3)
-            for (int level = 0; level < 3; ++level)
-                QCOMPARE(p.BestTimes[level].size(), std::size_t(10));
-        QVERIFY(boxes.Texts.isEmpty());
-    }
-
-    void aFailedRecordPictureDoesNotCutTheVictoryShort() {
-        TMessages boxes;
-        TWinHost host;
-        TGame game(host);
-        host.Game = &game;
-        host.Save = [](const std::string&, int, std::int32_t) {
-            throw std::runtime_error(
-                "The record picture could not be written to \"/ro/P0.bmp\": Read-only file system");
-        };
-        TPlayer p("P");
-        game.CurrentPlayer = &p;
-        LoadBoard(game, {"*1."});
-        game.ElapsedSeconds = 7;
-        game.pbGameMouseDown(ssLeft, 2, 0);
-        game.pbGameMouseUp(0, 2, 0);
-
-        QCOMPARE(boxes.Texts.size(), 1);
-        QCOMPARE(boxes.Kinds[0], TMessageKind::Error);
-        QVERIFY(boxes.Texts[0].contains("Read-only file system"));
-        QCOMPARE(host.Infos.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(host.Infos[0]),
-                 QStringLiteral("Congratulations!\r\nYou have a hi score no. 1"));
-        QCOMPARE(QString::fromStdString(host.Status[1]), QStringLiteral("H:7"));
-        QCOMPARE(game.GameState, static_cast<std::uint8_t>(gsWon));
-        QCOMPARE(p.BestTimes[0][0]->Score, 7);
     }
 
     void theRecordPictureIsTheWidgetsLook() {

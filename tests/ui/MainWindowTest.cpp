@@ -95,7 +95,7 @@ private slots:
 
         form->Showstatusbar1->trigger();
         QVERIFY(!form->Showstatusbar1->isChecked());
-        QVERIFY(!form->game().Player().StatusBar);
+        QVERIFY(!form->Player().StatusBar);
         QVERIFY(!form->sbarMain->isVisible());
         CheckClientArea(*form, QSize(504, 323));
         QCOMPARE(form->height(), height - 19);
@@ -188,7 +188,7 @@ private slots:
 
     void optionChecksFollowThePlayer() {
         TShownWindow form;
-        TPlayer& player = *form->game().CurrentPlayer;
+        TPlayer& player = *form->players().CurrentPlayer;
         const TPlayer defaults("");
         QCOMPARE(form->Clicknew1->isChecked(), defaults.ClickStartsNewGame);
         QCOMPARE(form->Solveable1->isChecked(), defaults.UseSolveable);

@@ -10,6 +10,8 @@
 #include "UiFixture.h"
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
+#include "platform/MouseParams.h"
+#include "window/StatusBar.h"
 
 namespace {
 QString StoreFile() {
@@ -52,6 +54,41 @@ private slots:
         QVERIFY(text.contains("\"Marks\"=dword:00000001"));
     }
 
+    // Selecting a player puts each of its settings in force: check marks, always-on-top, the
+    // status bar, the level (a new game), the caption and the pointer parameters.
+    void selectingAStoredPlayerAppliesItsSettings() {
+        TShownWindow form;
+        TPlayer stored("Bob");
+        stored.Marks = stored.AlwaysOnTop = stored.StatusBar = stored.OpenChunk = true;
+        stored.ErrorCorrection = stored.CenterWindow = true;
+        stored.ClickStartsNewGame = stored.UseSolveable = false;
+        stored.LastSize = LevelExpert;
+        TPlayer& bob = form->players().AddPlayer(std::make_unique<TPlayer>(stored));
+        bob.MouseMetrics = {3, 7, 2};
+
+        QVERIFY(form->SelectPlayer("Bob"));
+        QCOMPARE(form->players().CurrentPlayer, &bob);
+        QCOMPARE(form->game().CurrentPlayer(), &bob);
+        for (QAction* on : {form->Marks1, form->Alwaysontop1, form->Showstatusbar1,
+                            form->Open8onstart1, form->Errorcorrection1, form->Centerwindow1})
+            QVERIFY2(on->isChecked(), qPrintable(on->objectName()));
+        QVERIFY(!form->Clicknew1->isChecked());
+        QVERIFY(!form->Solveable1->isChecked());
+        QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(form->sbarMain->isVisible());
+        QVERIFY(form->Expert1->isChecked());
+        QCOMPARE(form->game().FieldWidth, 30);
+        QCOMPARE(form->game().GameState, std::uint8_t(gsPlaying));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Bob - Kestrove"));
+        QCOMPARE(SystemMouseParams().Get(), (TMouseMetrics{3, 7, 2}));
+
+        // A name that selects nobody changes nothing.
+        QVERIFY(!form->SelectPlayer("<Overall>"));
+        QVERIFY(!form->SelectPlayer("BOB"));
+        QCOMPARE(form->players().CurrentPlayer, &bob);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Bob - Kestrove"));
+    }
+
     void changePlayerSavesTheOneLeftAndAppliesTheNewOne() {
         TShownWindow form;
         form->Expert1->trigger();
@@ -64,7 +101,7 @@ private slots:
         });
         form->Changeplayer1->trigger();
         QCOMPARE(form->windowTitle(), QStringLiteral("Ann - Kestrove"));
-        QCOMPARE(form->game().CurrentPlayer, form->players().CurrentPlayer);
+        QCOMPARE(form->game().CurrentPlayer(), form->players().CurrentPlayer);
         QCOMPARE(form->game().FieldWidth, 8);  // a new player plays Beginner
         QVERIFY(form->Beginner1->isChecked());
         QVERIFY(StoreText().contains("Players\\Player]\n\"LastSize\"=dword:00000002"));

@@ -12,23 +12,19 @@
 #include "window/MessageBox.h"
 
 namespace {
-class TWindowRecorder : public TPlayerWindow {
-public:
-    void SetCurrentPlayer(TPlayer* p) override {
-        Calls << "current " + QString::fromStdString(p->Name);
-    }
-    void SetOptionCheck(TOptionItem, bool) override {}
-    void ApplyAlwaysOnTop() override {}
-    void ApplyStatusBar() override {}
-    void Beginner1Click() override { Calls << "Beginner1Click"; }
-    void Intermediate1Click() override { Calls << "Intermediate1Click"; }
-    void Expert1Click() override { Calls << "Expert1Click"; }
-    void ApplyCustomLevel() override { Calls << "ApplyCustomLevel"; }
-    void SetCaption(const std::string& caption) override {
-        Caption = QString::fromStdString(caption);
-    }
+// Stands for the main window: selects through the store and records each player made current
+// with the level its first game starts at.
+struct TSelections {
     QStringList Calls;
-    QString Caption = QStringLiteral("Kestrove");
+    TSelectPlayer For(TPlayerList& list) {
+        return [this, &list](const std::string& name) {
+            const TPlayer* p = list.SelectPlayer(name);
+            if (p)
+                Calls << QString::fromStdString(p->Name) + " at level " +
+                             QString::number(p->LastSize);
+            return p != nullptr;
+        };
+    }
 };
 
 struct TMessages {
@@ -59,13 +55,12 @@ class SelectTest : public QObject {
     std::filesystem::path File;
 
     // A store with the players given, one of them current (none for -1).
-    std::unique_ptr<TPlayerList> Store(const QStringList& names, int current,
-                                       TPlayerWindow& window) {
+    std::unique_ptr<TPlayerList> Store(const QStringList& names, int current) {
         auto list = std::make_unique<TPlayerList>(File);
-        for (const QString& n : names) list->SelectPlayer(n.toStdString(), window);
+        for (const QString& n : names) list->SelectPlayer(n.toStdString());
         list->Close();
         list->LoadPlayers();
-        if (current >= 0) list->SelectPlayer(names[current].toStdString(), window);
+        if (current >= 0) list->SelectPlayer(names[current].toStdString());
         return list;
     }
 
@@ -82,8 +77,8 @@ private slots:
 
     void layoutOfTheWindow() {
         TPlayerList list(File);
-        TWindowRecorder window;
-        TfrmSelect form(list, window);
+        TSelections window;
+        TfrmSelect form(list, window.For(list));
         QCOMPARE(form.windowTitle(), QStringLiteral("Select player"));
         QCOMPARE(form.size(), QSize(250, 64));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -101,8 +96,8 @@ private slots:
     void firstStartClosesOnlyWithAName() {
         TMessages boxes;
         TPlayerList list(File);
-        TWindowRecorder window;
-        TfrmSelect form(list, window);
+        TSelections window;
+        TfrmSelect form(list, window.For(list));
         Show(form);
         QCOMPARE(form.cmbPlayer->count(), 0);
         QCOMPARE(form.cmbPlayer->currentText(), QString());
@@ -133,30 +128,29 @@ private slots:
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QVERIFY(list.CurrentPlayer);
         QCOMPARE(list.CurrentPlayer->Name, std::string("Ann"));
-        QCOMPARE(window.Calls, (QStringList{"current Ann", "Beginner1Click"}));
-        QCOMPARE(window.Caption, QStringLiteral("Ann - Kestrove"));
+        QCOMPARE(window.Calls, QStringList{"Ann at level 0"});
         QVERIFY(list.CurrentPlayer->ClickStartsNewGame);  // a new player's defaults
     }
 
     void firstStartLeftWithCancelStillHasAPlayer() {
         TPlayerList list(File);
-        TWindowRecorder window;
-        TfrmSelect form(list, window);
+        TSelections window;
+        TfrmSelect form(list, window.For(list));
         Show(form);
         form.cmbPlayer->setEditText(QStringLiteral("Zoe"));
         QTest::mouseClick(form.Button2, Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QVERIFY(list.CurrentPlayer);
         QCOMPARE(list.CurrentPlayer->Name, std::string("Zoe"));
-        QCOMPARE(window.Caption, QStringLiteral("Zoe - Kestrove"));
+        QCOMPARE(window.Calls, QStringList{"Zoe at level 0"});
     }
 
     void choosingAnotherPlayerSavesTheOneLeft() {
-        TWindowRecorder window;
-        auto list = Store({"Ann", "Bob"}, 0, window);
+        TSelections window;
+        auto list = Store({"Ann", "Bob"}, 0);
         list->CurrentPlayer->Marks = true;
         list->CurrentPlayer->LastSize = LevelExpert;
-        TfrmSelect form(*list, window);
+        TfrmSelect form(*list, window.For(*list));
         Show(form);
         QCOMPARE(form.cmbPlayer->count(), 2);
         QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("Ann"));  // the current player
@@ -175,7 +169,7 @@ private slots:
         QTest::mouseClick(form.btnOK, Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QCOMPARE(list->CurrentPlayer->Name, std::string("Bob"));
-        QCOMPARE(window.Calls, (QStringList{"current Bob", "Beginner1Click"}));
+        QCOMPARE(window.Calls, QStringList{"Bob at level 0"});
         TPlayerList reread(File);
         auto ann = reread.LoadPlayer("Ann");
         QVERIFY(ann->Marks);
@@ -186,14 +180,14 @@ private slots:
         Show(form);
         window.Calls.clear();
         form.accept();
-        QCOMPARE(window.Calls, (QStringList{"current Bob", "Intermediate1Click"}));
+        QCOMPARE(window.Calls, QStringList{"Bob at level 1"});
     }
 
     void aNameInOtherLetterCaseIsRefusedWithAReason() {
         TMessages boxes;
-        TWindowRecorder window;
-        auto list = Store({"Ann"}, 0, window);
-        TfrmSelect form(*list, window);
+        TSelections window;
+        auto list = Store({"Ann"}, 0);
+        TfrmSelect form(*list, window.For(*list));
         Show(form);
         form.cmbPlayer->setEditText(QStringLiteral("ANN"));
         form.accept();
@@ -211,9 +205,9 @@ private slots:
 
     void deletingAPlayer() {
         TMessages boxes;
-        TWindowRecorder window;
-        auto list = Store({"Ann", "Bob", "Cy"}, 0, window);
-        TfrmSelect form(*list, window);
+        TSelections window;
+        auto list = Store({"Ann", "Bob", "Cy"}, 0);
+        TfrmSelect form(*list, window.For(*list));
         Show(form);
 
         // No: nothing changes.
@@ -272,16 +266,16 @@ private slots:
     }
 
     void changePlayerIsModal() {
-        TWindowRecorder window;
-        auto list = Store({"Ann", "Bob"}, 0, window);
-        TfrmSelect form(*list, window);
+        TSelections window;
+        auto list = Store({"Ann", "Bob"}, 0);
+        TfrmSelect form(*list, window.For(*list));
         QTimer::singleShot(0, &form, [&] {
             form.cmbPlayer->setCurrentIndex(1);
             QTest::mouseClick(form.btnOK, Qt::LeftButton);
         });
         Changeplayer1Click(form);
         QCOMPARE(list->CurrentPlayer->Name, std::string("Bob"));
-        QCOMPARE(window.Caption, QStringLiteral("Bob - Kestrove"));
+        QCOMPARE(window.Calls, QStringList{"Bob at level 0"});
     }
 };
 

@@ -34,7 +34,7 @@ TEST_P(AnalysisVerdict, OnBoard) {
     TRecorderHost host;
     TGame game(host);
     TPlayer player("Ann");
-    game.CurrentPlayer = &player;
+    host.Player = &player;
     LoadBoard(game, tc.Board);
     if (tc.MinesLeft != -1000) game.MinesLeft = tc.MinesLeft;
     game.HintX = game.HintY = Unchanged;
@@ -133,7 +133,7 @@ TEST(Analysis, OptionOffRunsNoPassAndNewGameResetsTwoResults) {
     TRecorderHost host;
     TGame game(host);
     TPlayer player("Ann");
-    game.CurrentPlayer = &player;
+    host.Player = &player;
     LoadBoard(game, WithInterior("*.*.."));
     game.AnalyseField();
     ASSERT_TRUE(game.NotSolvable);
@@ -393,3 +393,71 @@ TEST(Analysis, ClearFieldEmptiesTheRelationLists) {
         for (int r = 0; r < 5; ++r) EXPECT_EQ(game.Lists->RelationGrid.Count(c, r), 0);
 }
 }  // namespace
+
+namespace {
+// A random position: a fifth of the cells mines, the given share of the safe cells opened with
+// their true counts, some flags on mines and a few on safe cells.
+std::vector<std::string> RandomBoard(std::mt19937& random, int width, int height, double opened) {
+    std::vector<std::string> rows(height, std::string(width, '.'));
+    std::bernoulli_distribution mine(0.2), open(opened), flag(0.3);
+    for (auto& row : rows)
+        for (char& ch : row) ch = mine(random) ? '*' : '.';
+    std::vector<std::string> board = rows;
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            if (rows[r][c] == '*') {
+                if (flag(random)) board[r][c] = 'F';
+                continue;
+            }
+            if (open(random)) {
+                int n = 0;
+                for (int dc = -1; dc <= 1; ++dc)
+                    for (int dr = -1; dr <= 1; ++dr) {
+                        const int x = c + dc, y = r + dr;
+                        n += x >= 0 && y >= 0 && x < width && y < height && rows[y][x] == '*';
+                    }
+                board[r][c] = static_cast<char>('0' + n);
+            } else if (flag(random) && flag(random)) {
+                board[r][c] = 'f';
+            }
+        }
+    return board;
+}
+}  // namespace
+
+// The analysis pass runs the direct rule as one sweep; it must find what emptying the lists and
+// asking CheckCell of every cell in turn (columns outer, rows inner) finds.
+TEST(AnalysisDirectRule, AgreesWithCheckCellCellByCell) {
+    std::mt19937 random(2024);
+    int decided = 0;
+    for (int round = 0; round < 300; ++round) {
+        const std::vector<std::string> board = RandomBoard(random, 12, 9, 0.01 + 0.001 * round);
+        TRecorderHost host;
+        TPlayer player("Ann");
+        host.Player = &player;
+        TGame pass(host), oracle(host);
+        LoadBoard(pass, board);
+        LoadBoard(oracle, board);
+
+        pass.AnalyseField();
+        oracle.ClearRelationGrid();
+        TCellPos hint;
+        for (int c = 0; c < oracle.FieldWidth && hint.IsNone(); ++c)
+            for (int r = 0; r < oracle.FieldHeight; ++r)
+                if (!oracle.CheckCell(c, r)) {
+                    hint = {oracle.HintX, oracle.HintY};
+                    break;
+                }
+
+        SCOPED_TRACE(::testing::PrintToString(board));
+        if (!hint.IsNone()) {
+            ++decided;
+            EXPECT_EQ(pass.SolveReason, 1);
+            EXPECT_EQ((TCellPos{pass.HintX, pass.HintY}), hint);
+        } else {
+            EXPECT_NE(pass.SolveReason, 1);
+        }
+    }
+    EXPECT_GT(decided, 30);  // the boards exercise both outcomes
+    EXPECT_LT(decided, 290);
+}

@@ -281,7 +281,7 @@ TEST_F(ClockTickTest, ANewGameResetsTheCounterDespiteTicksInFlight) {
     TQueueHost queue;
     queue.Timer = &timer;
     TGame clocked(queue);
-    clocked.CurrentPlayer = &player;
+    queue.Player = &player;
     timer.SetOnTimer([&] { clocked.ClockTick(); });
     clocked.Beginner1Click();
     for (int round = 0; round < 5; ++round) {

@@ -26,7 +26,7 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(Dir);
         Path = (Dir / "DEBUG.BIN").string();
-        Game.CurrentPlayer = &Player;
+        Host.Player = &Player;
     }
     void TearDown() override { fs::remove_all(Dir); }
 

@@ -118,7 +118,7 @@ TEST_F(LevelTest, StatusTexts) {
     EXPECT_EQ(host.Status[1], "");
 
     // Without a player there is no table: the panel stays empty rather than failing.
-    game.CurrentPlayer = nullptr;
+    host.Player = nullptr;
     host.Status[1] = "stale";
     game.ShowBestTime(LevelBeginner);
     EXPECT_EQ(host.Status[1], "");

@@ -386,18 +386,4 @@ TEST_F(InputTest, AfterALossTheSecondPressStartsANewGameOnlyWithTheOption) {
     }
 }
 
-TEST_F(InputTest, OptionCommandsToggleThePlayersFields) {
-    const bool click = player.ClickStartsNewGame, correction = player.ErrorCorrection,
-               save = player.UseSolveable;
-    game.Clicknew1Click();
-    game.Errorcorrection1Click();
-    game.Solveable1Click();
-    EXPECT_EQ(player.ClickStartsNewGame, !click);
-    EXPECT_EQ(player.ErrorCorrection, !correction);
-    EXPECT_EQ(player.UseSolveable, !save);
-    game.CurrentPlayer = nullptr;  // without a player the commands have nothing to change
-    game.Clicknew1Click();
-    game.Marks1Click();
-}
-
 }  // namespace

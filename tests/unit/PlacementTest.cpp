@@ -58,7 +58,7 @@ TEST(NewGame, StepsRunInOrderAndTheEndingGameIsMeasuredFirst) {
     TGame game(host);
     host.Game = &game;
     TPlayer player("Ann");
-    game.CurrentPlayer = &player;
+    host.Player = &player;
     game.Beginner1Click();
     game.pbGameMouseDown(ssLeft, 0, 0);
     game.pbGameMouseUp(0, 0, 0);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,34 +28,12 @@ namespace {
 const std::string kHeader = "REGEDIT4\n\n";
 const std::string kPlayersKey = "[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\";
 
-// Records what selecting a player does to the window, in order.
-class TWindowRecorder : public TPlayerWindow {
-public:
-    void SetCurrentPlayer(TPlayer* p) override {
-        Current = p;
-        Calls.push_back("current " + (p ? p->Name : std::string("-")));
-    }
-    void SetOptionCheck(TOptionItem item, bool checked) override {
-        static const char* names[] = {"Centerwindow1",    "Marks1",         "Alwaysontop1",
-                                      "Clicknew1",        "Showstatusbar1", "Open8onstart1",
-                                      "Errorcorrection1", "Solveable1"};
-        Calls.push_back(std::string(names[item]) + (checked ? "=1" : "=0"));
-    }
-    void ApplyAlwaysOnTop() override { Calls.push_back("ApplyAlwaysOnTop"); }
-    void ApplyStatusBar() override { Calls.push_back("ApplyStatusBar"); }
-    void ApplySkin() override { Calls.push_back("ApplySkin"); }
-    void Beginner1Click() override { Calls.push_back("Beginner1Click"); }
-    void Intermediate1Click() override { Calls.push_back("Intermediate1Click"); }
-    void Expert1Click() override { Calls.push_back("Expert1Click"); }
-    void ApplyCustomLevel() override { Calls.push_back("ApplyCustomLevel"); }
-    void SetCaption(const std::string& caption) override { Calls.push_back("caption " + caption); }
-
-    bool Called(const std::string& call) const {
-        return std::find(Calls.begin(), Calls.end(), call) != Calls.end();
-    }
-    std::vector<std::string> Calls;
-    TPlayer* Current = nullptr;
-};
+// One value line of a key: "name"=data.
+std::string ValueLine(const std::string& name, const std::string& data) {
+    std::string line;
+    line.append("\"").append(name).append("\"=").append(data).append("\n");
+    return line;
+}
 
 std::string Dword(std::uint32_t v) {
     char buf[16];
@@ -156,8 +136,7 @@ TEST_F(PlayerStore, ListOrderIsBytewiseAndLaterPlayersAreAppended) {
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Alice", "Zed", "bob"}));
     EXPECT_EQ(list.CurrentPlayer, nullptr);
 
-    TWindowRecorder window;
-    ASSERT_TRUE(list.SelectPlayer("Aaron", window));
+    ASSERT_TRUE(list.SelectPlayer("Aaron"));
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Alice", "Zed", "bob", "Aaron"}));
 }
 
@@ -240,13 +219,66 @@ TEST_F(PlayerStore, AValueOfAnotherTypeEndsReadingWhereItStands) {
     }
 }
 
+TEST_F(PlayerStore, ReadingStopsAtAnUnreadableValueWhereverItStands) {
+    const std::uint8_t metrics[12] = {6, 0, 0, 0, 9, 0, 0, 0, 3, 0, 0, 0};
+    struct Value {
+        const char* Name;
+        std::string Stored;
+        std::function<bool(const TPlayer&)> Read;  // whether the field holds the stored value
+    };
+    const std::string number = "\"7\"";  // a string where a DWORD belongs
+    // In the order they are read.
+    const Value values[] = {
+        {"LastSize", "dword:00000001", nullptr},  // 0 whenever reading ends early
+        {"CustomHeight", "dword:00000011", [](auto& p) { return p.CustomHeight == 17; }},
+        {"CustomWidth", "dword:00000012", [](auto& p) { return p.CustomWidth == 18; }},
+        {"CustomNum", "dword:00000013", [](auto& p) { return p.CustomNum == 19; }},
+        {"CenterWindow", "dword:00000001", [](auto& p) { return p.CenterWindow; }},
+        {"Marks", "dword:00000001", [](auto& p) { return p.Marks; }},
+        {"AlwaysOnTop", "dword:00000001", [](auto& p) { return p.AlwaysOnTop; }},
+        {"SkinName", "\"Moss\"", [](auto& p) { return p.SkinName == "Moss"; }},
+        {"WADDir", "\"/w\"", [](auto& p) { return p.WADDir == "/w"; }},
+        {"IconModule", "\"i\"", [](auto& p) { return p.IconModule == "i"; }},
+        {"ClickStartsNewGame", "dword:00000001", [](auto& p) { return p.ClickStartsNewGame; }},
+        {"SoundON", "dword:00000001", [](auto& p) { return p.SoundON; }},
+        {"OpenChunk", "dword:00000001", [](auto& p) { return p.OpenChunk; }},
+        {"StatusBar", "dword:00000001", [](auto& p) { return p.StatusBar; }},
+        {"ErrorCorrection", "dword:00000001", [](auto& p) { return p.ErrorCorrection; }},
+        {"UseSolveable", "dword:00000001", [](auto& p) { return p.UseSolveable; }},
+        {"DisplayStatus", "dword:00000001", [](auto& p) { return p.DisplayStatus; }},
+        {"RightClose", "dword:00000001", [](auto& p) { return p.RightClose; }},
+        {"UseDefaultIcon", "dword:00000001", [](auto& p) { return p.UseDefaultIcon; }},
+        {"MouseMetrics", Hex(metrics, 12),
+         [](auto& p) {
+             return p.MouseMetrics == TMouseMetrics{6, 9, 3};
+         }},
+        {"Sound0", "dword:00000001", [](auto& p) { return p.Sound[0]; }},
+    };
+    for (std::size_t bad = 0; bad < std::size(values); ++bad) {
+        SCOPED_TRACE(values[bad].Name);
+        std::string key;
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            const bool text = values[i].Stored.front() == '"';
+            const std::string unreadable = text || i == 19 ? "dword:00000001" : number;
+            key += ValueLine(values[i].Name, i == bad ? unreadable : values[i].Stored);
+        }
+        WriteStore(kPlayersKey + "Ann]\n" + key + "\n");
+        TPlayerList list;
+        list.LoadPlayers();
+        ASSERT_EQ(list.Count(), 1);
+        const TPlayer& p = *list.Items()[0];
+        EXPECT_EQ(p.LastSize, 0);
+        for (std::size_t i = 1; i < std::size(values); ++i)
+            EXPECT_EQ(values[i].Read(p), i < bad) << values[i].Name;
+    }
+}
+
 TEST_F(PlayerStore, LevelTablesFallBackPlaceByPlace) {
     std::string beginner;
-    for (int n = 1; n <= 10; ++n)
-        beginner += "\"" + std::to_string(n) + "\"=" + Dword(100 - n) + "\n";
+    for (int n = 1; n <= 10; ++n) beginner.append(ValueLine(std::to_string(n), Dword(100 - n)));
     std::string expert;
     for (int n = 1; n <= 10; ++n)
-        if (n != 7) expert += "\"" + std::to_string(n) + "\"=" + Dword(10 * n) + "\n";
+        if (n != 7) expert.append(ValueLine(std::to_string(n), Dword(10 * n)));
     const double nan = std::nan("");
     expert += "\"Date1\"=" + HexDouble(45000.0) + "\n\"Date2\"=hex:01,02\n\"Date3\"=" + Dword(5) +
               "\n\"Date4\"=" + HexDouble(nan) + "\n\"5\"=\"fast\"\n";
@@ -346,59 +378,44 @@ TEST_F(PlayerStore, SaveWritesTheValuesInOrderAndLoadsThemBack) {
     EXPECT_EQ(fresh->CustomNum, 10);
 }
 
-TEST_F(PlayerStore, SelectingSavesThePreviousPlayerFirstAndAppliesInOrder) {
+TEST_F(PlayerStore, SelectingSavesThePreviousPlayerFirstAndHandsBackTheNewOne) {
     std::string b = "\"LastSize\"=dword:00000002\n";  // stops at CustomHeight: Beginner after all
     WriteStore(kPlayersKey + "B]\n" + b + "\n");
     const std::string before = StoreText();
     TPlayerList list;
     list.LoadPlayers();
-    TWindowRecorder window;
 
-    ASSERT_TRUE(list.SelectPlayer("A", window));  // new, not stored yet
+    TPlayer* a = list.SelectPlayer("A");  // new, not stored yet
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(list.CurrentPlayer, a);
+    EXPECT_EQ(a->Name, "A");
     EXPECT_EQ(StoreText(), before);
-    EXPECT_EQ(window.Calls,
-              (std::vector<std::string>{"current A", "Centerwindow1=0", "Marks1=0",
-                                        "Alwaysontop1=0", "Clicknew1=1", "ApplyAlwaysOnTop",
-                                        "Showstatusbar1=0", "ApplyStatusBar", "Open8onstart1=0",
-                                        "Errorcorrection1=0", "Solveable1=1", "ApplySkin",
-                                        "Beginner1Click", "caption A - Kestrove"}));
-    TPlayer* a = list.CurrentPlayer;
     a->Marks = true;
     a->MouseMetrics = {9, 9, 9};
     Mouse.Value = {1, 1, 1};
 
-    window.Calls.clear();
-    ASSERT_TRUE(list.SelectPlayer("B", window));
-    // A was written; B's key is as it was.
+    TPlayer* selected = list.SelectPlayer("B");
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(list.CurrentPlayer, selected);
+    EXPECT_EQ(selected->Name, "B");
+    EXPECT_EQ(selected->LastSize, LevelBeginner);
+    // A was written, with the parameters in force then; B's key is as it was.
     ASSERT_NE(StoredKey("Players\\A"), nullptr);
     EXPECT_EQ(StoredKey("Players\\A")->Values.Find("Marks")->Data, std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(a->MouseMetrics, (TMouseMetrics{1, 1, 1}));
     EXPECT_EQ(ValueNames("Players\\B"), std::vector<std::string>{"LastSize"});
-    EXPECT_EQ(list.CurrentPlayer->Name, "B");
-    EXPECT_TRUE(window.Called("Beginner1Click"));
-    EXPECT_TRUE(window.Called("caption B - Kestrove"));
-    EXPECT_EQ(Mouse.Value, (TMouseMetrics{0, 0, 0}));  // B's (zero) parameters are put in force
-
-    struct LevelCase {
-        int LastSize;
-        const char* Call;
-    };
-    for (const LevelCase& c : {LevelCase{1, "Intermediate1Click"}, LevelCase{2, "Expert1Click"},
-                               LevelCase{3, "ApplyCustomLevel"}, LevelCase{0, "Beginner1Click"},
-                               LevelCase{200, "Beginner1Click"}}) {
-        list.CurrentPlayer->LastSize = static_cast<std::uint8_t>(c.LastSize);
-        window.Calls.clear();
-        ASSERT_TRUE(list.SelectPlayer(
-            "B", window));  // selecting the current player saves and re-applies it
-        EXPECT_TRUE(window.Called(c.Call)) << c.LastSize;
-    }
+    // Selecting the current player saves it and hands it back again.
+    selected->CustomNum = 33;
+    EXPECT_EQ(list.SelectPlayer("B"), selected);
+    TPlayerList reread;
+    EXPECT_EQ(reread.LoadPlayer("B")->CustomNum, 33);
 }
 
 TEST_F(PlayerStore, NamesThatCreateNothing) {
     WriteStore(kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n");
     TPlayerList list;
     list.LoadPlayers();
-    TWindowRecorder window;
-    ASSERT_TRUE(list.SelectPlayer("Ann", window));
+    ASSERT_TRUE(list.SelectPlayer("Ann"));
     list.CurrentPlayer->Marks = true;
     const std::string before = StoreText();
 
@@ -432,9 +449,7 @@ TEST_F(PlayerStore, NamesThatCreateNothing) {
             EXPECT_EQ(same, list.Items()[0].get());
         }
         if (c.Use == TNameUse::Invalid || c.Use == TNameUse::SameKeyAsListed) {
-            window.Calls.clear();
-            EXPECT_FALSE(list.SelectPlayer(c.Name, window)) << c.Name;
-            EXPECT_TRUE(window.Calls.empty());
+            EXPECT_EQ(list.SelectPlayer(c.Name), nullptr) << c.Name;
         }
     }
     // Nothing was saved by the refused selections, and Ann is still Ann.
@@ -452,8 +467,7 @@ TEST_F(PlayerStore, DeletingRemovesTheKeyTreeChildrenFirst) {
                kPlayersKey + "Bob]\n\"LastSize\"=dword:00000001\n\n");
     TPlayerList list;
     list.LoadPlayers();
-    TWindowRecorder window;
-    ASSERT_TRUE(list.SelectPlayer("Bob", window));
+    ASSERT_TRUE(list.SelectPlayer("Bob"));
     TPlayer* ann = list.FindPlayer("Ann");
     ASSERT_NE(ann, nullptr);
 
@@ -488,9 +502,8 @@ TEST_F(PlayerStore, DeletingRemovesTheKeyTreeChildrenFirst) {
 
 TEST_F(PlayerStore, TheOverallTableOfTwoPlayers) {
     TPlayerList list;
-    TWindowRecorder window;
-    list.SelectPlayer("A", window);
-    list.SelectPlayer("B", window);
+    list.SelectPlayer("A");
+    list.SelectPlayer("B");
     TPlayer* a = list.FindPlayer("A");
     TPlayer* b = list.FindPlayer("B");
     AddScore(*a, LevelBeginner, 30, 45000.0, false);
@@ -524,16 +537,14 @@ TEST_F(PlayerStore, TheOverallTableOfTwoPlayers) {
 TEST_F(PlayerStore, StartUpAndCloseRememberTheLastPlayer) {
     {  // First start: nobody is current, the player is to choose; the game's key now exists.
         TPlayerList list;
-        TWindowRecorder window;
-        EXPECT_TRUE(list.StartUp(window));
+        EXPECT_TRUE(list.StartUp());
         EXPECT_EQ(list.CurrentPlayer, nullptr);
-        EXPECT_TRUE(window.Calls.empty());
         ASSERT_TRUE(fs::exists(File));
         EXPECT_NE(StoredKey(""), nullptr);
         list.Close();  // no player: nothing written
         EXPECT_EQ(StoredKey("")->Values.Find("LastPlayer"), nullptr);
 
-        ASSERT_TRUE(list.SelectPlayer("Ann", window));
+        ASSERT_TRUE(list.SelectPlayer("Ann"));
         list.CurrentPlayer->LastSize = 2;
         list.CurrentPlayer->CustomNum = 17;
         AddScore(*list.CurrentPlayer, LevelExpert, 123, 45000.0, false);
@@ -541,14 +552,12 @@ TEST_F(PlayerStore, StartUpAndCloseRememberTheLastPlayer) {
     }
     {  // The restart brings Ann back with her settings and times.
         TPlayerList list;
-        TWindowRecorder window;
-        EXPECT_FALSE(list.StartUp(window));
+        EXPECT_FALSE(list.StartUp());
         ASSERT_NE(list.CurrentPlayer, nullptr);
         EXPECT_EQ(list.CurrentPlayer->Name, "Ann");
         EXPECT_EQ(list.CurrentPlayer->CustomNum, 17);
         EXPECT_EQ(list.CurrentPlayer->BestTimes[LevelExpert][0]->Score, 123);
-        EXPECT_TRUE(window.Called("Expert1Click"));
-        EXPECT_TRUE(window.Called("caption Ann - Kestrove"));
+        EXPECT_EQ(list.CurrentPlayer->LastSize, LevelExpert);
     }
 
     struct Case {
@@ -570,8 +579,7 @@ TEST_F(PlayerStore, StartUpAndCloseRememberTheLastPlayer) {
         WriteStore("[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n\"LastPlayer\"=" + c.LastPlayer +
                    "\n\n" + kPlayersKey + "Ann]\n\"LastSize\"=dword:00000000\n\n");
         TPlayerList list;
-        TWindowRecorder window;
-        EXPECT_EQ(list.StartUp(window), c.Choice);
+        EXPECT_EQ(list.StartUp(), c.Choice);
         EXPECT_EQ(list.LastPlayerChoiceNeeded, c.Choice);
         if (c.Current) {
             ASSERT_NE(list.CurrentPlayer, nullptr);
@@ -635,11 +643,10 @@ TEST_F(PlayerStore, TwoCopiesPlayingOnePlayerKeepEachOthersTimes) {
     };
     {  // Both copies start with Ann; the one that closes last must not wipe the other's time.
         TPlayerList first, second;
-        TWindowRecorder window;
         first.LoadPlayers();
         second.LoadPlayers();
-        ASSERT_TRUE(first.SelectPlayer("Ann", window));
-        ASSERT_TRUE(second.SelectPlayer("Ann", window));
+        ASSERT_TRUE(first.SelectPlayer("Ann"));
+        ASSERT_TRUE(second.SelectPlayer("Ann"));
         AddScore(*first.CurrentPlayer, LevelBeginner, 20, 45001.0, false);
         first.Close();
         AddScore(*second.CurrentPlayer, LevelBeginner, 40, 45002.0, false);
@@ -710,8 +717,7 @@ TEST_F(PlayerStore, ADamagedFileIsPutAsideReportedOnceAndTheGameGoesOn) {
     std::ofstream(File, std::ios::binary) << damaged;
 
     TPlayerList list;
-    TWindowRecorder window;
-    EXPECT_TRUE(list.StartUp(window));  // nothing readable: the player chooses
+    EXPECT_TRUE(list.StartUp());  // nothing readable: the player chooses
     EXPECT_EQ(list.Count(), 0);
     const std::string report = list.TakeDamageReport();
     EXPECT_NE(report.find("damaged"), std::string::npos) << report;
@@ -729,10 +735,10 @@ TEST_F(PlayerStore, ADamagedFileIsPutAsideReportedOnceAndTheGameGoesOn) {
     kept << in.rdbuf();
     EXPECT_EQ(kept.str(), damaged);
 
-    ASSERT_TRUE(list.SelectPlayer("Ann", window));
+    ASSERT_TRUE(list.SelectPlayer("Ann"));
     list.Close();
     TPlayerList again;
-    EXPECT_FALSE(again.StartUp(window));
+    EXPECT_FALSE(again.StartUp());
     EXPECT_EQ(again.CurrentPlayer->Name, "Ann");
     EXPECT_EQ(again.TakeDamageReport(), "");
 }

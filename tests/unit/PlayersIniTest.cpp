@@ -47,22 +47,6 @@ void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// What selecting a player does to the window: only the player and the caption matter here.
-class TWindowStub : public TPlayerWindow {
-public:
-    void SetCurrentPlayer(TPlayer* p) override { Current = p; }
-    void SetOptionCheck(TOptionItem, bool) override {}
-    void ApplyAlwaysOnTop() override {}
-    void ApplyStatusBar() override {}
-    void Beginner1Click() override {}
-    void Intermediate1Click() override {}
-    void Expert1Click() override {}
-    void ApplyCustomLevel() override {}
-    void SetCaption(const std::string& caption) override { Caption = caption; }
-    TPlayer* Current = nullptr;
-    std::string Caption;
-};
-
 // The times of a table that are not default entries, as (seconds, date).
 std::vector<std::pair<int, double>> RealTimes(const TPlayer& p, int level) {
     std::vector<std::pair<int, double>> times;
@@ -98,7 +82,6 @@ protected:
 
     fs::path Dir, Ini;
     TMemoryMouseParams Mouse;
-    TWindowStub Window;
 };
 
 TEST_F(PlayersIni, TwoPlayersWithRealTimesMoveToAnEmptyStoreIntact) {
@@ -152,10 +135,10 @@ TEST_F(PlayersIni, TwoPlayersWithRealTimesMoveToAnEmptyStoreIntact) {
     EXPECT_EQ(file.ReadSection("Options1").size(), 30u);
 
     auto to = Store("to");
-    ImportPlayers(*to, Ini, Window);
+    const TPlayer* selected = ImportPlayers(*to, Ini);
     ASSERT_EQ(to->Count(), 3);  // Alice, bob and the closing DefaultPlayer
-    EXPECT_EQ(Window.Current, to->FindPlayer("DefaultPlayer"));
-    EXPECT_EQ(Window.Caption, "DefaultPlayer - Kestrove");
+    EXPECT_EQ(selected, to->FindPlayer("DefaultPlayer"));
+    EXPECT_EQ(to->CurrentPlayer, selected);
     // Read back from the store, as the next start finds them.
     auto reloaded = Store("to");
     for (const char* name : {"Alice", "bob"}) {
@@ -238,7 +221,7 @@ TEST_F(PlayersIni, ASmallerExportKeepsWhatTheLargerOneWroteAndTheFilesOwnLines) 
     EXPECT_EQ(ReadText(Ini).rfind("; kept by hand\n[Notes]\n", 0), 0u);
 
     auto to = Store("c");
-    ImportPlayers(*to, Ini, Window);
+    ImportPlayers(*to, Ini);
     EXPECT_NE(to->FindPlayer("Dee"), nullptr);
     EXPECT_NE(to->FindPlayer("Eve"), nullptr);
     EXPECT_EQ(to->FindPlayer("Cy"), nullptr);
@@ -252,7 +235,7 @@ TEST_F(PlayersIni, ImportingTheSameFileTwiceAddsNothingTheSecondTime) {
     AddScore(ann, LevelBeginner, 25, day + 0.8, false);
     ExportPlayers(*list, Ini);
 
-    ImportPlayers(*list, Ini, Window);
+    ImportPlayers(*list, Ini);
     // Each real time once more, dated midnight of its exported day; 999 is never imported.
     EXPECT_EQ(RealTimes(ann, LevelBeginner),
               (std::vector<std::pair<int, double>>{
@@ -260,7 +243,7 @@ TEST_F(PlayersIni, ImportingTheSameFileTwiceAddsNothingTheSecondTime) {
     EXPECT_EQ(ann.BestTimes[LevelBeginner].size(), 14u);
     EXPECT_EQ(ann.BestTimes[LevelIntermediate].size(), 10u);
 
-    ImportPlayers(*list, Ini, Window);
+    ImportPlayers(*list, Ini);
     EXPECT_EQ(ann.BestTimes[LevelBeginner].size(), 14u);
     EXPECT_EQ(list->Count(), 2);  // Ann and DefaultPlayer
 }
@@ -284,7 +267,7 @@ TEST_F(PlayersIni, NamesAreCheckedAndAnAbsentNameIsTheDefaultPlayer) {
                   "[HiScoreBeginner5]\nScore0=6\nDate0=40000\n"
                   "[HiScoreBeginner6]\nScore0=7\n"
                   "[Options1]\nMarks=1\n");
-    ImportPlayers(*list, Ini, Window);
+    ImportPlayers(*list, Ini);
     std::vector<std::string> names;
     for (const auto& p : list->Items()) names.push_back(p->Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Zed", "Ann", "Bea", "DefaultPlayer"}));
@@ -306,7 +289,7 @@ TEST_F(PlayersIni, AbsentOptionsTakeTheImportDefaults) {
     ann.SkinName = "<Doom>";
     ann.CustomWidth = ann.CustomHeight = 16;
     WriteText(Ini, "[Players]\nCount=1\nPlayer0=Ann\n[Options0]\nSound1=1\nCustomHeight=8\n");
-    ImportPlayers(*list, Ini, Window);
+    ImportPlayers(*list, Ini);
 
     EXPECT_EQ(ann.Sound,
               (std::array<bool, 8>{false, true, false, true, false, false, false, false}));
@@ -332,7 +315,7 @@ TEST_F(PlayersIni, AbsentOptionsTakeTheImportDefaults) {
     // A width of 0 becomes the narrowest field, with room for one free cell.
     TNullHost host;
     TGame game(host);
-    game.CurrentPlayer = &ann;
+    host.Player = &ann;
     ann.CustomNum = 500;
     game.ApplyCustomLevel();
     EXPECT_EQ(game.FieldWidth, 1);
@@ -375,7 +358,7 @@ TEST_F(PlayersIni, AHostileFileImportsWhatIsValidAndNothingElse) {
                   "Marks=123456789012345\n"
                   "[Options5]\n"
                   "StatusBar=0\n");
-    ImportPlayers(*list, Ini, Window);
+    ImportPlayers(*list, Ini);
 
     std::vector<std::string> names;
     for (const auto& p : list->Items()) names.push_back(p->Name);
@@ -398,7 +381,7 @@ TEST_F(PlayersIni, AHostileFileImportsWhatIsValidAndNothingElse) {
     // Such values are bounded where they are used.
     TNullHost host;
     TGame game(host);
-    game.CurrentPlayer = list->FindPlayer("Ann");
+    host.Player = list->FindPlayer("Ann");
     game.ApplyCustomLevel();
     EXPECT_EQ(game.FieldWidth, MaxFieldSize);
     EXPECT_EQ(game.FieldHeight, 1);
@@ -426,22 +409,23 @@ TEST_F(PlayersIni, FilesThatAreRefusedChangeNothing) {
     for (int i = 0; i < 2; ++i) {
         WriteText(Ini, refused[i]);
         try {
-            ImportPlayers(*list, Ini, Window);
+            ImportPlayers(*list, Ini);
             ADD_FAILURE() << "imported " << messages[i];
         } catch (const EIniFileException& e) {
             EXPECT_NE(std::string(e.what()).find(messages[i]), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(Ini.string()), std::string::npos) << e.what();
         }
         EXPECT_EQ(list->Count(), 1);
-        EXPECT_EQ(Window.Current, nullptr);
+        EXPECT_EQ(list->CurrentPlayer, nullptr);
     }
     // A missing file imports nothing, and the closing selection still follows.
-    ImportPlayers(*list, Dir / "absent.ini", Window);
+    ImportPlayers(*list, Dir / "absent.ini");
     EXPECT_EQ(list->Count(), 2);
-    EXPECT_EQ(Window.Caption, "DefaultPlayer - Kestrove");
+    ASSERT_NE(list->CurrentPlayer, nullptr);
+    EXPECT_EQ(list->CurrentPlayer->Name, "DefaultPlayer");
     // A file that merely numbers players far apart costs only its own lines.
     WriteText(Ini, "[Players]\nCount=2147483647\nPlayer2147483646=Zoe\nPlayer0=DefaultPlayer\n");
-    ImportPlayers(*list, Ini, Window);
+    ImportPlayers(*list, Ini);
     EXPECT_NE(list->FindPlayer("Zoe"), nullptr);
 }
 
@@ -507,7 +491,7 @@ TEST_F(PlayersIni, ImportedPlayersAreStoredWhicheverPlayerIsInUse) {
         before->SavePlayer(Add(*before, "Ann"));
     }
     auto list = Store("to");
-    ASSERT_TRUE(list->SelectPlayer("Cy", Window));
+    ASSERT_TRUE(list->SelectPlayer("Cy"));
     // Another running copy stores a time for Ann after this one loaded her.
     {
         auto other = Store("to");
@@ -515,8 +499,7 @@ TEST_F(PlayersIni, ImportedPlayersAreStoredWhicheverPlayerIsInUse) {
         AddScore(ann, LevelBeginner, 40, 45100, false);
         other->SavePlayer(ann);
     }
-    ImportPlayers(*list, Ini, Window);
-    EXPECT_EQ(Mouse.Value, (TMouseMetrics{6, 10, 1}));  // DefaultPlayer's, now in force
+    ImportPlayers(*list, Ini);
 
     // Without any further selection or close, the next start finds both.
     auto reloaded = Store("to");

@@ -14,7 +14,7 @@ struct TTable {
     TRecorderHost Host;
     TGame Game{Host};
     TPlayer Player{"Ann"};
-    TTable() { Game.CurrentPlayer = &Player; }
+    TTable() { Host.Player = &Player; }
 
     // Loads the board and runs the pass the release that led to it would have run.
     void Load(const std::vector<std::string>& board) {
@@ -70,8 +70,7 @@ TEST(Rescue, OptionOffLoses) {
     TTable t;
     t.Load(Guess());
     ASSERT_TRUE(t.Game.NotSolvable);
-    t.Game.Solveable1Click();
-    ASSERT_FALSE(t.Player.UseSolveable);
+    t.Player.UseSolveable = false;
 
     t.Click(0, 0);
 
@@ -323,15 +322,4 @@ INSTANTIATE_TEST_SUITE_P(
                                 true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(RescueOptions, SolveableAndErrorCorrectionToggleThePlayersFields) {
-    TTable t;
-    t.Game.Solveable1Click();
-    t.Game.Errorcorrection1Click();
-    EXPECT_FALSE(t.Player.UseSolveable);
-    EXPECT_TRUE(t.Player.ErrorCorrection);
-    t.Game.Solveable1Click();
-    t.Game.Errorcorrection1Click();
-    EXPECT_TRUE(t.Player.UseSolveable);
-    EXPECT_FALSE(t.Player.ErrorCorrection);
-}
 }  // namespace

@@ -61,19 +61,16 @@ TEST_F(MarkTest, ARightPressOnAnOpenCellChangesNothingButTheState) {
     EXPECT_TRUE(host.Drawn.empty());
 }
 
-TEST_F(MarkTest, MarksOptionTogglesAndLeavesExistingMarks) {
+TEST_F(MarkTest, TurningMarksOffLeavesExistingMarks) {
     player.Marks = true;
     game.Beginner1Click();
     RightClick(1, 1);
     RightClick(1, 1);
     ASSERT_EQ(game.Cells[1][1].Image, Tile::Question);
-    game.Marks1Click();
-    EXPECT_FALSE(player.Marks);
+    player.Marks = false;
     EXPECT_EQ(game.Cells[1][1].Image, Tile::Question);
     RightClick(1, 1);  // "?" -> covered whatever the option
     EXPECT_EQ(game.Cells[1][1].Image, Tile::Covered);
-    game.Marks1Click();
-    EXPECT_TRUE(player.Marks);
 }
 
 TEST_F(MarkTest, MoreFlagsThanMinesTakeTheCounterBelowZero) {

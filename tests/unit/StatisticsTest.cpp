@@ -12,7 +12,7 @@ struct TStats {
     TRecorderHost Host;
     TGame Game{Host};
     TPlayer Player{"Ann"};
-    TStats() { Game.CurrentPlayer = &Player; }
+    TStats() { Host.Player = &Player; }
 };
 
 TEST(Statistics, EfficiencyRoundsHalfToEven) {

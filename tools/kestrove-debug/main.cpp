@@ -241,12 +241,12 @@ int Run(const TArguments& args) {
     TInspectorHost host;
     auto game = std::make_unique<TGame>(host);
     game->SeedRandom(0);
-    TPlayer player("");
+    TPlayerSettings player("");
     player.LastSize = static_cast<std::uint8_t>(position.Level);
     player.Marks = args.Marks;
     player.ErrorCorrection = args.ErrorCorrection;
     player.UseSolveable = !args.NoSolve;
-    game->CurrentPlayer = &player;
+    host.Player = &player;
 
     LoadPosition(*game, position);
     host.Sounds.clear();

@@ -15,7 +15,7 @@ constexpr std::int32_t NoAnalysisYet = 99;
 
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() { game.CurrentPlayer = &player; }
+    EngineTest() { host.Player = &player; }
 
     void LeftClick(int c, int r) {
         game.pbGameMouseDown(ssLeft, c, r);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "players/uPlayer.h"
 
 struct TDrawnTile {
     int C, R, Tile;
@@ -46,6 +47,7 @@ public:
     }
     void StopGameClock() override { ClockRunning = false; }
     void PostToWindowThread(std::function<void()> fn) override { Posted.push_back(std::move(fn)); }
+    TPlayerSettings* CurrentPlayer() const override { return Player; }
 
     void RunPosted() {
         auto posted = std::move(Posted);
@@ -72,6 +74,7 @@ public:
     std::vector<std::function<void()>> Posted;
     int FieldRepaints = 0, MinesRepaints = 0, TimeRepaints = 0, Layouts = 0, BestTimeRecords = 0;
     int CheckedLevel = -1;
+    TPlayerSettings* Player = nullptr;  // the current player; not owned
     bool ClockRunning = false;
     bool ClockStarts = true;  // set false to simulate a platform timer that cannot start
 };

@@ -79,7 +79,7 @@ TEST_F(Inspector, ReadsADumpAndReplaysMovesAsTheGameWould) {
     TRecorderHost host;
     TGame game(host);
     TPlayer player("Ann");
-    game.CurrentPlayer = &player;
+    host.Player = &player;
     game.Beginner1Click();
     LoadBoard(game, Position);
     const std::string in = (Dir / "DEBUG.BIN").string();
@@ -128,7 +128,7 @@ TEST_F(Inspector, CustomFieldTakesItsWidthFromTheOption) {
     TGame game(host);
     TPlayer player("Ann");
     player.LastSize = LevelCustom;
-    game.CurrentPlayer = &player;
+    host.Player = &player;
     LoadBoard(game, {"*1 ", "11 "});
     const std::string in = (Dir / "DEBUG.BIN").string();
     game.DumpDebugFile(in);

@@ -1,0 +1,25 @@
+#include "players/WonGame.h"
+
+#include "engine/Game.h"
+
+std::string CongratulationText(int place) {
+    if (place < 1 || place > ScoreTableSize) return {};
+    return "Congratulations!\r\nYou have a hi score no. " + std::to_string(place);
+}
+
+int RecordWonGame(TGame& game, TPlayer* player, double date, const TSaveRecordPicture& savePicture,
+                  const std::function<void(const std::string&)>& reportError) {
+    TGameHost& host = game.Host();
+    host.PlaySoundEvent(seVictory);
+    // Custom, and any level without a table, enters nothing.
+    if (!player || player->LastSize > LevelExpert) return 0;
+    const int level = player->LastSize;
+    std::string pictureError;
+    const int place = AddScore(*player, level, game.ElapsedSeconds.load(), date, true, savePicture,
+                               &pictureError);
+    if (!pictureError.empty() && reportError) reportError(pictureError);
+    const std::string congratulation = CongratulationText(place);
+    if (!congratulation.empty()) host.ShowInfo(congratulation);
+    game.ShowBestTime(level);
+    return place;
+}

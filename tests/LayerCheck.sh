@@ -1,0 +1,112 @@
+#!/bin/bash
+# Checks the include lines of a source tree laid out in layer folders:
+#   - a file includes only its own layer and the layers below it
+#     (platform < engine, analysis < players, sound, wad < window, skins, dialogs, shell < app);
+#   - the layers below the windows include no Qt header;
+#   - the includes between the tree's files form no circle.
+# Usage: LayerCheck.sh SRC_DIR      checks the tree, prints every fault, fails on any
+#        LayerCheck.sh --self-test  shows that each kind of fault is caught
+set -u
+
+level() {
+    case $1 in
+        platform) echo 0 ;;
+        engine | analysis) echo 1 ;;
+        players | sound | wad) echo 2 ;;
+        window | skins | dialogs | shell) echo 3 ;;
+        app) echo 4 ;;
+        *) echo -1 ;;
+    esac
+}
+
+check() {
+    local src=$1 fail=0 file rel dir own inc target tl
+    local edges
+    edges=$(mktemp)
+    while IFS= read -r file; do
+        rel=${file#"$src"/}
+        dir=${rel%%/*}
+        own=$(level "$dir")
+        if [ "$own" -lt 0 ]; then
+            echo "$rel: the folder \"$dir\" belongs to no layer"
+            fail=1
+            continue
+        fi
+        echo "$rel $rel" >>"$edges"
+        while IFS= read -r inc; do
+            case $inc in
+                */*) target=$inc ;;
+                *) target=$dir/$inc ;;  # beside the file
+            esac
+            tl=$(level "${target%%/*}")
+            if [ "$tl" -lt 0 ]; then
+                echo "$rel includes \"$inc\", which is in no layer"
+                fail=1
+            elif [ "$tl" -gt "$own" ]; then
+                echo "$rel includes \"$inc\" from a layer above its own"
+                fail=1
+            fi
+            if [ "$target" = "$rel" ]; then
+                echo "$rel includes itself"
+                fail=1
+            elif [ -f "$src/$target" ]; then
+                echo "$rel $target" >>"$edges"
+            fi
+        done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+        if [ "$own" -le 2 ] &&
+            grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
+            echo "$rel includes a Qt header below the windows"
+            fail=1
+        fi
+    done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.inc' \) | sort)
+    # tsort names the files of a circle when there is one.
+    if ! tsort "$edges" >/dev/null 2>"$edges.loop"; then
+        echo "the includes form a circle:"
+        sed -n 's/^tsort: //p' "$edges.loop" | grep -v 'input contains a loop'
+        fail=1
+    fi
+    rm -f "$edges" "$edges.loop"
+    return $fail
+}
+
+self_test() {
+    local tree out status=0
+    tree=$(mktemp -d)
+    mkdir -p "$tree"/platform "$tree"/engine "$tree"/players "$tree"/window
+    printf '#include "window/Panel.h"\n' >"$tree/platform/Low.h"
+    printf '#include <QString>\n' >"$tree/players/Store.h"
+    printf '#include "engine/B.h"\n' >"$tree/engine/A.h"
+    printf '#include "engine/A.h"\n' >"$tree/engine/B.h"
+    printf '#include <QWidget>\n#include "players/Store.h"\n#include "Panel.h"\n' >"$tree/window/Panel.h"
+    out=$(check "$tree") && {
+        echo "self-test: a faulty tree passed"
+        status=1
+    }
+    for expected in 'platform/Low.h includes "window/Panel.h" from a layer above its own' \
+        'players/Store.h includes a Qt header below the windows' \
+        'the includes form a circle:' 'engine/A.h' 'engine/B.h'; do
+        grep -qF "$expected" <<<"$out" || {
+            echo "self-test: not reported: $expected"
+            status=1
+        }
+    done
+    # The window may include its own layer and the layers below it, Qt included; a file that
+    # includes itself is a circle.
+    grep -q 'window/Panel.h includes "players/Store.h"\|window/Panel.h includes a Qt' \
+        <<<"$out" && {
+        echo "self-test: an allowed include was reported"
+        status=1
+    }
+    grep -qF 'window/Panel.h includes itself' <<<"$out" || {
+        echo "self-test: a file that includes itself was not reported"
+        status=1
+    }
+    rm -rf "$tree"
+    return $status
+}
+
+case ${1:-} in
+    --self-test) self_test ;;
+    "") echo "usage: $0 SRC_DIR | --self-test" >&2; exit 2 ;;
+    *) check "$1" ;;
+esac
