@@ -246,15 +246,15 @@ TPlayer* ImportPlayers(TPlayerList& list, const std::filesystem::path& path) {
     }
 
     // Every player the import reached is stored now, not only once it is next in use, so that
-    // nothing imported is lost at the end of the run. The player in use is stored by the closing
-    // selection, which takes the pointer parameters in force: the imported ones are put in force
-    // first, so they are what it stores.
+    // nothing imported is lost at the end of the run. The player in use is stored with the
+    // pointer parameters in force, so its imported ones are put in force first.
     TPlayer* const inUse = list.CurrentPlayer;
-    std::vector<TPlayer*> others;
-    for (TPlayer* p : reached)
-        if (p != inUse) others.push_back(p);
-    if (!others.empty()) list.SavePlayers(others);
     if (inUse && std::find(reached.begin(), reached.end(), inUse) != reached.end())
         SystemMouseParams().Set(inUse->MouseMetrics);
-    return list.SelectPlayer(ImportDefaultName);
+    if (!reached.empty()) list.SavePlayers(reached);
+    // A listed player whose name differs only in letter case has the default player's key.
+    std::string closing = ImportDefaultName;
+    const TPlayer* sameKey = nullptr;
+    if (list.ClassifyName(closing, &sameKey) == TNameUse::SameKeyAsListed) closing = sameKey->Name;
+    return list.SelectPlayer(closing);
 }

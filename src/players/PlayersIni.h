@@ -40,8 +40,9 @@ void ExportPlayers(const TPlayerList& list, const std::filesystem::path& path);
 // and an entry equal in time, day and name to one already there is not added again. Every setting
 // is overwritten, an absent key taking the import default (the eight sound switches keep theirs).
 // Then every player the import reached is stored, under one lock of the store (the player in
-// use by the closing selection, with the imported pointer parameters put in force), and
-// ImportDefaultName is selected and returned, for the main window to apply. A missing file, or
-// one without "Count", imports nothing but still ends in that selection. Throws, changing
-// nothing, for a file that cannot be read or numbers more than MaxImportedPlayers players.
+// use with its imported pointer parameters put in force), and ImportDefaultName (or the listed
+// player whose name differs from it only in letter case) is selected and returned, for the main
+// window to apply. A missing file, or one without "Count", imports nothing but still ends in that
+// selection. Throws, changing nothing, for a file that cannot be read or numbers more than
+// MaxImportedPlayers players.
 TPlayer* ImportPlayers(TPlayerList& list, const std::filesystem::path& path);

@@ -9,6 +9,7 @@
 
 #include "engine/Game.h"
 #include "players/PlayerList.h"
+#include "window/FileDialog.h"
 #include "window/ImageList.h"
 
 class QAction;
@@ -63,6 +64,12 @@ public:
     QAction* Configuremouse1;
     QMenu* Help1 = nullptr;
     QAction *HelpTopics1, *AboutKestrove1;
+
+    // ---- the players data dialogs: no question before an existing file, which need not exist
+    TFileDialog sdExport{TFileDialog::dkSave, QStringLiteral("sdExport"), QStringLiteral("INI"),
+                         QStringLiteral("INI files|*.INI|All files|*.*")};
+    TFileDialog odIMport{TFileDialog::dkOpen, QStringLiteral("odIMport"), QStringLiteral("INI"),
+                         QStringLiteral("INI files|*.INI|All files|*.*")};
 
     // ---- the current tile, digit and face sets ----
     const TImageList* CurrentMinesList = nullptr;
@@ -140,6 +147,8 @@ public:  // menu and form handlers
     void Open8onstart1Click();
     void Errorcorrection1Click();
     void Solveable1Click();
+    void Exportplayersdata1Click();
+    void Importplayersdata1Click();
     // One of the eight options: flips the player's field, sets the item's check mark from it and
     // runs what the option changes in the window.
     void ToggleOption(QAction* TfrmMain::*item);

@@ -278,6 +278,12 @@ TEST_F(PlayersIni, NamesAreCheckedAndAnAbsentNameIsTheDefaultPlayer) {
     EXPECT_EQ(RealTimes(*list->FindPlayer("Zed"), LevelBeginner),
               (std::vector<std::pair<int, double>>{{7, 36424}}));
     EXPECT_EQ(list->FindPlayer("Zed")->BestTimes[LevelBeginner][0]->Name, "Zed");
+
+    // So does the closing selection: no second record is made for one key.
+    auto other = Store("b");
+    TPlayer& listed = Add(*other, "DEFAULTPLAYER");
+    EXPECT_EQ(ImportPlayers(*other, Dir / "absent.ini"), &listed);
+    EXPECT_EQ(other->Count(), 1);
 }
 
 TEST_F(PlayersIni, AbsentOptionsTakeTheImportDefaults) {
