@@ -25,6 +25,17 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
     return out;
 }
 
+// Names as they are compared. Most are ASCII, whose folding is A-Z to a-z; others go through the
+// full Unicode folding.
+std::string Fold(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) >= 0x80) return text::FoldCase(name);
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -279,7 +290,7 @@ void TIniFile::IndexKeys(TSection& section) const {
     section.LastKey = 0;
     for (std::size_t i = 1; i < section.Lines.size(); ++i)
         if (const auto key = KeyOfLine(section.Lines[i].Text)) {
-            section.Keys.emplace(text::FoldCase(*key), i);  // the first one stays
+            section.Keys.emplace(Fold(*key), i);  // the first one stays
             section.LastKey = i;
         }
 }
@@ -287,18 +298,18 @@ void TIniFile::IndexKeys(TSection& section) const {
 void TIniFile::IndexSections() {
     SectionIndex_.clear();
     for (std::size_t i = 1; i < Sections_.size(); ++i)
-        SectionIndex_.emplace(text::FoldCase(Sections_[i].Name), i);
+        SectionIndex_.emplace(Fold(Sections_[i].Name), i);
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const {
-    const auto it = SectionIndex_.find(text::FoldCase(section));
+    const auto it = SectionIndex_.find(Fold(section));
     return it == SectionIndex_.end() ? nullptr : &Sections_[it->second];
 }
 
 const TIniFile::TLine* TIniFile::FindLine(std::string_view section, std::string_view key) const {
     const TSection* s = FindSection(section);
     if (!s) return nullptr;
-    const auto it = s->Keys.find(text::FoldCase(key));
+    const auto it = s->Keys.find(Fold(key));
     return it == s->Keys.end() ? nullptr : &s->Lines[it->second];
 }
 
@@ -336,7 +347,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     if (key.size() + 1 + encoded.size() > MaxLineLength)
         WriteError(Cat({"the value of \"", key, "\" is longer than a line may be"}));
 
-    const std::string foldedSection = text::FoldCase(section);
+    const std::string foldedSection = Fold(section);
     auto found = SectionIndex_.find(foldedSection);
     if (found == SectionIndex_.end()) {
         // A new section goes at the end, after a blank line.
@@ -352,7 +363,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
         found = SectionIndex_.emplace(foldedSection, Sections_.size() - 1).first;
     }
     TSection& s = Sections_[found->second];
-    const std::string foldedKey = text::FoldCase(key);
+    const std::string foldedKey = Fold(key);
     if (const auto it = s.Keys.find(foldedKey); it != s.Keys.end()) {
         TLine& line = s.Lines[it->second];
         std::string text = Cat({*KeyOfLine(line.Text), "=", encoded});
@@ -392,7 +403,7 @@ bool TIniFile::ValueExists(std::string_view section, std::string_view key) const
 std::vector<std::string> TIniFile::ReadSections() const {
     std::vector<std::string> names;
     for (std::size_t i = 1; i < Sections_.size(); ++i) {
-        const auto it = SectionIndex_.find(text::FoldCase(Sections_[i].Name));
+        const auto it = SectionIndex_.find(Fold(Sections_[i].Name));
         if (it != SectionIndex_.end() && it->second == i) names.push_back(Sections_[i].Name);
     }
     return names;
@@ -405,18 +416,18 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
     for (std::size_t i = 1; i < s->Lines.size(); ++i) {
         const auto key = KeyOfLine(s->Lines[i].Text);
         if (!key) continue;
-        const auto it = s->Keys.find(text::FoldCase(*key));
+        const auto it = s->Keys.find(Fold(*key));
         if (it != s->Keys.end() && it->second == i) keys.emplace_back(*key);
     }
     return keys;
 }
 
 void TIniFile::EraseSection(std::string_view section) {
-    const std::string folded = text::FoldCase(section);
+    const std::string folded = Fold(section);
     const auto before = Sections_.size();
     Sections_.erase(
         std::remove_if(Sections_.begin() + 1, Sections_.end(),
-                       [&](const TSection& s) { return text::FoldCase(s.Name) == folded; }),
+                       [&](const TSection& s) { return Fold(s.Name) == folded; }),
         Sections_.end());
     if (Sections_.size() == before) return;
     IndexSections();
@@ -424,10 +435,10 @@ void TIniFile::EraseSection(std::string_view section) {
 }
 
 void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
-    const auto found = SectionIndex_.find(text::FoldCase(section));
+    const auto found = SectionIndex_.find(Fold(section));
     if (found == SectionIndex_.end()) return;
     TSection& s = Sections_[found->second];
-    const auto it = s.Keys.find(text::FoldCase(key));
+    const auto it = s.Keys.find(Fold(key));
     if (it == s.Keys.end()) return;
     s.Lines.erase(s.Lines.begin() + static_cast<std::ptrdiff_t>(it->second));
     IndexKeys(s);

@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 #include "platform/MouseParams.h"
@@ -122,10 +121,12 @@ public:
         TTable& table = Tables_[{&player, level}];
         TScoreList& entries = player.BestTimes[level];
         if (!table.Known) {
-            for (const TScoreRef& e : entries) table.Present.emplace(e->Score, e->Date, e->Name);
+            // Only entries in the player's name can match a new one.
+            for (const TScoreRef& e : entries)
+                if (e->Name == player.Name) table.Present.emplace(e->Score, e->Date);
             table.Known = true;
         }
-        if (!table.Present.emplace(seconds, date, player.Name).second) return;
+        if (!table.Present.emplace(seconds, date).second) return;
         auto entry = std::make_shared<TScore>();
         entry->Score = seconds;
         entry->Name = player.Name;
@@ -136,7 +137,7 @@ public:
 
 private:
     struct TTable {
-        std::set<std::tuple<std::int32_t, double, std::string>> Present;
+        std::set<std::pair<std::int32_t, double>> Present;  // time and date
         bool Known = false, Added = false;
     };
     std::map<std::pair<TPlayer*, int>, TTable> Tables_;
