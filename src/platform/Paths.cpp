@@ -45,3 +45,11 @@ std::string WritableDataDir() {
     std::filesystem::create_directories(dir, error);
     return dir;
 }
+
+std::string FileBaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}

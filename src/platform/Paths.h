@@ -11,3 +11,8 @@ std::string UserConfigDir();
 // Where the game writes its files: ExeDir when that folder is writable, otherwise the per-user
 // data folder, created on demand.
 std::string WritableDataDir();
+
+// A path's file name (after the last '/') without its last extension: everything from the
+// name's last '.' on is dropped; a name without '.' comes back whole ("SKINS/Blue.old" gives
+// "Blue", "a/start.wav" gives "start").
+std::string FileBaseName(const std::string& path);

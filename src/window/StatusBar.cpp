@@ -4,7 +4,7 @@
 
 #include "window/BevelPanel.h"
 
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), Background(Classic::BtnFace) {
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -38,9 +38,15 @@ QRect TStatusBar::TextRect(int index) const {
     return InsideEdge(PanelRect(x, Panels[index].Width, height())).adjusted(2, 0, 0, 0);
 }
 
+void TStatusBar::SetColor(const QColor& color) {
+    if (color == Background) return;
+    Background = color;
+    update();
+}
+
 void TStatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Classic::BtnFace);
+    painter.fillRect(rect(), Background);
     painter.setPen(Qt::black);
     int x = 0;
     for (int i = 0; i < PanelCount(); ++i) {

@@ -12,7 +12,9 @@
 #include <utility>
 
 #include "dialogs/uHiScore.h"
+#include "dialogs/uMAP.h"
 #include "dialogs/uSelect.h"
+#include "dialogs/uSkins.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "players/WonGame.h"
@@ -70,6 +72,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     CurrentNumbersList = &images.imgNumbers;
     CurrentSmilyList = &images.imgSmily;
     imgWAD = &images.imgWAD;
+    imgSkinSmile = images.imgSmily;  // until a skin folder gives faces of its own
+    CurrentWaveList = &wlSkin;
+    Color = Classic::BtnFace;
 
     BuildForm();
     BuildMenu();
@@ -106,6 +111,8 @@ void TfrmMain::FormCreate() {
     frmScore = std::make_unique<TfrmScore>(this);
     frmSelect = std::make_unique<TfrmSelect>(
         *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
+    frmSkins = std::make_unique<TfrmSkins>(this);
+    CreateWadWindows();
     try {
         ShowLastPlayerChoice = PlayerList->StartUp();
     } catch (const std::exception& e) {
@@ -228,12 +235,14 @@ void TfrmMain::FormClose() {
     }
     Game->StopClock();
     GameClock.reset();
-    // An open map is released here once maps can be opened.
+    OpenMap.Release();  // without a new game
 }
 
 void TfrmMain::FormDestroy() {
     // The engine frees its own lists; the players go last. Once they are gone the engine sees no
     // current player.
+    frmSkins.reset();
+    frmMAP.reset();
     frmSelect.reset();
     frmScore.reset();
     PlayerList.reset();

@@ -5,15 +5,20 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Game.h"
 #include "players/PlayerList.h"
+#include "sound/WaveList.h"
+#include "wad/MapField.h"
 #include "window/FileDialog.h"
 #include "window/ImageList.h"
 
 class QAction;
 class QActionGroup;
+class QFileDialog;
 class QMenu;
 class QMouseEvent;
 class QTimer;
@@ -23,8 +28,10 @@ class TPaintBox;
 class TShape;
 class TSpeedButton;
 class TStatusBar;
+class TfrmMAP;
 class TfrmScore;
 class TfrmSelect;
+class TfrmSkins;
 
 class TfrmMain : public QMainWindow, public TGameHost {
     Q_OBJECT
@@ -37,6 +44,8 @@ public:
     TPlayerList& players() { return *PlayerList; }
     TfrmScore& scoreWindow() { return *frmScore; }
     TfrmSelect& selectWindow() { return *frmSelect; }
+    TfrmMAP& mapWindow() { return *frmMAP; }
+    TfrmSkins& skinsWindow() { return *frmSkins; }
 
     // ---- the form ----
     TBevelPanel* pnlBla = nullptr;
@@ -51,6 +60,7 @@ public:
     TPaintBox* pbGame = nullptr;
     TStatusBar* sbarMain = nullptr;
     QTimer* PlayTimer = nullptr;
+    QFileDialog* od = nullptr;  // "Open WAD file"
 
     // ---- the menu ----
     QMenu* Game1 = nullptr;
@@ -78,7 +88,13 @@ public:
     const TImageList* imgWAD = nullptr;
     QImage GlyphBitmap;  // the face last given to the start button
 
-    // Kept for the skins and the custom window, which read them once they exist.
+    // ---- skins ----
+    TImageList imgSkinMine, imgSkinNum, imgSkinSmile;  // the strips of a skin folder
+    TWaveList wlDoom, wlSkin;
+    TWaveList* CurrentWaveList = nullptr;
+    bool DefaultSkinActive = false;
+    QColor Color;  // the window's background, as the skin gives it
+    // Kept for the skins and the custom window.
     std::string SkinsDir;
     int FrameWidth = 0;  // outer width minus client width
     bool ShowLastPlayerChoice = false;
@@ -96,7 +112,7 @@ public:
     void ApplyPlayerToWindow();
     void ApplyAlwaysOnTop();
     void ApplyStatusBar();
-    void ApplySkin() {}  // the built-in sets stay current until skins exist
+    void ApplySkin();
     void ApplyCustomLevel();
     // "Kestrove", or the current player's name followed by " - Kestrove".
     void SetCaption();
@@ -123,17 +139,41 @@ public:
     void StopGameClock() override;
     void PostToWindowThread(std::function<void()> fn) override;
     TPlayerSettings* CurrentPlayer() const override;
+    bool WadOpen() const override;
+    void ShapeFieldFromMap(TGame& game) override;
+
+    // ---- the open WAD map ----
+    TOpenMap OpenMap;
+    // Opens the file, lets the player choose a map (the map window when there are several) and
+    // selects the custom level at the map's size; a refused file is reported and leaves no map
+    // open.
+    void OpenWadFile(const std::string& fileName);
+    // What the screen leaves for the window, for the field size of a map.
+    TMapScreen MapScreen() const;
 
     // The store's current player, or nullptr before one is chosen; Player() gives a new player's
     // defaults then.
     TPlayer* Current() const;
     const TPlayer& Player() const;
 
+    // ---- applying a skin ----
+    // Loads strip `baseName` of the current skin folder into skinList and makes it current, or
+    // makes defaultList current when the strip is missing or unusable.
+    void LoadSkinBitmap(int tileWidth, int tileHeight, int tileCount, const TImageList& defaultList,
+                        const TImageList*& currentList, TImageList& skinList, const char* baseName);
+    // Appends the wave file at path to wlSkin, or an empty wave when there is none.
+    void AddSkinWave(const std::string& path);
+    // The background of the window and its panels, from a colour value of a skin.
+    void SetSkinColor(std::int32_t color);
+
 public:  // menu and form handlers
     void New1Click();
+    void Skins1Click();
     void Changeplayer1Click();
     void DumpDEBUGfile1Click();
     void LoadDEBUGfile1Click();
+    void OpenWAD1Click();
+    void CloseWAD1Click();
     void Beginner1Click();
     void Intermediate1Click();
     void Expert1Click();
@@ -175,6 +215,7 @@ protected:
 private:
     void BuildForm();
     void BuildMenu();
+    void CreateWadWindows();
     void AlignControls();
     // Notices gathered before the window could show them (a damaged store, a failed start-up),
     // shown at the next activation.
@@ -187,9 +228,14 @@ private:
     std::unique_ptr<TPlayerList> PlayerList;
     std::unique_ptr<TfrmScore> frmScore;
     std::unique_ptr<TfrmSelect> frmSelect;
+    std::unique_ptr<TfrmMAP> frmMAP;
+    std::unique_ptr<TfrmSkins> frmSkins;
+    std::vector<std::string> InvalidStrips;  // found by the skin application under way
+    std::set<std::string> ReportedStrips;    // strip files the player has been told about
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
-    bool Minimised = false;  // the clock is paused while the window is minimised
+    std::vector<const QImage*> ShownTiles;  // pbGamePaint's tile of every cell, reused
+    bool Minimised = false;                 // the clock is paused while the window is minimised
     bool Closed = false;
     bool Activated = false;
     bool ShownOnce = false;

@@ -34,14 +34,28 @@ void TfrmMain::DrawFaceOnField(int c, int r, int face) {
     }
 }
 
-// The whole field from the engine's state; the caller asks for the one screen update.
+// The whole field from the engine's state; the caller asks for the one screen update. The cells'
+// tiles are gathered first and written row by row of pixels.
 void TfrmMain::pbGamePaint() {
     std::lock_guard guard(pbGame->CanvasLock);
-    QImage& canvas = pbGame->Canvas;
-    const TImageList* const mines = CurrentMinesList;
-    const TImageList* const wad = imgWAD;
+    TImageWriter canvas(pbGame->Canvas);
+    const TImageList& mines = *CurrentMinesList;
+    const TImageList& wad = *imgWAD;
+    const int columns = Game->FieldWidth, rows = Game->FieldHeight;
+    const auto isCellSet = [](const TImageList& list) {
+        return list.Width() == 16 && list.Height() == 16;
+    };
+    if (isCellSet(mines) && isCellSet(wad)) {
+        ShownTiles.assign(static_cast<std::size_t>(columns) * rows, nullptr);
+        Game->ForEachShownTile([&](int c, int r, int tile, bool fromWadSet) {
+            const TImageList& list = fromWadSet ? wad : mines;
+            ShownTiles[static_cast<std::size_t>(r) * columns + c] =
+                list.Valid(tile) ? &list.Image(tile) : nullptr;
+        });
+        if (canvas.DrawCellRows(ShownTiles, columns, rows)) return;
+    }
     Game->ForEachShownTile([&](int c, int r, int tile, bool fromWadSet) {
-        (fromWadSet ? wad : mines)->Draw(canvas, 16 * c, 16 * r, tile);
+        canvas.Draw(fromWadSet ? wad : mines, 16 * c, 16 * r, tile);
     });
 }
 

@@ -108,8 +108,12 @@ void TfrmMain::BuildMenu() {
     New1 = item(Game1, "New1", "&New", QKeySequence(Qt::Key_F2), &TfrmMain::New1Click);
     Changeplayer1 = item(Game1, "Changeplayer1", "Change &player...", QKeySequence(Qt::Key_F3),
                          &TfrmMain::Changeplayer1Click);
-    OpenWAD1 = item(Game1, "OpenWAD1", "&Open WAD...", QKeySequence(Qt::CTRL | Qt::Key_W), nullptr);
-    CloseWAD1 = item(Game1, "CloseWAD1", "Clo&se WAD", {}, nullptr);
+    OpenWAD1 = item(Game1, "OpenWAD1", "&Open WAD...", QKeySequence(Qt::CTRL | Qt::Key_W),
+                    &TfrmMain::OpenWAD1Click);
+    CloseWAD1 = item(Game1, "CloseWAD1", "Clo&se WAD", {}, &TfrmMain::CloseWAD1Click);
+    // Offered under "<Doom>" only (ApplySkin).
+    OpenWAD1->setEnabled(false);
+    CloseWAD1->setEnabled(false);
     separator(Game1);
     DumpDEBUGfile1 =
         item(Game1, "DumpDEBUGfile1", "&Dump DEBUG file", {}, &TfrmMain::DumpDEBUGfile1Click);
@@ -141,7 +145,8 @@ void TfrmMain::BuildMenu() {
     Exit1 = item(Game1, "Exit1", "E&xit", {}, &TfrmMain::Exit1Click);
 
     Options1 = Named(bar->addMenu(QStringLiteral("&Options")), "Options1");
-    Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
+    Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S),
+                  &TfrmMain::Skins1Click);
     Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
     Systemtray1 = item(Options1, "Systemtray1", "System &tray...", {}, nullptr);
     separator(Options1);

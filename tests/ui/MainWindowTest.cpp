@@ -150,7 +150,7 @@ private slots:
             {"Marks1", "&Marks (?)", "", true},
             {"Besttimes1", "Best &Times...", "Ctrl+T", true},
             {"Exit1", "E&xit", "", true},
-            {"Skins1", "&Skins...", "Ctrl+S", false},
+            {"Skins1", "&Skins...", "Ctrl+S", true},
             {"Sound1", "Soun&d...", "Ctrl+D", false},
             {"Systemtray1", "System &tray...", "", false},
             {"Clicknew1", "Double&click for new game", "", true},

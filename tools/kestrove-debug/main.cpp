@@ -10,12 +10,16 @@
 
 #include "DebugFile.h"
 #include "Moves.h"
+#include "SkinCheck.h"
+#include "WadMaps.h"
 #include "engine/Game.h"
 #include "engine/NullHost.h"
 
 namespace {
 const char* const Usage =
     "Usage: kestrove-debug FILE [--width N] [--options LIST] [--play \"MOVES\"] [--out OUT.BIN]\n"
+    "       kestrove-debug --skin DIR\n"
+    "       kestrove-debug --wad WADFILE [--map NAME [--size W H]]\n"
     "       kestrove-debug --help\n"
     "\n"
     "Loads FILE, a DEBUG.BIN written by Kestrove 2000, as a game in progress, runs the deduction\n"
@@ -47,6 +51,15 @@ const char* const Usage =
     "new\n"
     "                  game started by the moves places its mines from a fixed seed.\n"
     "  --out OUT.BIN   write the resulting position as a DEBUG.BIN\n"
+    "  --skin DIR      instead of a FILE: reads the skin folder DIR the way the game applies a\n"
+    "                  skin (file names in any letter case) and prints one line for each of its\n"
+    "                  pieces:\n"
+    "                    strip: NAME ok | missing | invalid WxH (want WxH) | invalid, not a "
+    "bitmap\n"
+    "                    wave: NAME ok bytes=N | missing | invalid\n"
+    "                    color: R,G,B | system N | default\n"
+    "                  Whatever is missing or invalid the game replaces by its default (a silent\n"
+    "                  sound for a wave).\n"
     "  --help          this text\n"
     "\n"
     "Board: one line per row, one character per cell:\n"
@@ -56,6 +69,15 @@ const char* const Usage =
     "  0-8  opened cell showing its number (0: empty)\n"
     "  X  the exploded mine         w  wrong flag (a flag on a cell without a mine, after a loss)\n"
     "  m  a mine shown after a loss   p  a pressed \"?\" (a look the game never stores)\n"
+    "\n"
+    "With --wad, reads a DOOM-format WAD file instead: without --map it lists the file's maps, "
+    "one\n"
+    "per line; with --map NAME it prints the field the map shapes at W columns by H rows (1 to\n"
+    "201; without --size the map's own block grid, up to 201), one line per row:\n"
+    "  .  plain cell    #  cell marked by the map's outline    *  a mine (a monster or a start)\n"
+    "then the lines\n"
+    "  mines: <the number of mines>\n"
+    "  grid: <block columns> x <block rows>\n"
     "\n"
     "Exit status: 0 when done, 2 when the file, an option or a move is refused (the reason is one\n"
     "line on standard error) or the output file cannot be written.\n";
@@ -80,6 +102,7 @@ struct TArguments {
     std::string Moves;
     std::string Out;
     bool Help = false;
+    std::string Skin;
 };
 
 int ParseWidth(const std::string& text) {
@@ -140,6 +163,9 @@ TArguments ParseArguments(int argc, char** argv) {
         } else if (arg == "--play") {
             args.Play = true;
             args.Moves = takeValue();
+        } else if (arg == "--skin") {
+            args.Skin = takeValue();
+            if (args.Skin.empty()) throw TRefusal("--skin needs a folder");
         } else if (arg == "--out") {
             args.Out = takeValue();
             if (args.Out.empty()) throw TRefusal("--out needs a file name");
@@ -152,7 +178,9 @@ TArguments ParseArguments(int argc, char** argv) {
             haveFile = true;
         }
     }
-    if (!args.Help && !haveFile) throw TRefusal("no FILE given (see --help)");
+    if (!args.Skin.empty() && haveFile)
+        throw TRefusal("--skin reads a skin folder, not a FILE as well (see --help)");
+    if (!args.Help && !haveFile && args.Skin.empty()) throw TRefusal("no FILE given (see --help)");
     return args;
 }
 
@@ -289,10 +317,16 @@ int Run(const TArguments& args) {
 
 int main(int argc, char** argv) {
     try {
+        if (IsWadCommand(argc, argv)) return RunWadCommand(argc, argv, Usage);
         const TArguments args = ParseArguments(argc, argv);
         if (args.Help) {
             std::cout << Usage;
             return 0;
+        }
+        if (!args.Skin.empty()) {
+            PrintSkinReport(args.Skin, std::cout);
+            std::cout.flush();
+            return std::cout ? 0 : 2;
         }
         return Run(args);
     } catch (const TRefusal& e) {

@@ -15,6 +15,8 @@
 
 #include "support/Board.h"
 #include "support/RecorderHost.h"
+#include "support/SkinFixture.h"
+#include "support/WadFiles.h"
 
 extern char** environ;
 
@@ -204,5 +206,153 @@ TEST_F(Inspector, RefusesBadInputWithOneLineAndStatusTwo) {
     EXPECT_EQ(help.Status, 0);
     EXPECT_NE(help.Out.find("down:B:C,R"), std::string::npos);
     EXPECT_NE(help.Out.find("F  flag on a mine"), std::string::npos);
+}
+
+// ---- --wad: the maps of a WAD file and the fields they shape ----
+
+TEST_F(Inspector, ListsTheMapsOfAWadAndPrintsTheFieldAMapShapes) {
+    // MAP01: 3 x 2 blocks, lines in blocks 0 and 4; vertices 0..300 by 0..200; a monster at
+    // (250, 100), a start at (50, 50) and a lamp.
+    TWadBuilder builder;
+    builder.Map("MAP01", ThingsLump({{250, 100, 3001}, {50, 50, 1}, {150, 100, 2028}}),
+                VertexesLump({{0, 0}, {300, 200}}),
+                BlockMapLump(3, 2, {{}, {1, 2}}, {1, 0, 0, 0, 1, 0}));
+    builder.Lump("MAPINFO").Lump("E2M9");
+    const std::string file = (Dir / "maps.wad").string();
+    {
+        const TBytes bytes = builder.Bytes();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    TRun run = Run({"--wad", file});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "MAP01\nMAPINFO\nE2M9\n");
+
+    // At the grid's own size: block 0 in the top right under the start at
+    // (round(250 / 300 * 3), round(0.5)) = (2, 0), block 4 (column 1, row 1) at (1, 1), the
+    // monster at (round(0.5), 1) = (0, 1). At 6 x 4 each block and thing spreads by 2.
+    run = Run({"--wad", file, "--map", "MAP01"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "..*\n*#.\nmines: 2\ngrid: 3 x 2\n");
+    run = Run({"--wad", file, "--map", "MAP01", "--size", "6", "4"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, ".....#\n.....*\n.*.#..\n......\nmines: 2\ngrid: 3 x 2\n");
+}
+
+TEST_F(Inspector, RefusesBadWadsAndOptionsWithOneLine) {
+    const std::string bad = (Dir / "bad.wad").string();
+    std::ofstream(bad, std::ios::binary) << "pwad" << std::string(8, '\0');
+    TWadBuilder builder;
+    builder.Map("MAP01", ThingsLump({{1, 1, 1}}), VertexesLump({{0, 0}, {8, 0}}),
+                BlockMapLump(1, 1, {{}}));
+    const std::string flat = (Dir / "flat.wad").string();
+    {
+        const TBytes bytes = builder.Bytes();
+        std::ofstream(flat, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    const struct {
+        std::vector<std::string> Args;
+        std::string Reason;
+    } cases[] = {
+        {{"--wad", bad}, "Invalid WAD signature in " + bad},
+        {{"--wad", (Dir / "none.wad").string()}, "Cannot open"},
+        {{"--wad", flat, "--map", "MAP01"}, "one line"},
+        {{"--wad", flat, "--map", "MAP02"}, "lists no map MAP02"},
+        {{"--wad", flat, "--map", "MAP01", "--size", "0", "5"}, "--size"},
+        {{"--wad", flat, "--map", "MAP01", "--size", "5", "202"}, "--size"},
+        {{"--wad", flat, "--map", "MAP01", "--size", "5"}, "--size"},
+        {{"--wad", flat, "--size", "5", "5"}, "--map"},
+        {{"--wad"}, "--wad"},
+        {{"--wad", flat, "--width", "3"}, "--width"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.Args);
+        EXPECT_EQ(run.Status, 2) << c.Reason;
+        EXPECT_EQ(run.Out, "") << c.Reason;
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+        EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << run.Err;
+    }
+}
+
+TEST_F(Inspector, ReadsTheFreedoomMaps) {
+    const std::string doom2 = "/usr/share/games/doom/freedoom2.wad";
+    const std::string doom1 = "/usr/share/games/doom/freedoom1.wad";
+    if (!fs::exists(doom1) || !fs::exists(doom2)) GTEST_SKIP() << "freedoom is not installed";
+    TRun run = Run({"--wad", doom1});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out.substr(0, 10), "E1M1\nE1M2\n");
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 36);
+    run = Run({"--wad", doom2});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 32);
+
+    run = Run({"--wad", doom2, "--map", "MAP01", "--size", "30", "16"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    std::istringstream lines(run.Out);
+    std::string line;
+    int rows = 0, marked = 0;
+    while (std::getline(lines, line) && line.rfind("mines:", 0) != 0) {
+        EXPECT_EQ(line.size(), 30u);
+        EXPECT_EQ(line.find_first_not_of(".#*"), std::string::npos) << line;
+        marked += static_cast<int>(std::count(line.begin(), line.end(), '#'));
+        ++rows;
+    }
+    EXPECT_EQ(rows, 16);
+    EXPECT_GT(marked, 30);
+    EXPECT_NE(line.find_first_of("123456789"), std::string::npos) << line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "grid: 20 x 28");
+}
+
+TEST_F(Inspector, ReadsASkinFolderAsTheGameDoes) {
+    const fs::path skin = Dir / "Broken";
+    auto write = [&](const char* name, const auto& bytes) {
+        std::ofstream(skin / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    };
+    fs::create_directories(skin);
+    write("mines.bmp", MakeStrip(16, 16, 16, 1));  // one row too many
+    write("SMILES.BMP", MakeStrip(17, 18, 5));
+    write("Numbers.Bmp", std::string("not a bitmap"));
+    write("Start.wav", MakeRamp(100));
+    write("NOWAY.WAV", std::string("RIFF...."));
+    write("data.ini", std::string("[Colors]\nBaseColorR=255\nBaseColorG=0\nBaseColorB=0\n"));
+    TRun run = Run({"--skin", skin.string()});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out,
+              "strip: MINES invalid 16x257 (want 16x256)\n"
+              "strip: SMILES ok\n"
+              "strip: NUMBERS invalid, not a bitmap (want 13x276)\n"
+              "wave: start ok bytes=144\n"
+              "wave: noway invalid\n"
+              "wave: setmine missing\nwave: single missing\nwave: double missing\n"
+              "wave: dead missing\nwave: besttime missing\nwave: victory missing\n"
+              "color: 255,0,0\n");
+
+    // Only R: the value names a system colour by its low byte.
+    write("data.ini", std::string("[Colors]\nBaseColorR=192\n"));
+    run = Run({"--skin", skin.string() + "/"});
+    EXPECT_NE(run.Out.find("\ncolor: system 192\n"), std::string::npos) << run.Out;
+
+    fs::create_directories(Dir / "Empty");
+    run = Run({"--skin=" + (Dir / "Empty").string()});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind("strip: MINES missing\nstrip: SMILES missing\n", 0), 0u) << run.Out;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 12);
+    EXPECT_NE(run.Out.find("wave: victory missing\ncolor: default\n"), std::string::npos);
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--skin", (Dir / "Nowhere").string()},
+          std::vector<std::string>{"--skin", (skin / "SMILES.BMP").string()},
+          std::vector<std::string>{"--skin"}, std::vector<std::string>{"--skin", ""},
+          std::vector<std::string>{"--skin", skin.string(), "DEBUG.BIN"}}) {
+        const TRun refused = Run(args);
+        EXPECT_EQ(refused.Status, 2) << args.back();
+        EXPECT_EQ(refused.Out, "");
+        EXPECT_EQ(std::count(refused.Err.begin(), refused.Err.end(), '\n'), 1) << refused.Err;
+    }
 }
 }  // namespace
