@@ -425,10 +425,9 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
 void TIniFile::EraseSection(std::string_view section) {
     const std::string folded = Fold(section);
     const auto before = Sections_.size();
-    Sections_.erase(
-        std::remove_if(Sections_.begin() + 1, Sections_.end(),
-                       [&](const TSection& s) { return Fold(s.Name) == folded; }),
-        Sections_.end());
+    Sections_.erase(std::remove_if(Sections_.begin() + 1, Sections_.end(),
+                                   [&](const TSection& s) { return Fold(s.Name) == folded; }),
+                    Sections_.end());
     if (Sections_.size() == before) return;
     IndexSections();
     Modified_ = true;
