@@ -11,10 +11,13 @@
 #include <QWindowStateChangeEvent>
 #include <utility>
 
+#include "dialogs/uAbout.h"
+#include "dialogs/uCustom.h"
 #include "dialogs/uHiScore.h"
 #include "dialogs/uMAP.h"
 #include "dialogs/uSelect.h"
 #include "dialogs/uSkins.h"
+#include "dialogs/uSystemTray.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "players/WonGame.h"
@@ -113,6 +116,7 @@ void TfrmMain::FormCreate() {
         *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
     frmSkins = std::make_unique<TfrmSkins>(this);
     CreateWadWindows();
+    CreateShellWindows();
     try {
         ShowLastPlayerChoice = PlayerList->StartUp();
     } catch (const std::exception& e) {
@@ -218,9 +222,7 @@ void TfrmMain::Besttimes1Click() {
 
 bool TfrmMain::FormKeyDown(int key) {
     if (key != Qt::Key_Escape) return false;
-    // Hides to the tray once the tray exists; until then the window is minimised, which pauses
-    // the clock as any minimise does.
-    showMinimized();
+    HideToTray();
     return true;
 }
 
@@ -241,6 +243,9 @@ void TfrmMain::FormClose() {
 void TfrmMain::FormDestroy() {
     // The engine frees its own lists; the players go last. Once they are gone the engine sees no
     // current player.
+    frmSystemtray.reset();
+    frmAbout.reset();
+    frmCustom.reset();
     frmSkins.reset();
     frmMAP.reset();
     frmSelect.reset();
@@ -392,10 +397,10 @@ void TfrmMain::changeEvent(QEvent* event) {
         const bool minimised = windowState().testFlag(Qt::WindowMinimized);
         if (minimised && !Minimised) {
             Minimised = true;
-            Game->PauseClock();
+            PauseClock();
         } else if (!minimised && Minimised) {
             Minimised = false;
-            Game->ResumeClock();
+            ResumeClock();
         }
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (!Activated) {

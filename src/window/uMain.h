@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,10 +29,15 @@ class TPaintBox;
 class TShape;
 class TSpeedButton;
 class TStatusBar;
+class TCustomFieldHost;
+class TTrayIcon;
+class TfrmAbout;
+class TfrmCustom;
 class TfrmMAP;
 class TfrmScore;
 class TfrmSelect;
 class TfrmSkins;
+class TfrmSystemtray;
 
 class TfrmMain : public QMainWindow, public TGameHost {
     Q_OBJECT
@@ -44,6 +50,9 @@ public:
     TPlayerList& players() { return *PlayerList; }
     TfrmScore& scoreWindow() { return *frmScore; }
     TfrmSelect& selectWindow() { return *frmSelect; }
+    TfrmCustom& customWindow() { return *frmCustom; }
+    TfrmSystemtray& systemtrayWindow() { return *frmSystemtray; }
+    TfrmAbout& aboutWindow() { return *frmAbout; }
     TfrmMAP& mapWindow() { return *frmMAP; }
     TfrmSkins& skinsWindow() { return *frmSkins; }
 
@@ -60,7 +69,8 @@ public:
     TPaintBox* pbGame = nullptr;
     TStatusBar* sbarMain = nullptr;
     QTimer* PlayTimer = nullptr;
-    QFileDialog* od = nullptr;  // "Open WAD file"
+    TTrayIcon* trayicon = nullptr;  // shown only while the window is hidden in the tray
+    QFileDialog* od = nullptr;      // "Open WAD file"
 
     // ---- the menu ----
     QMenu* Game1 = nullptr;
@@ -194,6 +204,21 @@ public:  // menu and form handlers
     void ToggleOption(QAction* TfrmMain::*item);
     void ShowStatusBarAndLayout();
 
+    // ---- the tray, the custom field, help, the mouse settings, About ----
+    void HideToTray();
+    void trayiconClick(Qt::MouseButton button);
+    void PauseClock();
+    void ResumeClock();
+    void Custom1Click();
+    void Systemtray1Click();
+    void HelpTopics1Click();
+    void Configuremouse1Click();
+    void AboutKestrove1Click();
+    // While the window is in the tray: brings it back should the tray have gone away.
+    void WatchTray();
+    // The desktop's pointer settings program that Configuremouse1Click runs; empty when none.
+    std::function<std::vector<std::string>()> FindMouseSettings;
+
     void pbGameMouseDown(QMouseEvent* event);
     void pbGameMouseMove(QMouseEvent* event);
     void pbGameMouseUp(QMouseEvent* event);
@@ -222,12 +247,18 @@ private:
     void ShowPendingNotices();
     void DrawCounter(TPaintBox& box, std::int64_t value);
     void PlayTimerTimer();
+    void CreateShellWindows();
 
     std::unique_ptr<TGame> Game;
     std::unique_ptr<TMMTimer> GameClock;
     std::unique_ptr<TPlayerList> PlayerList;
     std::unique_ptr<TfrmScore> frmScore;
     std::unique_ptr<TfrmSelect> frmSelect;
+    std::unique_ptr<TCustomFieldHost> CustomHost;
+    std::unique_ptr<TfrmCustom> frmCustom;
+    std::unique_ptr<TfrmAbout> frmAbout;
+    std::unique_ptr<TfrmSystemtray> frmSystemtray;
+    QTimer* TrayWatch = nullptr;  // brings the window back should the tray go away meanwhile
     std::unique_ptr<TfrmMAP> frmMAP;
     std::unique_ptr<TfrmSkins> frmSkins;
     std::vector<std::string> InvalidStrips;  // found by the skin application under way

@@ -146,13 +146,13 @@ private slots:
             {"Beginner1", "&Beginner", "Ctrl+B", true},
             {"Intermediate1", "&Intermediate", "Ctrl+I", true},
             {"Expert1", "&Expert", "Ctrl+E", true},
-            {"Custom1", "&Custom...", "Ctrl+C", false},
+            {"Custom1", "&Custom...", "Ctrl+C", true},
             {"Marks1", "&Marks (?)", "", true},
             {"Besttimes1", "Best &Times...", "Ctrl+T", true},
             {"Exit1", "E&xit", "", true},
             {"Skins1", "&Skins...", "Ctrl+S", true},
             {"Sound1", "Soun&d...", "Ctrl+D", false},
-            {"Systemtray1", "System &tray...", "", false},
+            {"Systemtray1", "System &tray...", "", true},
             {"Clicknew1", "Double&click for new game", "", true},
             {"Alwaysontop1", "&Always on top", "", true},
             {"Centerwindow1", "Center &window", "", true},
@@ -162,9 +162,9 @@ private slots:
             {"Solveable1", "Sa&ve if not solveable", "", true},
             {"Exportplayersdata1", "&Export players data...", "", true},
             {"Importplayersdata1", "&Import players data...", "", true},
-            {"Configuremouse1", "Configure mouse...", "", false},
-            {"HelpTopics1", "&Help Topics", "", false},
-            {"AboutKestrove1", "&About Kestrove", "", false},
+            {"Configuremouse1", "Configure mouse...", "", true},
+            {"HelpTopics1", "&Help Topics", "", true},
+            {"AboutKestrove1", "&About Kestrove", "", true},
         };
         QStringList inMenus;
         for (QMenu* menu : {form->Game1, form->Options1, form->Help1})
