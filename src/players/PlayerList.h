@@ -53,6 +53,9 @@ public:
     // times that another running copy of the game stored for this player meanwhile are kept: the
     // stored places are the best ten of both.
     void SavePlayer(TPlayer& player);
+    // Writes several records under one lock of the store, each as SavePlayer does; a player that
+    // is not in use keeps its own mouse parameters.
+    void SavePlayers(const std::vector<TPlayer*>& players);
 
     // OverallName rebuilds and yields the overall tables; other names the listed player of
     // exactly that name, or nullptr.

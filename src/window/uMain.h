@@ -14,6 +14,7 @@
 #include "players/PlayerList.h"
 #include "sound/WaveList.h"
 #include "wad/MapField.h"
+#include "window/FileDialog.h"
 #include "window/ImageList.h"
 
 class QAction;
@@ -84,6 +85,12 @@ public:
     QAction* Configuremouse1;
     QMenu* Help1 = nullptr;
     QAction *HelpTopics1, *AboutKestrove1;
+
+    // ---- the players data dialogs: no question before an existing file, which need not exist
+    TFileDialog sdExport{TFileDialog::dkSave, QStringLiteral("sdExport"), QStringLiteral("INI"),
+                         QStringLiteral("INI files|*.INI|All files|*.*")};
+    TFileDialog odIMport{TFileDialog::dkOpen, QStringLiteral("odIMport"), QStringLiteral("INI"),
+                         QStringLiteral("INI files|*.INI|All files|*.*")};
 
     // ---- the current tile, digit and face sets ----
     const TImageList* CurrentMinesList = nullptr;
@@ -192,6 +199,8 @@ public:  // menu and form handlers
     void Errorcorrection1Click();
     void Solveable1Click();
     void Sound1Click();
+    void Exportplayersdata1Click();
+    void Importplayersdata1Click();
     // One of the eight options: flips the player's field, sets the item's check mark from it and
     // runs what the option changes in the window.
     void ToggleOption(QAction* TfrmMain::*item);

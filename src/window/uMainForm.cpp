@@ -166,10 +166,10 @@ void TfrmMain::BuildMenu() {
     Solveable1 = item(Options1, "Solveable1", "Sa&ve if not solveable", {},
                       &TfrmMain::Solveable1Click, true);
     separator(Options1);
-    Exportplayersdata1 =
-        item(Options1, "Exportplayersdata1", "&Export players data...", {}, nullptr);
-    Importplayersdata1 =
-        item(Options1, "Importplayersdata1", "&Import players data...", {}, nullptr);
+    Exportplayersdata1 = item(Options1, "Exportplayersdata1", "&Export players data...", {},
+                              &TfrmMain::Exportplayersdata1Click);
+    Importplayersdata1 = item(Options1, "Importplayersdata1", "&Import players data...", {},
+                              &TfrmMain::Importplayersdata1Click);
     separator(Options1);
     Configuremouse1 = item(Options1, "Configuremouse1", "Configure mouse...", {},
                            &TfrmMain::Configuremouse1Click);
