@@ -283,7 +283,7 @@ def sounds():
 
 def write_wav(path, samples):
     peak = max(1e-9, max(abs(v) for v in samples))
-    scale = min(1.0, 0.9 / peak)
+    scale = 0.8 / peak  # every sound as loud as the others
     data = bytes(max(0, min(255, int(round(128 + 127 * v * scale)))) for v in samples)
     if len(data) % 2:
         data += b'\x80'

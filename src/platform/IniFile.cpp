@@ -25,6 +25,17 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
     return out;
 }
 
+// Names as they are compared. Most are ASCII, whose folding is A-Z to a-z; others go through the
+// full Unicode folding.
+std::string Fold(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) >= 0x80) return text::FoldCase(name);
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -229,15 +240,15 @@ std::string ReplaceFile(const std::filesystem::path& given, std::string_view tex
 
 }  // namespace
 
-TIniFile::TIniFile(std::filesystem::path fileName) : FileName_(std::move(fileName)) {
-    const std::optional<std::string> text = ReadBounded(FileName_);
+TIniFile::TIniFile(std::filesystem::path fileName) : Path(std::move(fileName)) {
+    const std::optional<std::string> text = ReadBounded(Path);
     Parse(text ? std::string_view(*text) : std::string_view());
 }
 
 void TIniFile::Parse(std::string_view text) {
-    Sections_.assign(1, TSection{});
+    Sections.assign(1, TSection{});
     if (text.substr(0, kBom.size()) == kBom) {
-        Bom_ = true;
+        HasBom = true;
         text.remove_prefix(kBom.size());
     }
     bool eolSeen = false;
@@ -256,21 +267,21 @@ void TIniFile::Parse(std::string_view text) {
                 body.remove_suffix(1);
                 line.Eol = TEol::CrLf;
             }
-            if (!eolSeen) NewEol_ = line.Eol, eolSeen = true;
+            if (!eolSeen) NewLineEnd = line.Eol, eolSeen = true;
         }
         if (body.size() > MaxLineLength)
             throw EIniFileException(
-                Cat({"The file \"", FileName_.string(), "\" has a line longer than 64 KiB (line ",
+                Cat({"The file \"", Path.string(), "\" has a line longer than 64 KiB (line ",
                      std::to_string(lineNo), "); it is not read as an INI file."}));
         line.Text = std::string(body);
         if (const auto name = HeaderName(line.Text)) {
             TSection section;
             section.Name = std::string(*name);
-            Sections_.push_back(std::move(section));
+            Sections.push_back(std::move(section));
         }
-        Sections_.back().Lines.push_back(std::move(line));
+        Sections.back().Lines.push_back(std::move(line));
     }
-    for (std::size_t i = 1; i < Sections_.size(); ++i) IndexKeys(Sections_[i]);
+    for (std::size_t i = 1; i < Sections.size(); ++i) IndexKeys(Sections[i]);
     IndexSections();
 }
 
@@ -279,26 +290,26 @@ void TIniFile::IndexKeys(TSection& section) const {
     section.LastKey = 0;
     for (std::size_t i = 1; i < section.Lines.size(); ++i)
         if (const auto key = KeyOfLine(section.Lines[i].Text)) {
-            section.Keys.emplace(text::FoldCase(*key), i);  // the first one stays
+            section.Keys.emplace(Fold(*key), i);  // the first one stays
             section.LastKey = i;
         }
 }
 
 void TIniFile::IndexSections() {
-    SectionIndex_.clear();
-    for (std::size_t i = 1; i < Sections_.size(); ++i)
-        SectionIndex_.emplace(text::FoldCase(Sections_[i].Name), i);
+    SectionIndex.clear();
+    for (std::size_t i = 1; i < Sections.size(); ++i)
+        SectionIndex.emplace(Fold(Sections[i].Name), i);
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const {
-    const auto it = SectionIndex_.find(text::FoldCase(section));
-    return it == SectionIndex_.end() ? nullptr : &Sections_[it->second];
+    const auto it = SectionIndex.find(Fold(section));
+    return it == SectionIndex.end() ? nullptr : &Sections[it->second];
 }
 
 const TIniFile::TLine* TIniFile::FindLine(std::string_view section, std::string_view key) const {
     const TSection* s = FindSection(section);
     if (!s) return nullptr;
-    const auto it = s->Keys.find(text::FoldCase(key));
+    const auto it = s->Keys.find(Fold(key));
     return it == s->Keys.end() ? nullptr : &s->Lines[it->second];
 }
 
@@ -320,7 +331,7 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 void TIniFile::WriteError(const std::string& reason) const {
-    throw EIniFileException(Cat({"Unable to write to ", FileName_.string()}), reason);
+    throw EIniFileException(Cat({"Unable to write to ", Path.string()}), reason);
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -336,41 +347,41 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     if (key.size() + 1 + encoded.size() > MaxLineLength)
         WriteError(Cat({"the value of \"", key, "\" is longer than a line may be"}));
 
-    const std::string foldedSection = text::FoldCase(section);
-    auto found = SectionIndex_.find(foldedSection);
-    if (found == SectionIndex_.end()) {
+    const std::string foldedSection = Fold(section);
+    auto found = SectionIndex.find(foldedSection);
+    if (found == SectionIndex.end()) {
         // A new section goes at the end, after a blank line.
-        TSection& last = Sections_.back();
+        TSection& last = Sections.back();
         if (!last.Lines.empty()) {
-            if (last.Lines.back().Eol == TEol::None) last.Lines.back().Eol = NewEol_;
-            if (!Trim(last.Lines.back().Text).empty()) last.Lines.push_back({"", NewEol_});
+            if (last.Lines.back().Eol == TEol::None) last.Lines.back().Eol = NewLineEnd;
+            if (!Trim(last.Lines.back().Text).empty()) last.Lines.push_back({"", NewLineEnd});
         }
         TSection fresh;
         fresh.Name = std::string(section);
-        fresh.Lines.push_back({Cat({"[", fresh.Name, "]"}), NewEol_});
-        Sections_.push_back(std::move(fresh));
-        found = SectionIndex_.emplace(foldedSection, Sections_.size() - 1).first;
+        fresh.Lines.push_back({Cat({"[", fresh.Name, "]"}), NewLineEnd});
+        Sections.push_back(std::move(fresh));
+        found = SectionIndex.emplace(foldedSection, Sections.size() - 1).first;
     }
-    TSection& s = Sections_[found->second];
-    const std::string foldedKey = text::FoldCase(key);
+    TSection& s = Sections[found->second];
+    const std::string foldedKey = Fold(key);
     if (const auto it = s.Keys.find(foldedKey); it != s.Keys.end()) {
         TLine& line = s.Lines[it->second];
         std::string text = Cat({*KeyOfLine(line.Text), "=", encoded});
         if (text != line.Text) {
             line.Text = std::move(text);
-            Modified_ = true;
+            Changed = true;
         }
         return;
     }
     // After the section's last key, before the blank lines and comments that close it. Every key
     // stands before that place, so the indexes of the keys do not move.
     const std::size_t at = s.LastKey + 1;
-    if (s.Lines[at - 1].Eol == TEol::None) s.Lines[at - 1].Eol = NewEol_;
+    if (s.Lines[at - 1].Eol == TEol::None) s.Lines[at - 1].Eol = NewLineEnd;
     s.Lines.insert(s.Lines.begin() + static_cast<std::ptrdiff_t>(at),
-                   TLine{Cat({key, "=", encoded}), NewEol_});
+                   TLine{Cat({key, "=", encoded}), NewLineEnd});
     s.Keys.emplace(foldedKey, at);
     s.LastKey = at;
-    Modified_ = true;
+    Changed = true;
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -391,9 +402,9 @@ bool TIniFile::ValueExists(std::string_view section, std::string_view key) const
 
 std::vector<std::string> TIniFile::ReadSections() const {
     std::vector<std::string> names;
-    for (std::size_t i = 1; i < Sections_.size(); ++i) {
-        const auto it = SectionIndex_.find(text::FoldCase(Sections_[i].Name));
-        if (it != SectionIndex_.end() && it->second == i) names.push_back(Sections_[i].Name);
+    for (std::size_t i = 1; i < Sections.size(); ++i) {
+        const auto it = SectionIndex.find(Fold(Sections[i].Name));
+        if (it != SectionIndex.end() && it->second == i) names.push_back(Sections[i].Name);
     }
     return names;
 }
@@ -405,39 +416,38 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
     for (std::size_t i = 1; i < s->Lines.size(); ++i) {
         const auto key = KeyOfLine(s->Lines[i].Text);
         if (!key) continue;
-        const auto it = s->Keys.find(text::FoldCase(*key));
+        const auto it = s->Keys.find(Fold(*key));
         if (it != s->Keys.end() && it->second == i) keys.emplace_back(*key);
     }
     return keys;
 }
 
 void TIniFile::EraseSection(std::string_view section) {
-    const std::string folded = text::FoldCase(section);
-    const auto before = Sections_.size();
-    Sections_.erase(
-        std::remove_if(Sections_.begin() + 1, Sections_.end(),
-                       [&](const TSection& s) { return text::FoldCase(s.Name) == folded; }),
-        Sections_.end());
-    if (Sections_.size() == before) return;
+    const std::string folded = Fold(section);
+    const auto before = Sections.size();
+    Sections.erase(std::remove_if(Sections.begin() + 1, Sections.end(),
+                                  [&](const TSection& s) { return Fold(s.Name) == folded; }),
+                   Sections.end());
+    if (Sections.size() == before) return;
     IndexSections();
-    Modified_ = true;
+    Changed = true;
 }
 
 void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
-    const auto found = SectionIndex_.find(text::FoldCase(section));
-    if (found == SectionIndex_.end()) return;
-    TSection& s = Sections_[found->second];
-    const auto it = s.Keys.find(text::FoldCase(key));
+    const auto found = SectionIndex.find(Fold(section));
+    if (found == SectionIndex.end()) return;
+    TSection& s = Sections[found->second];
+    const auto it = s.Keys.find(Fold(key));
     if (it == s.Keys.end()) return;
     s.Lines.erase(s.Lines.begin() + static_cast<std::ptrdiff_t>(it->second));
     IndexKeys(s);
-    Modified_ = true;
+    Changed = true;
 }
 
 std::string TIniFile::Text() const {
     std::string out;
-    if (Bom_) out += kBom;
-    for (const TSection& s : Sections_)
+    if (HasBom) out += kBom;
+    for (const TSection& s : Sections)
         for (const TLine& line : s.Lines) {
             out += line.Text;
             if (line.Eol == TEol::Lf) out += '\n';
@@ -447,10 +457,10 @@ std::string TIniFile::Text() const {
 }
 
 void TIniFile::UpdateFile() {
-    if (!Modified_) return;
+    if (!Changed) return;
     const std::string text = Text();
     if (text.size() > MaxFileSize) WriteError("the file would be larger than 16 MiB");
-    const std::string failure = ReplaceFile(FileName_, text);
+    const std::string failure = ReplaceFile(Path, text);
     if (!failure.empty()) WriteError(failure);
-    Modified_ = false;
+    Changed = false;
 }

@@ -39,11 +39,11 @@
 class EIniFileException : public std::runtime_error {
 public:
     EIniFileException(const std::string& message, std::string reason = {})
-        : std::runtime_error(message), Reason_(std::move(reason)) {}
-    const std::string& Reason() const { return Reason_; }
+        : std::runtime_error(message), Why(std::move(reason)) {}
+    const std::string& Reason() const { return Why; }
 
 private:
-    std::string Reason_;
+    std::string Why;
 };
 
 class TIniFile {
@@ -53,7 +53,7 @@ public:
 
     explicit TIniFile(std::filesystem::path fileName);
 
-    const std::filesystem::path& FileName() const { return FileName_; }
+    const std::filesystem::path& FileName() const { return Path; }
 
     // An absent section or key gives def.
     std::string ReadString(std::string_view section, std::string_view key,
@@ -79,7 +79,7 @@ public:
     void EraseSection(std::string_view section);  // every section of that name, with its lines
     void DeleteKey(std::string_view section, std::string_view key);
 
-    bool Modified() const { return Modified_; }
+    bool Modified() const { return Changed; }
     // Writes the file when something changed since it was read or last written.
     void UpdateFile();
     // The text UpdateFile writes.
@@ -98,12 +98,12 @@ private:
         std::size_t LastKey = 0;  // line of the last key; 0 (the "[...]" line) without keys
     };
 
-    std::filesystem::path FileName_;
-    bool Bom_ = false;
-    TEol NewEol_ = TEol::Lf;
-    std::vector<TSection> Sections_;  // [0]: the lines before the first section
-    std::unordered_map<std::string, std::size_t> SectionIndex_;  // folded name -> first section
-    bool Modified_ = false;
+    std::filesystem::path Path;
+    bool HasBom = false;
+    TEol NewLineEnd = TEol::Lf;
+    std::vector<TSection> Sections;  // [0]: the lines before the first section
+    std::unordered_map<std::string, std::size_t> SectionIndex;  // folded name -> first section
+    bool Changed = false;
 
     void Parse(std::string_view text);
     void IndexKeys(TSection& section) const;

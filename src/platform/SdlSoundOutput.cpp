@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -73,28 +75,25 @@ std::vector<std::int16_t> TSdlSoundOutput::Convert(const std::uint8_t* image,
     std::vector<std::int16_t> out;
     const std::optional<TWavFormat> wav = ParseWavImage(image, size);
     if (!wav || wav->SampleBytes == 0 || State != TState::Open) return out;
-    const SDL_AudioFormat from = wav->BitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(from, static_cast<Uint8>(wav->Channels), wav->SampleRate, AUDIO_S16SYS,
-                           static_cast<Uint8>(Channels), Rate);
-    if (!stream) return out;
-    // Fed in pieces, so no single call is asked for more than an int of bytes.
-    constexpr std::size_t Piece = 1 << 20;
-    bool ok = true;
-    for (std::size_t at = 0; ok && at < wav->SampleBytes; at += Piece) {
-        std::size_t n = std::min(Piece, wav->SampleBytes - at);
-        n -= n % static_cast<std::size_t>(wav->FrameBytes());
-        ok = SDL_AudioStreamPut(stream, wav->Samples + at, static_cast<int>(n)) == 0;
-    }
-    if (ok) ok = SDL_AudioStreamFlush(stream) == 0;
-    if (ok) {
-        out.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / 2);
-        const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * 2));
-        out.resize(got > 0 ? static_cast<std::size_t>(got) / 2 : 0);
-    } else {
-        out.clear();
-    }
-    SDL_FreeAudioStream(stream);
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, wav->BitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
+                                         static_cast<Uint8>(wav->Channels), wav->SampleRate,
+                                         AUDIO_S16SYS, static_cast<Uint8>(Channels), Rate);
+    if (needed < 0) return out;
+    // The conversion works in place in a buffer len_mult times the input, counted in an int: a
+    // longer sound plays as far as that reaches.
+    const std::size_t limit =
+        static_cast<std::size_t>(INT_MAX) / static_cast<std::size_t>(std::max(cvt.len_mult, 1));
+    std::size_t bytes = std::min(wav->SampleBytes, limit);
+    bytes -= bytes % static_cast<std::size_t>(wav->FrameBytes());
+    std::vector<std::uint8_t> buffer(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::copy_n(wav->Samples, bytes, buffer.begin());
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(bytes);
+    if (needed == 1 && SDL_ConvertAudio(&cvt) != 0) return out;
+    const std::size_t converted = needed == 1 ? static_cast<std::size_t>(cvt.len_cvt) : bytes;
+    out.resize(converted / 2);
+    std::memcpy(out.data(), buffer.data(), out.size() * 2);
     return out;
 }
 
@@ -133,7 +132,16 @@ void TSdlSoundOutput::Callback(void* self, std::uint8_t* stream, int length) {
     }
 }
 
+namespace {
+TSoundOutput* Replacement = nullptr;
+}
+
 TSoundOutput& SystemSoundOutput() {
-    static TSdlSoundOutput output;
-    return output;
+    if (Replacement) return *Replacement;
+    static TSdlSoundOutput device;
+    return device;
+}
+
+void SetSystemSoundOutput(TSoundOutput* output) {
+    Replacement = output;
 }

@@ -21,3 +21,6 @@ public:
 // The output of this process: the sound device, opened at the first sound. Without a device it
 // stays silent, and nothing is reported.
 TSoundOutput& SystemSoundOutput();
+// Puts another output in the device's place (a recorder, in tests); nullptr gives the device
+// back.
+void SetSystemSoundOutput(TSoundOutput* output);

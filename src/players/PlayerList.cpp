@@ -117,7 +117,8 @@ void ReadPlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value) {
         value.Member);
 }
 
-void WritePlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value) {
+// inUse: the mouse parameters written are those in force, taken into the player first.
+void WritePlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value, bool inUse) {
     std::visit(
         [&](auto member) {
             auto& field = p.*member;
@@ -129,9 +130,9 @@ void WritePlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value) {
             } else if constexpr (std::is_same_v<T, std::string>) {
                 reg.WriteString(value.Name, field);
             } else {
-                // What is in force now is what the player plays with (it may have been changed
-                // through the mouse configuration while the game ran).
-                field = SystemMouseParams().Get();
+                // What is in force now is what the player in use plays with (it may have been
+                // changed through the mouse configuration while the game ran).
+                if (inUse) field = SystemMouseParams().Get();
                 std::uint8_t bytes[12];
                 MetricsToBytes(field, bytes);
                 reg.WriteBinaryData(value.Name, bytes, sizeof bytes);
@@ -223,9 +224,10 @@ std::unique_ptr<TPlayer> LoadPlayerFrom(TRegistry& reg, const std::string& name)
 }
 
 // Call inside TRegistry::Update, so that the stored tables read here are what the write replaces.
-void SavePlayerTo(TRegistry& reg, TPlayer& p) {
+// inUse: the player's mouse parameters are those in force (see WritePlayerValue).
+void SavePlayerTo(TRegistry& reg, TPlayer& p, bool inUse = true) {
     reg.OpenKey(PlayerKey(p.Name), true);
-    for (const TPlayerValue& value : PlayerValues) WritePlayerValue(reg, p, value);
+    for (const TPlayerValue& value : PlayerValues) WritePlayerValue(reg, p, value, inUse);
     for (int i = 0; i < 8; ++i) reg.WriteBool(SoundValuePrefix + std::to_string(i), p.Sound[i]);
 
     for (int level = 0; level < 3; ++level) {
@@ -339,6 +341,15 @@ void TPlayerList::SavePlayer(TPlayer& player) {
     } catch (const ERegistryReadOnly&) {
         // The player has been told once that nothing can be saved; the record lives on in memory.
     }
+}
+
+void TPlayerList::SavePlayers(const std::vector<TPlayer*>& players) {
+    TRegistryUse reg(*this);
+    (*reg).Update([&] {
+        for (TPlayer* p : players)
+            if (p && !p->Name.empty()) SavePlayerTo(*reg, *p, p == CurrentPlayer);
+    });
+    (*reg).CloseKey();
 }
 
 TPlayer* TPlayerList::FindPlayer(const std::string& name) {

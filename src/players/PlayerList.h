@@ -54,6 +54,9 @@ public:
     // stored places are the best ten of both. A store that cannot be written is left alone
     // without an error; the player has been told so once (TakeDamageReport).
     void SavePlayer(TPlayer& player);
+    // Writes several records under one lock of the store, each as SavePlayer does; a player that
+    // is not in use keeps its own mouse parameters.
+    void SavePlayers(const std::vector<TPlayer*>& players);
 
     // OverallName rebuilds and yields the overall tables; other names the listed player of
     // exactly that name, or nullptr.

@@ -24,8 +24,6 @@ TWave::TWave(const std::string& fileName) {
 TListIndexError::TListIndexError(int index)
     : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")") {}
 
-TWaveList::TWaveList(TSoundOutput& output) : Output(output) {}
-
 TWaveList::~TWaveList() {
     Clear();
 }
@@ -65,11 +63,11 @@ void TWaveList::Clear() {
 
 void TWaveList::Play(int index) {
     const TWave& wave = Items(index);
-    Output.Play(wave.Data.data(), wave.Data.size());
+    Out().Play(wave.Data.data(), wave.Data.size());
 }
 
 void TWaveList::Stop() {
-    Output.Stop();
+    Out().Stop();
 }
 
 namespace {

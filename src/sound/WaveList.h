@@ -39,8 +39,10 @@ public:
 
 class TWaveList {
 public:
-    // Plays through `output`, the sound device unless a test gives another.
-    explicit TWaveList(TSoundOutput& output = SystemSoundOutput());
+    // Plays through the process's output (SystemSoundOutput at the time of each call).
+    TWaveList() = default;
+    // Plays through `output`.
+    explicit TWaveList(TSoundOutput& output) : Output(&output) {}
     ~TWaveList();
     TWaveList(const TWaveList&) = delete;
     TWaveList& operator=(const TWaveList&) = delete;
@@ -72,6 +74,8 @@ public:
 private:
     void CheckIndex(int index, int last) const;
 
-    TSoundOutput& Output;
+    TSoundOutput& Out() const { return Output ? *Output : SystemSoundOutput(); }
+
+    TSoundOutput* Output = nullptr;
     std::vector<std::unique_ptr<TWave>> Waves;
 };

@@ -47,7 +47,8 @@ void TStatusBar::SetColor(const QColor& color) {
 void TStatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Background);
-    painter.setPen(Qt::black);
+    // Black text, unless a skin made the bar too dark to read it.
+    painter.setPen(qGray(Background.rgb()) < 96 ? Qt::white : Qt::black);
     int x = 0;
     for (int i = 0; i < PanelCount(); ++i) {
         const QRect panel = PanelRect(x, Panels[i].Width, height());

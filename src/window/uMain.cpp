@@ -12,14 +12,21 @@
 #include <QWindowStateChangeEvent>
 #include <utility>
 
+#include "dialogs/SoundOptions.h"
+#include "dialogs/uAbout.h"
+#include "dialogs/uCustom.h"
 #include "dialogs/uHiScore.h"
 #include "dialogs/uMAP.h"
 #include "dialogs/uSelect.h"
 #include "dialogs/uSkins.h"
+#include "dialogs/uSystemTray.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
+#include "platform/SoundOutput.h"
 #include "players/WonGame.h"
+#include "sound/uSound.h"
 #include "window/BevelPanel.h"
+#include "window/BuiltInSounds.h"
 #include "window/HandlerGuard.h"
 #include "window/MessageBox.h"
 #include "window/PaintBox.h"
@@ -110,6 +117,12 @@ void TfrmMain::FormCreate() {
     SkinsDir = ExeDir() + "SKINS/";
     // The start button shows the normal face; the engine owns the analysis lists.
     ShowFace(Face::Normal);
+    // The built-in sounds, before a player's skin can make them current.
+    try {
+        ReadBuiltInWaves(wlDoom);
+    } catch (const std::exception& e) {
+        PendingErrors << QString::fromUtf8(e.what());
+    }
     // Every stored player, and the last one made current and applied, which starts its first
     // game. Without a last player the field has no size until the player is chosen at the first
     // activation.
@@ -117,8 +130,10 @@ void TfrmMain::FormCreate() {
     frmScore = std::make_unique<TfrmScore>(this);
     frmSelect = std::make_unique<TfrmSelect>(
         *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
+    frmSound = std::make_unique<TfrmSound>([this] { return Current(); }, this);
     frmSkins = std::make_unique<TfrmSkins>(this);
     CreateWadWindows();
+    CreateShellWindows();
     try {
         ShowLastPlayerChoice = PlayerList->StartUp();
     } catch (const std::exception& e) {
@@ -217,6 +232,10 @@ void TfrmMain::Changeplayer1Click() {
     ::Changeplayer1Click(*frmSelect);
 }
 
+void TfrmMain::Sound1Click() {
+    ::Sound1Click(*frmSound);
+}
+
 void TfrmMain::Besttimes1Click() {
     frmScore->Players = PlayerList.get();
     ::Besttimes1Click(*frmScore);
@@ -224,9 +243,7 @@ void TfrmMain::Besttimes1Click() {
 
 bool TfrmMain::FormKeyDown(int key) {
     if (key != Qt::Key_Escape) return false;
-    // Hides to the tray once the tray exists; until then the window is minimised, which pauses
-    // the clock as any minimise does.
-    showMinimized();
+    HideToTray();
     return true;
 }
 
@@ -247,6 +264,10 @@ void TfrmMain::FormClose() {
 void TfrmMain::FormDestroy() {
     // The engine frees its own lists; the players go last. Once they are gone the engine sees no
     // current player.
+    frmSound.reset();
+    frmSystemtray.reset();
+    frmAbout.reset();
+    frmCustom.reset();
     frmSkins.reset();
     frmMAP.reset();
     frmSelect.reset();
@@ -277,8 +298,9 @@ void TfrmMain::ShowInfo(const std::string& text) {
     ShowInfoBox(this, QString::fromStdString(text));
 }
 
-void TfrmMain::PlaySoundEvent(int) {
-    // Silent until the sound banks exist.
+void TfrmMain::PlaySoundEvent(int event) {
+    if (CurrentWaveList)
+        ::PlaySoundEvent(event, DefaultSkinActive, Player(), *CurrentWaveList, SystemSoundOutput());
 }
 
 void TfrmMain::RecordBestTime() {
@@ -409,10 +431,10 @@ void TfrmMain::changeEvent(QEvent* event) {
         const bool minimised = windowState().testFlag(Qt::WindowMinimized);
         if (minimised && !Minimised) {
             Minimised = true;
-            Game->PauseClock();
+            PauseClock();
         } else if (!minimised && Minimised) {
             Minimised = false;
-            Game->ResumeClock();
+            ResumeClock();
         }
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (!Activated) {

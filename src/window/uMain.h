@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "players/PlayerList.h"
 #include "sound/WaveList.h"
 #include "wad/MapField.h"
+#include "window/FileDialog.h"
 #include "window/ImageList.h"
 
 class QAction;
@@ -27,10 +29,16 @@ class TPaintBox;
 class TShape;
 class TSpeedButton;
 class TStatusBar;
+class TCustomFieldHost;
+class TTrayIcon;
+class TfrmAbout;
+class TfrmCustom;
 class TfrmMAP;
 class TfrmScore;
 class TfrmSelect;
+class TfrmSound;
 class TfrmSkins;
+class TfrmSystemtray;
 
 class TfrmMain : public QMainWindow, public TGameHost {
     Q_OBJECT
@@ -43,6 +51,9 @@ public:
     TPlayerList& players() { return *PlayerList; }
     TfrmScore& scoreWindow() { return *frmScore; }
     TfrmSelect& selectWindow() { return *frmSelect; }
+    TfrmCustom& customWindow() { return *frmCustom; }
+    TfrmSystemtray& systemtrayWindow() { return *frmSystemtray; }
+    TfrmAbout& aboutWindow() { return *frmAbout; }
     TfrmMAP& mapWindow() { return *frmMAP; }
     TfrmSkins& skinsWindow() { return *frmSkins; }
 
@@ -59,7 +70,8 @@ public:
     TPaintBox* pbGame = nullptr;
     TStatusBar* sbarMain = nullptr;
     QTimer* PlayTimer = nullptr;
-    QFileDialog* od = nullptr;  // "Open WAD file"
+    TTrayIcon* trayicon = nullptr;  // shown only while the window is hidden in the tray
+    QFileDialog* od = nullptr;      // "Open WAD file"
 
     // ---- the menu ----
     QMenu* Game1 = nullptr;
@@ -73,6 +85,12 @@ public:
     QAction* Configuremouse1;
     QMenu* Help1 = nullptr;
     QAction *HelpTopics1, *AboutKestrove1;
+
+    // ---- the players data dialogs: no question before an existing file, which need not exist
+    TFileDialog sdExport{TFileDialog::dkSave, QStringLiteral("sdExport"), QStringLiteral("INI"),
+                         QStringLiteral("INI files|*.INI|All files|*.*")};
+    TFileDialog odIMport{TFileDialog::dkOpen, QStringLiteral("odIMport"), QStringLiteral("INI"),
+                         QStringLiteral("INI files|*.INI|All files|*.*")};
 
     // ---- the current tile, digit and face sets ----
     const TImageList* CurrentMinesList = nullptr;
@@ -180,10 +198,28 @@ public:  // menu and form handlers
     void Open8onstart1Click();
     void Errorcorrection1Click();
     void Solveable1Click();
+    void Sound1Click();
+    void Exportplayersdata1Click();
+    void Importplayersdata1Click();
     // One of the eight options: flips the player's field, sets the item's check mark from it and
     // runs what the option changes in the window.
     void ToggleOption(QAction* TfrmMain::*item);
     void ShowStatusBarAndLayout();
+
+    // ---- the tray, the custom field, help, the mouse settings, About ----
+    void HideToTray();
+    void trayiconClick(Qt::MouseButton button);
+    void PauseClock();
+    void ResumeClock();
+    void Custom1Click();
+    void Systemtray1Click();
+    void HelpTopics1Click();
+    void Configuremouse1Click();
+    void AboutKestrove1Click();
+    // While the window is in the tray: brings it back should the tray have gone away.
+    void WatchTray();
+    // The desktop's pointer settings program that Configuremouse1Click runs; empty when none.
+    std::function<std::vector<std::string>()> FindMouseSettings;
 
     void pbGameMouseDown(QMouseEvent* event);
     void pbGameMouseMove(QMouseEvent* event);
@@ -218,12 +254,19 @@ private:
     // The form takes the keyboard back from a menu bar that has left its keyboard mode but kept
     // the focus (it had no widget to give it back to).
     void TakeFocusFromIdleMenuBar();
+    void CreateShellWindows();
 
     std::unique_ptr<TGame> Game;
     std::unique_ptr<TMMTimer> GameClock;
     std::unique_ptr<TPlayerList> PlayerList;
     std::unique_ptr<TfrmScore> frmScore;
     std::unique_ptr<TfrmSelect> frmSelect;
+    std::unique_ptr<TCustomFieldHost> CustomHost;
+    std::unique_ptr<TfrmCustom> frmCustom;
+    std::unique_ptr<TfrmAbout> frmAbout;
+    std::unique_ptr<TfrmSystemtray> frmSystemtray;
+    QTimer* TrayWatch = nullptr;  // brings the window back should the tray go away meanwhile
+    std::unique_ptr<TfrmSound> frmSound;
     std::unique_ptr<TfrmMAP> frmMAP;
     std::unique_ptr<TfrmSkins> frmSkins;
     std::vector<std::string> InvalidStrips;  // found by the skin application under way

@@ -131,8 +131,8 @@ void TfrmMain::BuildMenu() {
                          QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmMain::Intermediate1Click, true);
     Expert1 = item(Game1, "Expert1", "&Expert", QKeySequence(Qt::CTRL | Qt::Key_E),
                    &TfrmMain::Expert1Click, true);
-    Custom1 =
-        item(Game1, "Custom1", "&Custom...", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, true);
+    Custom1 = item(Game1, "Custom1", "&Custom...", QKeySequence(Qt::CTRL | Qt::Key_C),
+                   &TfrmMain::Custom1Click, true);
     // One group whose marks the level operations set; check marks, not radio dots, as the
     // other options show.
     LevelGroup = new QActionGroup(this);
@@ -151,8 +151,9 @@ void TfrmMain::BuildMenu() {
     Options1 = Named(bar->addMenu(QStringLiteral("&Options")), "Options1");
     Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S),
                   &TfrmMain::Skins1Click);
-    Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
-    Systemtray1 = item(Options1, "Systemtray1", "System &tray...", {}, nullptr);
+    Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D),
+                  &TfrmMain::Sound1Click);
+    Systemtray1 = item(Options1, "Systemtray1", "System &tray...", {}, &TfrmMain::Systemtray1Click);
     separator(Options1);
     Clicknew1 = item(Options1, "Clicknew1", "Double&click for new game", {},
                      &TfrmMain::Clicknew1Click, true);
@@ -169,17 +170,19 @@ void TfrmMain::BuildMenu() {
     Solveable1 = item(Options1, "Solveable1", "Sa&ve if not solveable", {},
                       &TfrmMain::Solveable1Click, true);
     separator(Options1);
-    Exportplayersdata1 =
-        item(Options1, "Exportplayersdata1", "&Export players data...", {}, nullptr);
-    Importplayersdata1 =
-        item(Options1, "Importplayersdata1", "&Import players data...", {}, nullptr);
+    Exportplayersdata1 = item(Options1, "Exportplayersdata1", "&Export players data...", {},
+                              &TfrmMain::Exportplayersdata1Click);
+    Importplayersdata1 = item(Options1, "Importplayersdata1", "&Import players data...", {},
+                              &TfrmMain::Importplayersdata1Click);
     separator(Options1);
-    Configuremouse1 = item(Options1, "Configuremouse1", "Configure mouse...", {}, nullptr);
+    Configuremouse1 = item(Options1, "Configuremouse1", "Configure mouse...", {},
+                           &TfrmMain::Configuremouse1Click);
 
     Help1 = Named(bar->addMenu(QStringLiteral("&Help")), "Help1");
-    HelpTopics1 = item(Help1, "HelpTopics1", "&Help Topics", {}, nullptr);
+    HelpTopics1 = item(Help1, "HelpTopics1", "&Help Topics", {}, &TfrmMain::HelpTopics1Click);
     separator(Help1);
-    AboutKestrove1 = item(Help1, "AboutKestrove1", "&About Kestrove", {}, nullptr);
+    AboutKestrove1 =
+        item(Help1, "AboutKestrove1", "&About Kestrove", {}, &TfrmMain::AboutKestrove1Click);
 }
 
 int TfrmMain::FieldClientWidth(int columns) const {

@@ -1,18 +1,22 @@
 // kestrove-debug: examines the game's files outside the game. Each command lives in its own file:
-// --wad (WadMaps.cpp) anywhere on the line chooses the WAD maps; otherwise the arguments name a
-// DEBUG.BIN to examine, or a skin folder with --skin (Position.cpp). Whatever is refused ends with
-// one line on standard error and the exit status 2.
+// --bank (Bank.cpp) prints the built-in sound bank and --wad (WadMaps.cpp) reads WAD maps, each
+// chosen wherever it stands on the line; otherwise the arguments name a DEBUG.BIN to examine, or
+// a skin folder with --skin (Position.cpp). Whatever is refused ends with one line on standard
+// error and the exit status 2.
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "Bank.h"
 #include "Commands.h"
 #include "DebugFile.h"
 #include "WadMaps.h"
 
 const char* const Usage =
     "Usage: kestrove-debug FILE [--width N] [--options LIST] [--play \"MOVES\"] [--out OUT.BIN]\n"
+    "       kestrove-debug --bank\n"
     "       kestrove-debug --skin DIR\n"
     "       kestrove-debug --wad WADFILE [--map NAME [--size W H]]\n"
     "       kestrove-debug --help\n"
@@ -66,6 +70,11 @@ const char* const Usage =
     "  X  the exploded mine         w  wrong flag (a flag on a cell without a mine, after a loss)\n"
     "  m  a mine shown after a loss   p  a pressed \"?\" (a look the game never stores)\n"
     "\n"
+    "--bank prints the built-in \"<Doom>\" sound bank, one line per wave,\n"
+    "  wave: NAME bytes=N rate=HZ bits=B channels=C seconds=S peak=P\n"
+    "(peak: the largest sample as a fraction of full scale), then\n"
+    "  payload: <bytes of the whole bank>\n"
+    "\n"
     "With --wad, reads a DOOM-format WAD file instead: without --map it lists the file's maps, "
     "one\n"
     "per line; with --map NAME it prints the field the map shapes at W columns by H rows (1 to\n"
@@ -80,6 +89,13 @@ const char* const Usage =
 
 int main(int argc, char** argv) {
     try {
+        if (std::any_of(argv + 1, argv + argc,
+                        [](const char* a) { return a == std::string("--bank"); })) {
+            if (argc > 2) throw TRefusal("--bank takes no other arguments");
+            PrintBank(std::cout);
+            std::cout.flush();
+            return std::cout ? 0 : 2;
+        }
         if (IsWadCommand(argc, argv)) return RunWadCommand(argc, argv, Usage);
         return RunPositionCommand(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {

@@ -9,7 +9,7 @@ inline void PutLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes
 }
 
 inline void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 // A canonical 44-byte-header PCM image holding `samples` as its data bytes.
