@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps build test run bench clean install deb check-deb sanitize sanitize-thread fuzz
+.PHONY: all deps build test run bench clean install deb check-deb sanitize sanitize-address sanitize-thread fuzz
 
 all: build
 
@@ -19,6 +19,21 @@ run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no display found (set DISPLAY, or run under xvfb-run)"; exit 1; fi
 	cd $(BUILD) && ./kestrove
+
+# The whole suite under the sanitizers, each in a build folder of its own.
+sanitize: sanitize-address sanitize-thread
+
+ASAN_BUILD ?= build-asan
+ASAN_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+
+# AddressSanitizer and UndefinedBehaviorSanitizer with their default options (leak check on);
+# tests/sanitizer/lsan.supp holds the few leaks of system libraries, each with its reason.
+sanitize-address: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(ASAN_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD)/bench/kestrove_bench
@@ -51,9 +66,6 @@ sanitize-thread: deps
 	cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 	  ctest -j $(JOBS) -R '$(TSAN_TESTS)' --output-on-failure
 
-# Every sanitizer run; the address and undefined-behaviour half joins here.
-sanitize: sanitize-thread
-
 # libFuzzer over every reader of outside data (fuzz/), built with clang and ASan+UBSan in a
 # folder of its own; each target runs FUZZ_SECONDS over its seed corpus.
 FUZZ_BUILD   ?= build-fuzz
@@ -66,4 +78,4 @@ fuzz: deps
 	scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -1,19 +1,29 @@
 // Efficiency, time estimate, the run clock and the status texts built from them.
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "engine/Game.h"
 
 namespace {
-// Rounds half to even and keeps the result inside 32 bits.
-std::int32_t RoundToInt(double value) {
-    const double r = std::nearbyint(value);
-    if (!(r >= std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    if (r > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(r);
+// numerator / denominator (not 0) rounded to the nearest integer, an exact half to the even
+// neighbour, and kept inside 32 bits. Worked on the exact fraction: a division in floating point
+// lands beside some halves (23 / 40 * 100 gives 57.49999...). The callers' numerators stay within
+// 2^62 and their denominators within 2^33, so nothing here overflows.
+std::int32_t RoundQuotient(std::int64_t numerator, std::int64_t denominator) {
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    std::int64_t q = numerator / denominator;
+    std::int64_t r = numerator % denominator;
+    if (r < 0) {  // floor division: 0 <= r < denominator
+        --q;
+        r += denominator;
+    }
+    if (2 * r > denominator || (2 * r == denominator && q % 2 != 0)) ++q;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        q, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 }  // namespace
 
@@ -28,13 +38,14 @@ std::string IntToPadded(std::int64_t value, int width, char fill) {
 
 std::int32_t TGame::Efficiency() const {
     if (ReleaseCount == 0) return 0;
-    return RoundToInt(static_cast<double>(UsefulClicks) / ReleaseCount * 100.0);
+    return RoundQuotient(std::int64_t{UsefulClicks} * 100, ReleaseCount);
 }
 
 std::int32_t TGame::TimeEstimate() const {
     if (MineCount == MinesLeft) return 0;
-    return RoundToInt(static_cast<double>(MineCount) / (MineCount - MinesLeft) *
-                      ElapsedSeconds.load());
+    // MineCount / (MineCount - MinesLeft) * ElapsedSeconds, as one fraction.
+    return RoundQuotient(std::int64_t{MineCount} * ElapsedSeconds.load(),
+                         std::int64_t{MineCount} - MinesLeft);
 }
 
 void TGame::PlayTimerTimer() {

@@ -2,11 +2,13 @@
 
 #include <exception>
 
+#include "shell/ProgramIcon.h"
 #include "window/MessageBox.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The display name stays unset so that window captions read exactly as the game sets them.
     setApplicationName("Kestrove 2000");
+    setWindowIcon(ProgramIcon());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
-// The application object: whatever a handler throws ends in one error box, and the program
-// goes on.
+// The application object. Handlers report their own errors at their edge (window/HandlerGuard.h);
+// whatever still reaches the event dispatch ends here, in one error box, and the program goes on.
 #include <QApplication>
 
 class TApplication : public QApplication {

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <csignal>
 
+#include "window/HandlerGuard.h"
+
 namespace {
 int SignalPipe[2] = {-1, -1};
 
@@ -20,12 +22,13 @@ void CloseOnTermination(QWidget* mainWindow) {
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPipe) != 0)
         return;  // the game runs on without it
     auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, mainWindow);
-    QObject::connect(notifier, &QSocketNotifier::activated, mainWindow, [mainWindow, notifier] {
-        char byte;
-        [[maybe_unused]] const ssize_t got = read(SignalPipe[0], &byte, 1);
-        notifier->setEnabled(false);
-        mainWindow->close();
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, mainWindow,
+                     Guarded(mainWindow, [mainWindow, notifier] {
+                         char byte;
+                         [[maybe_unused]] const ssize_t got = read(SignalPipe[0], &byte, 1);
+                         notifier->setEnabled(false);
+                         mainWindow->close();
+                     }));
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);

@@ -10,6 +10,7 @@
 #include <QTabBar>
 
 #include "window/DialogFrame.h"
+#include "window/HandlerGuard.h"
 #include "window/TabControl.h"
 
 namespace {
@@ -69,7 +70,8 @@ TfrmScore::TfrmScore(QWidget* parent) : QDialog(parent) {
     for (const char* level : {"Beginner", "Intermediate", "Expert"})
         tabScore->Tabs->addTab(QString::fromLatin1(level));
     tabScore->SetTabIndex(0);
-    connect(tabScore->Tabs, &QTabBar::currentChanged, this, [this] { tabScoreChange(); });
+    connect(tabScore->Tabs, &QTabBar::currentChanged, this,
+            Guarded(this, [this] { tabScoreChange(); }));
 
     pbxScore = new TScorePaintBox(*this, tabScore);
     pbxScore->setObjectName(QStringLiteral("pbxScore"));
@@ -83,7 +85,8 @@ TfrmScore::TfrmScore(QWidget* parent) : QDialog(parent) {
     cmbPlayer->setObjectName(QStringLiteral("cmbPlayer"));
     cmbPlayer->setEditable(false);
     cmbPlayer->setGeometry(40, 251, 162, 21);
-    connect(cmbPlayer, &QComboBox::currentIndexChanged, this, [this] { cmbPlayerChange(); });
+    connect(cmbPlayer, &QComboBox::currentIndexChanged, this,
+            Guarded(this, [this] { cmbPlayerChange(); }));
 
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -94,7 +97,7 @@ TfrmScore::TfrmScore(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmScore::showEvent(QShowEvent* event) {
-    FormShow();
+    RunGuarded(this, [this] { FormShow(); });
     QDialog::showEvent(event);
     CentreOnScreen(*this);
 }

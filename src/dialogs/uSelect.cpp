@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "window/DialogFrame.h"
+#include "window/HandlerGuard.h"
 #include "window/MessageBox.h"
 
 TfrmSelect::TfrmSelect(TPlayerList& players, TSelectPlayer selectPlayer, QWidget* parent)
@@ -17,6 +18,10 @@ TfrmSelect::TfrmSelect(TPlayerList& players, TSelectPlayer selectPlayer, QWidget
     cmbPlayer->setObjectName(QStringLiteral("cmbPlayer"));
     cmbPlayer->setEditable(true);
     cmbPlayer->setInsertPolicy(QComboBox::NoInsert);  // a typed name is not added to the list
+    // What the player types is the name used: no completion inline (a new "Ann" beside "Annabel"
+    // could not be typed), and no match without regard to case when the typing ends (a "bob"
+    // beside "Bob" would become "Bob" unasked). The listed names stay in the drop-down list.
+    cmbPlayer->setCompleter(nullptr);
     cmbPlayer->setGeometry(8, 8, 133, 21);
 
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
@@ -29,7 +34,7 @@ TfrmSelect::TfrmSelect(TPlayerList& players, TSelectPlayer selectPlayer, QWidget
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(8, 36, 75, 21);
     Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, [this] { Button1Click(); }));
 
     Button2 = new QPushButton(QStringLiteral("Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
@@ -39,7 +44,7 @@ TfrmSelect::TfrmSelect(TPlayerList& players, TSelectPlayer selectPlayer, QWidget
 }
 
 void TfrmSelect::showEvent(QShowEvent* event) {
-    FormShow();
+    RunGuarded(this, [this] { FormShow(); });
     QDialog::showEvent(event);
     CentreOnScreen(*this);
     cmbPlayer->setFocus();
@@ -99,8 +104,10 @@ bool TfrmSelect::FormClose(int result) {
 }
 
 void TfrmSelect::done(int result) {
-    if (!FormClose(result)) return;
-    QDialog::done(result);
+    // Reached from the buttons, Escape and the close box alike: the edge of our code.
+    bool close = false;
+    RunGuarded(this, [&] { close = FormClose(result); });
+    if (close) QDialog::done(result);
 }
 
 void Changeplayer1Click(TfrmSelect& form) {

@@ -107,3 +107,11 @@ std::string SkinFolder(const std::string& name, const std::string& exeDir) {
             if (IsFolder(folder + name)) return folder + name + "/";
     return folders.back() + name + (name.empty() ? "" : "/");
 }
+
+std::string FileBaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}

@@ -44,3 +44,8 @@ std::vector<std::string> SkinFolderNames(const std::string& exeDir = ExeDir());
 // holds a folder of that name, or the shipped SKINS folder + name when none does (then every
 // file of the skin counts as missing).
 std::string SkinFolder(const std::string& name, const std::string& exeDir = ExeDir());
+
+// A path's file name (after the last '/') without its last extension: everything from the
+// name's last '.' on is dropped; a name without '.' comes back whole ("SKINS/Blue.old" gives
+// "Blue", "a/start.wav" gives "start").
+std::string FileBaseName(const std::string& path);

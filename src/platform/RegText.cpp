@@ -142,9 +142,11 @@ private:
             if (end != data.size()) Fail("unexpected text after a string value");
             type = REG_SZ;
         } else if (data.starts_with("dword:")) {
+            // Always eight digits: a shorter one is a file cut off inside the value.
             std::uint32_t v;
-            if (!ParseHexNumber(data.substr(6), 8, v))
-                Fail("a dword value needs 1 to 8 hex digits");
+            const std::string_view digits = data.substr(6);
+            if (digits.size() != 8 || !ParseHexNumber(digits, 8, v))
+                Fail("a dword value needs exactly 8 hex digits");
             for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
             type = REG_DWORD;
         } else if (data.starts_with("hex:")) {

@@ -14,7 +14,8 @@
 // of its UTF-8 bytes and a terminating 00; a REG_SZ that cannot stand between quotes (control
 // characters, bytes that are not UTF-8) is written the same way as hex(1):. Any other type n is
 // kept as hex(n): of its bytes. Long hex lists are wrapped with a trailing "\" as exports do.
-// Every key is written, parents before children, each block followed by a blank line.
+// Every key is written, parents before children, each block followed by a blank line. A dword
+// has exactly eight hex digits, as exports write it; fewer mean a file cut off inside the value.
 
 #include <cstddef>
 #include <memory>

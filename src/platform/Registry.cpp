@@ -51,6 +51,8 @@ std::string Quoted(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
+constexpr const char* kCannotSave = "Changes cannot be saved.";
+
 }  // namespace
 
 TRegistry::TRegistry() : TRegistry(DefaultFileName()) {}
@@ -90,16 +92,35 @@ TRegKey& TRegistry::Root() {
     if (!RootKey) {
         std::error_code ec;
         if (std::filesystem::exists(StoreFile, ec) || ec) {
-            std::optional<TFileLock> lock;
-            if (!HeldLock) lock.emplace(StoreFile);
-            RootKey = ReadDisk(nullptr, "a new, empty registry is used");
+            const TWriteCheck check = CheckWritable(StoreFile);
+            if (check.Kind == TWriteCheck::Unusable) {
+                // Not a file to read or replace: the registry lives in memory for this object.
+                UnusableReason = check.Reason;
+            } else {
+                // A store that cannot be written is read without the lock: nobody can replace it
+                // halfway, and a lock file may not even be creatable beside it.
+                std::optional<TFileLock> lock;
+                if (!HeldLock && check.Kind == TWriteCheck::Writable) {
+                    try {
+                        lock.emplace(StoreFile);
+                    } catch (const ERegistryReadOnly&) {
+                    }
+                }
+                try {
+                    RootKey = ReadDisk(nullptr, "a new, empty registry is used",
+                                       check.Kind == TWriteCheck::Writable);
+                } catch (const ERegistryException& e) {
+                    UnusableReason = e.what();  // never written over: what it holds is not known
+                }
+            }
         }
         if (!RootKey) RootKey = std::make_unique<TRegKey>();
     }
     return *RootKey;
 }
 
-std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view whatNext) {
+std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view whatNext,
+                                             bool mayMoveAside) {
     TFileContent content = ReadFileBounded(StoreFile, kMaxFileSize);
     if (!content.Exists) return std::make_unique<TRegKey>();
     try {
@@ -109,13 +130,17 @@ std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view
     } catch (const ERegFormatError& e) {
         const std::string damaged =
             "The registry file " + Quoted(StoreFile.string()) + " is damaged (" + e.what() + ").";
+        if (!DamageNotices.empty()) DamageNotices += '\n';
+        if (!mayMoveAside) {
+            DamageNotices += damaged + " It was left as it is and " + std::string(whatNext) + ".";
+            return nullptr;
+        }
         std::filesystem::path aside;
         try {
             aside = MoveAside(StoreFile);
         } catch (const ERegistryException& failure) {
             throw ERegistryException(damaged + " " + failure.what());
         }
-        if (!DamageNotices.empty()) DamageNotices += '\n';
         DamageNotices += damaged + " It was kept as " + Quoted(aside.string()) + " and " +
                          std::string(whatNext) + ".";
         return nullptr;
@@ -134,6 +159,8 @@ void TRegistry::CreateFolder() const {
 
 void TRegistry::Flush() {
     if (Journal.empty()) return;
+    if (const std::string reason = ReadOnlyReason(); !reason.empty())
+        throw ERegistryReadOnly(reason, kCannotSave);
     CreateFolder();
     std::optional<TFileLock> lock;
     if (!HeldLock) lock.emplace(StoreFile);  // a second lock of our own would wait for the first
@@ -153,6 +180,8 @@ void TRegistry::Flush() {
 
 void TRegistry::Update(const std::function<void()>& fn) {
     Flush();
+    if (const std::string reason = ReadOnlyReason(); !reason.empty())
+        throw ERegistryReadOnly(reason, kCannotSave);
     CreateFolder();
     HeldLock = std::make_unique<TFileLock>(StoreFile);
     struct TRelease {
@@ -168,6 +197,12 @@ void TRegistry::Update(const std::function<void()>& fn) {
 std::string TRegistry::TakeDamageReport() {
     Root();  // a damaged file is found when it is first read
     return std::exchange(DamageNotices, {});
+}
+
+std::string TRegistry::ReadOnlyReason() {
+    Root();  // a file that cannot be read is found so when it is first read
+    if (!UnusableReason.empty()) return UnusableReason;
+    return CheckWritable(StoreFile).Reason;
 }
 
 void TRegistry::Apply(TRegOp op) {

@@ -31,6 +31,12 @@
 // the caller once. An empty file is an empty registry. Names may be at most 1024 bytes of UTF-8
 // without control characters, data at most 64 KiB; a key name cannot hold "\".
 //
+// A store that cannot take changes is still read: a file made write-protected (the owner's write
+// bit is respected even for root), a folder or file system that cannot be written (read
+// without the lock), and something that is not a regular file or cannot be read (an empty
+// registry). ReadOnlyReason says why, and every write throws ERegistryReadOnly; nothing is
+// replaced. A replaced file keeps its permission bits.
+//
 // Errors are thrown as ERegistryException. One object is used by one thread at a time.
 
 #include <cstddef>
@@ -106,6 +112,10 @@ public:
     void Update(const std::function<void()>& fn);
     // The notice about a damaged file that was put aside, once; "" when there is nothing to tell.
     std::string TakeDamageReport();
+    // Why changes cannot reach the file, a sentence naming it; "" when they can. Such a store is
+    // read (without the lock when none can be had) and used in memory; a write throws
+    // ERegistryReadOnly and keeps the changes.
+    std::string ReadOnlyReason();
 
 private:
     std::filesystem::path StoreFile;
@@ -113,13 +123,15 @@ private:
     registry::TRegPath OpenPath;
     std::vector<registry::TRegOp> Journal;
     std::string DamageNotices;
+    std::string UnusableReason;  // why the file could not be read; it is then never written
     std::unique_ptr<registry::TFileLock> HeldLock;  // set only inside Update
 
     registry::TRegKey& Root();
     void CreateFolder() const;
-    // The file's tree and, when text is given, its text; null when the file was damaged and has
-    // been moved aside. The caller holds the lock.
-    std::unique_ptr<registry::TRegKey> ReadDisk(std::string* text, std::string_view whatNext);
+    // The file's tree and, when text is given, its text; null when the file was damaged (and
+    // has been moved aside when mayMoveAside). The caller holds the lock, if one can be had.
+    std::unique_ptr<registry::TRegKey> ReadDisk(std::string* text, std::string_view whatNext,
+                                                bool mayMoveAside = true);
     std::optional<registry::TRegPath> ResolvePath(std::string_view key) const;
     registry::TRegKey* CurrentKey();
     const registry::TRegValue* FindValue(std::string_view name);

@@ -117,7 +117,8 @@ void ReadPlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value) {
         value.Member);
 }
 
-void WritePlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value) {
+// inUse: the mouse parameters written are those in force, taken into the player first.
+void WritePlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value, bool inUse) {
     std::visit(
         [&](auto member) {
             auto& field = p.*member;
@@ -129,9 +130,9 @@ void WritePlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value) {
             } else if constexpr (std::is_same_v<T, std::string>) {
                 reg.WriteString(value.Name, field);
             } else {
-                // What is in force now is what the player plays with (it may have been changed
-                // through the mouse configuration while the game ran).
-                field = SystemMouseParams().Get();
+                // What is in force now is what the player in use plays with (it may have been
+                // changed through the mouse configuration while the game ran).
+                if (inUse) field = SystemMouseParams().Get();
                 std::uint8_t bytes[12];
                 MetricsToBytes(field, bytes);
                 reg.WriteBinaryData(value.Name, bytes, sizeof bytes);
@@ -223,9 +224,10 @@ std::unique_ptr<TPlayer> LoadPlayerFrom(TRegistry& reg, const std::string& name)
 }
 
 // Call inside TRegistry::Update, so that the stored tables read here are what the write replaces.
-void SavePlayerTo(TRegistry& reg, TPlayer& p) {
+// inUse: the player's mouse parameters are those in force (see WritePlayerValue).
+void SavePlayerTo(TRegistry& reg, TPlayer& p, bool inUse = true) {
     reg.OpenKey(PlayerKey(p.Name), true);
-    for (const TPlayerValue& value : PlayerValues) WritePlayerValue(reg, p, value);
+    for (const TPlayerValue& value : PlayerValues) WritePlayerValue(reg, p, value, inUse);
     for (int i = 0; i < 8; ++i) reg.WriteBool(SoundValuePrefix + std::to_string(i), p.Sound[i]);
 
     for (int level = 0; level < 3; ++level) {
@@ -249,16 +251,20 @@ void DeleteTree(TRegistry& reg, const std::string& path) {
 }
 }  // namespace
 
-// One use of the registry file: its notice about a damaged file is collected for the player.
+// One use of the registry file: its notice about a damaged file, and the first notice that it
+// cannot be written, are collected for the player.
 class TPlayerList::TRegistryUse {
 public:
     explicit TRegistryUse(TPlayerList& list) : List(list), Reg(list.StoreFile) {}
     ~TRegistryUse() {
         try {
-            const std::string report = Reg.TakeDamageReport();
-            if (!report.empty()) {
-                if (!List.DamageNotices.empty()) List.DamageNotices += '\n';
-                List.DamageNotices += report;
+            List.AddNotice(Reg.TakeDamageReport());
+            if (List.ReadOnlyTold) return;
+            if (const std::string reason = Reg.ReadOnlyReason(); !reason.empty()) {
+                List.ReadOnlyTold = true;
+                List.AddNotice(reason +
+                               " You can play on, but players, settings and best times cannot be "
+                               "saved.");
             }
         } catch (...) {
             // Reading the file failed already where it mattered, and was reported there.
@@ -329,7 +335,20 @@ TPlayer& TPlayerList::AddPlayer(std::unique_ptr<TPlayer> player) {
 void TPlayerList::SavePlayer(TPlayer& player) {
     if (player.Name.empty()) return;  // the overall pseudo-player is never stored
     TRegistryUse reg(*this);
-    (*reg).Update([&] { SavePlayerTo(*reg, player); });
+    try {
+        (*reg).Update([&] { SavePlayerTo(*reg, player); });
+        (*reg).CloseKey();
+    } catch (const ERegistryReadOnly&) {
+        // The player has been told once that nothing can be saved; the record lives on in memory.
+    }
+}
+
+void TPlayerList::SavePlayers(const std::vector<TPlayer*>& players) {
+    TRegistryUse reg(*this);
+    (*reg).Update([&] {
+        for (TPlayer* p : players)
+            if (p && !p->Name.empty()) SavePlayerTo(*reg, *p, p == CurrentPlayer);
+    });
     (*reg).CloseKey();
 }
 
@@ -418,6 +437,8 @@ bool TPlayerList::StartUp() {
             last.clear();  // a value of another type is no name
         }
         (*reg).CloseKey();
+    } catch (const ERegistryReadOnly&) {
+        // The key is missing from a store that cannot be written: nothing to read or keep.
     } catch (...) {
         failure = std::current_exception();
     }
@@ -442,16 +463,26 @@ bool TPlayerList::StartUp() {
 void TPlayerList::Close() {
     if (!CurrentPlayer) return;
     TRegistryUse reg(*this);
-    (*reg).Update([&] {
-        (*reg).OpenKey(GameKey, true);
-        (*reg).WriteString("LastPlayer", CurrentPlayer->Name);
-        SavePlayerTo(*reg, *CurrentPlayer);
-    });
-    (*reg).CloseKey();
+    try {
+        (*reg).Update([&] {
+            (*reg).OpenKey(GameKey, true);
+            (*reg).WriteString("LastPlayer", CurrentPlayer->Name);
+            SavePlayerTo(*reg, *CurrentPlayer);
+        });
+        (*reg).CloseKey();
+    } catch (const ERegistryReadOnly& e) {
+        throw ERegistryReadOnly(e.Reason(), "The changes of this run were not saved.");
+    }
 }
 
 std::string TPlayerList::TakeDamageReport() {
     return std::exchange(DamageNotices, {});
+}
+
+void TPlayerList::AddNotice(const std::string& notice) {
+    if (notice.empty()) return;
+    if (!DamageNotices.empty()) DamageNotices += '\n';
+    DamageNotices += notice;
 }
 
 std::string InUseDeletionMessage(const std::string& name) {

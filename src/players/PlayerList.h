@@ -51,8 +51,12 @@ public:
     TPlayer& AddPlayer(std::unique_ptr<TPlayer> player);
     // Writes the record to its key (the system's mouse parameters are taken into it first). Best
     // times that another running copy of the game stored for this player meanwhile are kept: the
-    // stored places are the best ten of both.
+    // stored places are the best ten of both. A store that cannot be written is left alone
+    // without an error; the player has been told so once (TakeDamageReport).
     void SavePlayer(TPlayer& player);
+    // Writes several records under one lock of the store, each as SavePlayer does; a player that
+    // is not in use keeps its own mouse parameters.
+    void SavePlayers(const std::vector<TPlayer*>& players);
 
     // OverallName rebuilds and yields the overall tables; other names the listed player of
     // exactly that name, or nullptr.
@@ -81,10 +85,13 @@ public:
     bool LastPlayerChoiceNeeded = false;
 
     // Close: writes "LastPlayer" and the current player (as SavePlayer does) in one write;
-    // nothing without one.
+    // nothing without one. Throws ERegistryReadOnly when the store cannot be written, so that
+    // the player learns at the end of the run too that its changes are lost.
     void Close();
 
-    // Notices of a damaged registry file that was put aside, each given once; "" when none.
+    // Notices of a damaged registry file that was put aside, and the first notice that the store
+    // cannot be written (read-only, or not a file at all: the game then plays from memory), each
+    // given once; "" when none.
     std::string TakeDamageReport();
 
 private:
@@ -95,6 +102,9 @@ private:
     std::vector<std::unique_ptr<TPlayer>> RemovedPlayers;
     std::unique_ptr<TPlayer> OverallPlayer;
     std::string DamageNotices;
+    bool ReadOnlyTold = false;  // the player knows that nothing can be saved
+
+    void AddNotice(const std::string& notice);
 };
 
 // Why the player of that name cannot be deleted while it is the one in use.

@@ -21,6 +21,17 @@ TImageList TImageList::FromResource(const QString& path, int width, int height) 
     return TImageList(strip, width, height);
 }
 
+TImageList TImageList::FromColumn(const QImage& strip, int width, int height, int count) {
+    TImageList list;
+    list.ImageWidth = width;
+    list.ImageHeight = height;
+    if (width <= 0 || height <= 0) return list;
+    const QImage rgb = strip.convertToFormat(QImage::Format_RGB32);
+    list.Images.reserve(count);
+    for (int k = 0; k < count; ++k) list.Images.push_back(rgb.copy(0, k * height, width, height));
+    return list;
+}
+
 const QImage& TImageList::Image(int index) const {
     static const QImage None;
     return Valid(index) ? Images[index] : None;
@@ -70,28 +81,17 @@ bool TImageWriter::DrawCellRows(const std::vector<const QImage*>& tiles, int col
     return true;
 }
 
-TImageList TImageList::RedTinted() const {
-    TImageList tinted = *this;
-    for (QImage& image : tinted.Images)
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb p = line[x];
-                // Red keeps its level, green and blue drop by half: greys turn a dull red,
-                // and the numbers stay readable against it.
-                line[x] = qRgb(std::max(qRed(p), 64), qGreen(p) / 2, qBlue(p) / 2);
-            }
-        }
-    return tinted;
-}
-
 const TBuiltInImages& BuiltInImages() {
     static const TBuiltInImages images = [] {
         TBuiltInImages set;
         set.imgMines = TImageList::FromResource(QStringLiteral(":/assets/mines.xpm"), 16, 16);
         set.imgNumbers = TImageList::FromResource(QStringLiteral(":/assets/numbers.xpm"), 13, 23);
         set.imgSmily = TImageList::FromResource(QStringLiteral(":/assets/smily.xpm"), 17, 18);
-        set.imgWAD = set.imgMines.RedTinted();
+        set.imgMinesDoom =
+            TImageList::FromResource(QStringLiteral(":/assets/mines_doom.xpm"), 16, 16);
+        set.imgSmilyDoom =
+            TImageList::FromResource(QStringLiteral(":/assets/smily_doom.xpm"), 16, 16);
+        set.imgWAD = TImageList::FromResource(QStringLiteral(":/assets/wad.xpm"), 16, 16);
         return set;
     }();
     return images;

@@ -4,7 +4,7 @@
 
 #include "window/BevelPanel.h"
 
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), Background(Classic::BtnFace) {
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -38,10 +38,17 @@ QRect TStatusBar::TextRect(int index) const {
     return InsideEdge(PanelRect(x, Panels[index].Width, height())).adjusted(2, 0, 0, 0);
 }
 
+void TStatusBar::SetColor(const QColor& color) {
+    if (color == Background) return;
+    Background = color;
+    update();
+}
+
 void TStatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Classic::BtnFace);
-    painter.setPen(Qt::black);
+    painter.fillRect(rect(), Background);
+    // Black text, unless a skin made the bar too dark to read it.
+    painter.setPen(qGray(Background.rgb()) < 96 ? Qt::white : Qt::black);
     int x = 0;
     for (int i = 0; i < PanelCount(); ++i) {
         const QRect panel = PanelRect(x, Panels[i].Width, height());

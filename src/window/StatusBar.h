@@ -1,5 +1,6 @@
 #pragma once
 // A status bar of fixed-width text panels in the classic sunken look, without a size grip.
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -20,10 +21,14 @@ public:
     void SetPanelText(int index, const QString& text);
     // Where panel `index` writes its text: inside its sunken edge, after a small indent.
     QRect TextRect(int index) const;
+    // The background of the bar and its panels.
+    void SetColor(const QColor& color);
+    const QColor& Color() const { return Background; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     std::vector<TPanel> Panels;
+    QColor Background;
 };

@@ -1,6 +1,7 @@
 #include "window/uMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -11,12 +12,22 @@
 #include <QWindowStateChangeEvent>
 #include <utility>
 
+#include "dialogs/SoundOptions.h"
+#include "dialogs/uAbout.h"
+#include "dialogs/uCustom.h"
 #include "dialogs/uHiScore.h"
+#include "dialogs/uMAP.h"
 #include "dialogs/uSelect.h"
+#include "dialogs/uSkins.h"
+#include "dialogs/uSystemTray.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
+#include "platform/SoundOutput.h"
 #include "players/WonGame.h"
+#include "sound/uSound.h"
 #include "window/BevelPanel.h"
+#include "window/BuiltInSounds.h"
+#include "window/HandlerGuard.h"
 #include "window/KeyboardPlay.h"
 #include "window/MessageBox.h"
 #include "window/PaintBox.h"
@@ -71,11 +82,18 @@ TfrmMain::TfrmMain(QWidget* parent)
     CurrentNumbersList = &images.imgNumbers;
     CurrentSmilyList = &images.imgSmily;
     imgWAD = &images.imgWAD;
+    imgSkinSmile = images.imgSmily;  // until a skin folder gives faces of its own
+    CurrentWaveList = &wlSkin;
+    Color = Classic::BtnFace;
 
     BuildForm();
     BuildMenu();
     FormCreate();
 
+    // The form holds the keyboard focus itself (none of its controls takes it), so the menu bar,
+    // which hands the focus back to whoever had it when its keyboard mode began, has someone to
+    // hand it to, and a click on the field brings the keys back too.
+    setFocusPolicy(Qt::StrongFocus);
     // Key preview: the form sees the keys of its controls before they do.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -105,6 +123,12 @@ void TfrmMain::FormCreate() {
     SkinsDir = ShippedFile("SKINS") + "/";
     // The start button shows the normal face; the engine owns the analysis lists.
     ShowFace(Face::Normal);
+    // The built-in sounds, before a player's skin can make them current.
+    try {
+        ReadBuiltInWaves(wlDoom);
+    } catch (const std::exception& e) {
+        PendingErrors << QString::fromUtf8(e.what());
+    }
     // Every stored player, and the last one made current and applied, which starts its first
     // game. Without a last player the field has no size until the player is chosen at the first
     // activation.
@@ -112,6 +136,10 @@ void TfrmMain::FormCreate() {
     frmScore = std::make_unique<TfrmScore>(this);
     frmSelect = std::make_unique<TfrmSelect>(
         *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
+    frmSound = std::make_unique<TfrmSound>([this] { return Current(); }, this);
+    frmSkins = std::make_unique<TfrmSkins>(this);
+    CreateWadWindows();
+    CreateShellWindows();
     try {
         ShowLastPlayerChoice = PlayerList->StartUp();
     } catch (const std::exception& e) {
@@ -192,13 +220,13 @@ void TfrmMain::FormActivate() {
     const bool choose = std::exchange(ShowLastPlayerChoice, false);
     if (!choose && PendingErrors.isEmpty() && PendingNotices.isEmpty()) return;
     // Modal windows open once the activation has been handled, not inside it.
-    QMetaObject::invokeMethod(
-        this,
-        [this, choose] {
-            ShowPendingNotices();
-            if (choose) Changeplayer1Click();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this,
+                              Guarded(this,
+                                      [this, choose] {
+                                          ShowPendingNotices();
+                                          if (choose) Changeplayer1Click();
+                                      }),
+                              Qt::QueuedConnection);
 }
 
 void TfrmMain::ShowPendingNotices() {
@@ -210,6 +238,10 @@ void TfrmMain::Changeplayer1Click() {
     ::Changeplayer1Click(*frmSelect);
 }
 
+void TfrmMain::Sound1Click() {
+    ::Sound1Click(*frmSound);
+}
+
 void TfrmMain::Besttimes1Click() {
     frmScore->Players = PlayerList.get();
     ::Besttimes1Click(*frmScore);
@@ -217,9 +249,7 @@ void TfrmMain::Besttimes1Click() {
 
 bool TfrmMain::FormKeyDown(int key) {
     if (key != Qt::Key_Escape) return false;
-    // Hides to the tray once the tray exists; until then the window is minimised, which pauses
-    // the clock as any minimise does.
-    showMinimized();
+    HideToTray();
     return true;
 }
 
@@ -234,7 +264,7 @@ void TfrmMain::FormClose() {
     }
     Game->StopClock();
     GameClock.reset();
-    // An open map is released here once maps can be opened.
+    OpenMap.Release();  // without a new game
 }
 
 void TfrmMain::FormDestroy() {
@@ -243,6 +273,12 @@ void TfrmMain::FormDestroy() {
     Keyboard.reset();
     // The engine frees its own lists; the players go last. Once they are gone the engine sees no
     // current player.
+    frmSound.reset();
+    frmSystemtray.reset();
+    frmAbout.reset();
+    frmCustom.reset();
+    frmSkins.reset();
+    frmMAP.reset();
     frmSelect.reset();
     frmScore.reset();
     PlayerList.reset();
@@ -261,16 +297,19 @@ void TfrmMain::StopGameClock() {
 }
 
 void TfrmMain::PostToWindowThread(std::function<void()> fn) {
-    // Queued on this window: a call still pending when the window is gone is dropped.
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+    // Queued on this window: a call still pending when the window is gone is dropped. The call is
+    // guarded once it runs here, on the window's thread.
+    QMetaObject::invokeMethod(
+        this, [this, fn = std::move(fn)] { RunGuarded(this, fn); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::ShowInfo(const std::string& text) {
     ShowInfoBox(this, QString::fromStdString(text));
 }
 
-void TfrmMain::PlaySoundEvent(int) {
-    // Silent until the sound banks exist.
+void TfrmMain::PlaySoundEvent(int event) {
+    if (CurrentWaveList)
+        ::PlaySoundEvent(event, DefaultSkinActive, Player(), *CurrentWaveList, SystemSoundOutput());
 }
 
 void TfrmMain::RecordBestTime() {
@@ -372,7 +411,11 @@ void TfrmMain::pbGameMouseUp(QMouseEvent* event) {
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // The menu bar has the keyboard only while the player walks the menu with it: its keys,
-    // Escape among them, belong to the menu and are not previewed.
+    // Escape among them, belong to the menu and are not previewed. Once a key has ended that
+    // walk, the keys are the form's again.
+    if (watched == menuBar() && event->type() == QEvent::KeyPress)
+        QMetaObject::invokeMethod(this, Guarded(this, [this] { TakeFocusFromIdleMenuBar(); }),
+                                  Qt::QueuedConnection);
     if (event->type() == QEvent::KeyPress && !qobject_cast<QMenuBar*>(watched)) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
@@ -385,6 +428,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TfrmMain::TakeFocusFromIdleMenuBar() {
+    if (menuBar()->hasFocus() && !menuBar()->activeAction() && !QApplication::activePopupWidget())
+        setFocus(Qt::MenuBarFocusReason);
+}
+
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
     if (!FormKeyDown(event->key())) QMainWindow::keyPressEvent(event);
 }
@@ -395,16 +443,20 @@ void TfrmMain::changeEvent(QEvent* event) {
         const bool minimised = windowState().testFlag(Qt::WindowMinimized);
         if (minimised && !Minimised) {
             Minimised = true;
-            Game->PauseClock();
+            PauseClock();
         } else if (!minimised && Minimised) {
             Minimised = false;
-            Game->ResumeClock();
+            ResumeClock();
         }
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (!Activated) {
             Activated = true;
-            FrameWidth = frameGeometry().width() - width();  // the frame is known once shown
+            // The frame is known once shown: a window centred before it was placed its client
+            // area, not its frame, in the middle.
+            FrameWidth = frameGeometry().width() - width();
+            if (Centerwindow1->isChecked()) CentreWindow();
         }
+        if (!QApplication::focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
         FormActivate();
     }
     QMainWindow::changeEvent(event);
@@ -416,9 +468,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (Activated || ShownOnce) return;
     ShownOnce = true;
-    QTimer::singleShot(500, this, [this] {
-        if (!Activated) FormActivate();
-    });
+    QTimer::singleShot(500, this, Guarded(this, [this] {
+                           if (!Activated) FormActivate();
+                       }));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

@@ -4,16 +4,22 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Game.h"
 #include "players/PlayerList.h"
+#include "sound/WaveList.h"
+#include "wad/MapField.h"
+#include "window/FileDialog.h"
 #include "window/ImageList.h"
 
 class QAction;
 class QActionGroup;
+class QFileDialog;
 class QMenu;
 class QMouseEvent;
 class QTimer;
@@ -23,8 +29,16 @@ class TPaintBox;
 class TShape;
 class TSpeedButton;
 class TStatusBar;
+class TCustomFieldHost;
+class TTrayIcon;
+class TfrmAbout;
+class TfrmCustom;
+class TfrmMAP;
 class TfrmScore;
 class TfrmSelect;
+class TfrmSound;
+class TfrmSkins;
+class TfrmSystemtray;
 class TKeyboardPlay;
 
 class TfrmMain : public QMainWindow, public TGameHost {
@@ -38,6 +52,11 @@ public:
     TPlayerList& players() { return *PlayerList; }
     TfrmScore& scoreWindow() { return *frmScore; }
     TfrmSelect& selectWindow() { return *frmSelect; }
+    TfrmCustom& customWindow() { return *frmCustom; }
+    TfrmSystemtray& systemtrayWindow() { return *frmSystemtray; }
+    TfrmAbout& aboutWindow() { return *frmAbout; }
+    TfrmMAP& mapWindow() { return *frmMAP; }
+    TfrmSkins& skinsWindow() { return *frmSkins; }
 
     // ---- the form ----
     TBevelPanel* pnlBla = nullptr;
@@ -52,6 +71,8 @@ public:
     TPaintBox* pbGame = nullptr;
     TStatusBar* sbarMain = nullptr;
     QTimer* PlayTimer = nullptr;
+    TTrayIcon* trayicon = nullptr;  // shown only while the window is hidden in the tray
+    QFileDialog* od = nullptr;      // "Open WAD file"
     // The cell cursor and the keys that play on its cell.
     std::unique_ptr<TKeyboardPlay> Keyboard;
 
@@ -68,6 +89,12 @@ public:
     QMenu* Help1 = nullptr;
     QAction *HelpTopics1, *AboutKestrove1;
 
+    // ---- the players data dialogs: no question before an existing file, which need not exist
+    TFileDialog sdExport{TFileDialog::dkSave, QStringLiteral("sdExport"), QStringLiteral("INI"),
+                         QStringLiteral("INI files|*.INI|All files|*.*")};
+    TFileDialog odIMport{TFileDialog::dkOpen, QStringLiteral("odIMport"), QStringLiteral("INI"),
+                         QStringLiteral("INI files|*.INI|All files|*.*")};
+
     // ---- the current tile, digit and face sets ----
     const TImageList* CurrentMinesList = nullptr;
     const TImageList* CurrentNumbersList = nullptr;
@@ -75,7 +102,13 @@ public:
     const TImageList* imgWAD = nullptr;
     QImage GlyphBitmap;  // the face last given to the start button
 
-    // Kept for the skins and the custom window, which read them once they exist.
+    // ---- skins ----
+    TImageList imgSkinMine, imgSkinNum, imgSkinSmile;  // the strips of a skin folder
+    TWaveList wlDoom, wlSkin;
+    TWaveList* CurrentWaveList = nullptr;
+    bool DefaultSkinActive = false;
+    QColor Color;  // the window's background, as the skin gives it
+    // Kept for the skins and the custom window.
     std::string SkinsDir;
     int FrameWidth = 0;  // outer width minus client width
     bool ShowLastPlayerChoice = false;
@@ -93,7 +126,7 @@ public:
     void ApplyPlayerToWindow();
     void ApplyAlwaysOnTop();
     void ApplyStatusBar();
-    void ApplySkin() {}  // the built-in sets stay current until skins exist
+    void ApplySkin();
     void ApplyCustomLevel();
     // "Kestrove", or the current player's name followed by " - Kestrove".
     void SetCaption();
@@ -120,17 +153,41 @@ public:
     void StopGameClock() override;
     void PostToWindowThread(std::function<void()> fn) override;
     TPlayerSettings* CurrentPlayer() const override;
+    bool WadOpen() const override;
+    void ShapeFieldFromMap(TGame& game) override;
+
+    // ---- the open WAD map ----
+    TOpenMap OpenMap;
+    // Opens the file, lets the player choose a map (the map window when there are several) and
+    // selects the custom level at the map's size; a refused file is reported and leaves no map
+    // open.
+    void OpenWadFile(const std::string& fileName);
+    // What the screen leaves for the window, for the field size of a map.
+    TMapScreen MapScreen() const;
 
     // The store's current player, or nullptr before one is chosen; Player() gives a new player's
     // defaults then.
     TPlayer* Current() const;
     const TPlayer& Player() const;
 
+    // ---- applying a skin ----
+    // Loads strip `baseName` of the current skin folder into skinList and makes it current, or
+    // makes defaultList current when the strip is missing or unusable.
+    void LoadSkinBitmap(int tileWidth, int tileHeight, int tileCount, const TImageList& defaultList,
+                        const TImageList*& currentList, TImageList& skinList, const char* baseName);
+    // Appends the wave file at path to wlSkin, or an empty wave when there is none.
+    void AddSkinWave(const std::string& path);
+    // The background of the window and its panels, from a colour value of a skin.
+    void SetSkinColor(std::int32_t color);
+
 public:  // menu and form handlers
     void New1Click();
+    void Skins1Click();
     void Changeplayer1Click();
     void DumpDEBUGfile1Click();
     void LoadDEBUGfile1Click();
+    void OpenWAD1Click();
+    void CloseWAD1Click();
     void Beginner1Click();
     void Intermediate1Click();
     void Expert1Click();
@@ -144,10 +201,28 @@ public:  // menu and form handlers
     void Open8onstart1Click();
     void Errorcorrection1Click();
     void Solveable1Click();
+    void Sound1Click();
+    void Exportplayersdata1Click();
+    void Importplayersdata1Click();
     // One of the eight options: flips the player's field, sets the item's check mark from it and
     // runs what the option changes in the window.
     void ToggleOption(QAction* TfrmMain::*item);
     void ShowStatusBarAndLayout();
+
+    // ---- the tray, the custom field, help, the mouse settings, About ----
+    void HideToTray();
+    void trayiconClick(Qt::MouseButton button);
+    void PauseClock();
+    void ResumeClock();
+    void Custom1Click();
+    void Systemtray1Click();
+    void HelpTopics1Click();
+    void Configuremouse1Click();
+    void AboutKestrove1Click();
+    // While the window is in the tray: brings it back should the tray have gone away.
+    void WatchTray();
+    // The desktop's pointer settings program that Configuremouse1Click runs; empty when none.
+    std::function<std::vector<std::string>()> FindMouseSettings;
 
     void pbGameMouseDown(QMouseEvent* event);
     void pbGameMouseMove(QMouseEvent* event);
@@ -170,18 +245,35 @@ protected:
 private:
     void BuildForm();
     void BuildMenu();
+    void CreateWadWindows();
     void AlignControls();
     // Notices gathered before the window could show them (a damaged store, a failed start-up),
     // shown at the next activation.
     void ShowPendingNotices();
     void DrawCounter(TPaintBox& box, std::int64_t value);
     void PlayTimerTimer();
+    // Puts the window's frame in the middle of its screen.
+    void CentreWindow();
+    // The form takes the keyboard back from a menu bar that has left its keyboard mode but kept
+    // the focus (it had no widget to give it back to).
+    void TakeFocusFromIdleMenuBar();
+    void CreateShellWindows();
 
     std::unique_ptr<TGame> Game;
     std::unique_ptr<TMMTimer> GameClock;
     std::unique_ptr<TPlayerList> PlayerList;
     std::unique_ptr<TfrmScore> frmScore;
     std::unique_ptr<TfrmSelect> frmSelect;
+    std::unique_ptr<TCustomFieldHost> CustomHost;
+    std::unique_ptr<TfrmCustom> frmCustom;
+    std::unique_ptr<TfrmAbout> frmAbout;
+    std::unique_ptr<TfrmSystemtray> frmSystemtray;
+    QTimer* TrayWatch = nullptr;  // brings the window back should the tray go away meanwhile
+    std::unique_ptr<TfrmSound> frmSound;
+    std::unique_ptr<TfrmMAP> frmMAP;
+    std::unique_ptr<TfrmSkins> frmSkins;
+    std::vector<std::string> InvalidStrips;  // found by the skin application under way
+    std::set<std::string> ReportedStrips;    // strip files the player has been told about
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
     std::vector<const QImage*> ShownTiles;  // pbGamePaint's tile of every cell, reused

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "window/BevelPanel.h"
+#include "window/HandlerGuard.h"
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
 #include "window/StatusBar.h"
@@ -47,7 +48,7 @@ void TfrmMain::BuildForm() {
     shpStart->setGeometry(0, ShapeTop, ShapeSize, ShapeSize);
     btnStart = Named(new TSpeedButton(pnlStatus), "btnStart");
     btnStart->setGeometry(0, ButtonTop, ButtonSize, ButtonSize);
-    connect(btnStart, &QAbstractButton::clicked, this, [this] { New1Click(); });
+    connect(btnStart, &QAbstractButton::clicked, this, Guarded(this, [this] { New1Click(); }));
 
     bvlTime = Named(new TBevelPanel(pnlStatus), "bvlTime");
     bvlTime->SetBevel(TBevelCut::Lowered, TBevelCut::None, 1, 0);
@@ -58,9 +59,11 @@ void TfrmMain::BuildForm() {
     pnlGame = Named(new TBevelPanel(pnlBla), "pnlGame");
     pnlGame->SetBevel(TBevelCut::None, TBevelCut::Lowered, 3, 3);
     pbGame = Named(new TPaintBox(pnlGame), "pbGame");
-    pbGame->OnMouseDown = [this](QMouseEvent* e) { pbGameMouseDown(e); };
-    pbGame->OnMouseMove = [this](QMouseEvent* e) { pbGameMouseMove(e); };
-    pbGame->OnMouseUp = [this](QMouseEvent* e) { pbGameMouseUp(e); };
+    pbGame->OnMouseDown =
+        Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseDown(e); });
+    pbGame->OnMouseMove =
+        Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseMove(e); });
+    pbGame->OnMouseUp = Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseUp(e); });
 
     sbarMain = Named(new TStatusBar(pnlBla), "sbarMain");
     sbarMain->resize(sbarMain->width(), StatusBarHeight);
@@ -76,7 +79,7 @@ void TfrmMain::BuildForm() {
 
     PlayTimer = Named(new QTimer(this), "PlayTimer");
     PlayTimer->setInterval(1000);
-    connect(PlayTimer, &QTimer::timeout, this, [this] { PlayTimerTimer(); });
+    connect(PlayTimer, &QTimer::timeout, this, Guarded(this, [this] { PlayTimerTimer(); }));
 
     for (TPaintBox* box : {pbMines, pbTime}) {
         box->SetCanvasSize(box->width(), box->height());
@@ -96,7 +99,8 @@ void TfrmMain::BuildMenu() {
         if (!shortcut.isEmpty()) action->setShortcut(shortcut);
         action->setCheckable(checkable);
         if (handler)
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            connect(action, &QAction::triggered, this,
+                    Guarded(this, [this, handler] { (this->*handler)(); }));
         else
             action->setEnabled(false);
         addAction(action);  // shortcuts work while the menu is closed
@@ -108,8 +112,12 @@ void TfrmMain::BuildMenu() {
     New1 = item(Game1, "New1", "&New", QKeySequence(Qt::Key_F2), &TfrmMain::New1Click);
     Changeplayer1 = item(Game1, "Changeplayer1", "Change &player...", QKeySequence(Qt::Key_F3),
                          &TfrmMain::Changeplayer1Click);
-    OpenWAD1 = item(Game1, "OpenWAD1", "&Open WAD...", QKeySequence(Qt::CTRL | Qt::Key_W), nullptr);
-    CloseWAD1 = item(Game1, "CloseWAD1", "Clo&se WAD", {}, nullptr);
+    OpenWAD1 = item(Game1, "OpenWAD1", "&Open WAD...", QKeySequence(Qt::CTRL | Qt::Key_W),
+                    &TfrmMain::OpenWAD1Click);
+    CloseWAD1 = item(Game1, "CloseWAD1", "Clo&se WAD", {}, &TfrmMain::CloseWAD1Click);
+    // Offered under "<Doom>" only (ApplySkin).
+    OpenWAD1->setEnabled(false);
+    CloseWAD1->setEnabled(false);
     separator(Game1);
     DumpDEBUGfile1 =
         item(Game1, "DumpDEBUGfile1", "&Dump DEBUG file", {}, &TfrmMain::DumpDEBUGfile1Click);
@@ -123,8 +131,8 @@ void TfrmMain::BuildMenu() {
                          QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmMain::Intermediate1Click, true);
     Expert1 = item(Game1, "Expert1", "&Expert", QKeySequence(Qt::CTRL | Qt::Key_E),
                    &TfrmMain::Expert1Click, true);
-    Custom1 =
-        item(Game1, "Custom1", "&Custom...", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, true);
+    Custom1 = item(Game1, "Custom1", "&Custom...", QKeySequence(Qt::CTRL | Qt::Key_C),
+                   &TfrmMain::Custom1Click, true);
     // One group whose marks the level operations set; check marks, not radio dots, as the
     // other options show.
     LevelGroup = new QActionGroup(this);
@@ -141,9 +149,11 @@ void TfrmMain::BuildMenu() {
     Exit1 = item(Game1, "Exit1", "E&xit", {}, &TfrmMain::Exit1Click);
 
     Options1 = Named(bar->addMenu(QStringLiteral("&Options")), "Options1");
-    Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
-    Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
-    Systemtray1 = item(Options1, "Systemtray1", "System &tray...", {}, nullptr);
+    Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S),
+                  &TfrmMain::Skins1Click);
+    Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D),
+                  &TfrmMain::Sound1Click);
+    Systemtray1 = item(Options1, "Systemtray1", "System &tray...", {}, &TfrmMain::Systemtray1Click);
     separator(Options1);
     Clicknew1 = item(Options1, "Clicknew1", "Double&click for new game", {},
                      &TfrmMain::Clicknew1Click, true);
@@ -160,17 +170,19 @@ void TfrmMain::BuildMenu() {
     Solveable1 = item(Options1, "Solveable1", "Sa&ve if not solveable", {},
                       &TfrmMain::Solveable1Click, true);
     separator(Options1);
-    Exportplayersdata1 =
-        item(Options1, "Exportplayersdata1", "&Export players data...", {}, nullptr);
-    Importplayersdata1 =
-        item(Options1, "Importplayersdata1", "&Import players data...", {}, nullptr);
+    Exportplayersdata1 = item(Options1, "Exportplayersdata1", "&Export players data...", {},
+                              &TfrmMain::Exportplayersdata1Click);
+    Importplayersdata1 = item(Options1, "Importplayersdata1", "&Import players data...", {},
+                              &TfrmMain::Importplayersdata1Click);
     separator(Options1);
-    Configuremouse1 = item(Options1, "Configuremouse1", "Configure mouse...", {}, nullptr);
+    Configuremouse1 = item(Options1, "Configuremouse1", "Configure mouse...", {},
+                           &TfrmMain::Configuremouse1Click);
 
     Help1 = Named(bar->addMenu(QStringLiteral("&Help")), "Help1");
-    HelpTopics1 = item(Help1, "HelpTopics1", "&Help Topics", {}, nullptr);
+    HelpTopics1 = item(Help1, "HelpTopics1", "&Help Topics", {}, &TfrmMain::HelpTopics1Click);
     separator(Help1);
-    AboutKestrove1 = item(Help1, "AboutKestrove1", "&About Kestrove", {}, nullptr);
+    AboutKestrove1 =
+        item(Help1, "AboutKestrove1", "&About Kestrove", {}, &TfrmMain::AboutKestrove1Click);
 }
 
 int TfrmMain::FieldClientWidth(int columns) const {
@@ -216,15 +228,16 @@ void TfrmMain::LayoutWindow() {
     btnStart->move(pnlStatus->width() / 2 - btnStart->width() / 2, ButtonTop);
     bvlTime->move(pnlStatus->width() - bvlTime->width() - CounterMargin, CounterTop);
 
-    if (Centerwindow1->isChecked()) {
-        const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (display) {
-            const QRect area = display->geometry();
-            const QRect frame = frameGeometry();
-            move(area.left() + (area.width() - frame.width()) / 2,
-                 area.top() + (area.height() - frame.height()) / 2);
-        }
-    }
+    if (Centerwindow1->isChecked()) CentreWindow();
+}
+
+void TfrmMain::CentreWindow() {
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display) return;
+    const QRect area = display->geometry();
+    const QRect frame = frameGeometry();
+    move(area.left() + (area.width() - frame.width()) / 2,
+         area.top() + (area.height() - frame.height()) / 2);
 }
 
 void TfrmMain::ApplyAlwaysOnTop() {

@@ -21,6 +21,8 @@ fail() {
 }
 
 cp "$2" "$work/kestrove"
+# The game's sounds go to SDL's silent device unless a run captures them (SDL_AUDIODRIVER=disk).
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 store=$XDG_CONFIG_HOME/"Kestrove 2000"/registry.reg

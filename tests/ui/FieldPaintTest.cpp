@@ -50,26 +50,38 @@ class FieldPaintTest : public QObject {
 
 private slots:
     void builtInSetsHaveTheirSizesAndDistinctImages() {
+        const TBuiltInImages& images = BuiltInImages();
         struct TSet {
             const TImageList& List;
             int Count, Width, Height;
+            int TwinOf4;  // the image that face 4 may repeat, or -1
         };
         for (const TSet& set :
-             {TSet{Tiles(), 16, 16, 16}, TSet{Digits(), 12, 13, 23}, TSet{Faces(), 5, 17, 18}}) {
+             {TSet{Tiles(), 16, 16, 16, -1}, TSet{Digits(), 12, 13, 23, -1},
+              TSet{Faces(), 5, 17, 18, 0}, TSet{images.imgMinesDoom, 16, 16, 16, -1},
+              TSet{images.imgSmilyDoom, 5, 16, 16, 0}, TSet{images.imgWAD, 16, 16, 16, -1}}) {
             QCOMPARE(set.List.Count(), set.Count);
             QCOMPARE(set.List.Width(), set.Width);
             QCOMPARE(set.List.Height(), set.Height);
             for (int i = 0; i < set.Count; ++i) {
                 QCOMPARE(set.List.Image(i).size(), QSize(set.Width, set.Height));
                 for (int j = 0; j < i; ++j)
-                    QVERIFY(set.List.Image(i) != set.List.Image(j) ||
-                            (&set.List == &Faces() && i == 4));
+                    QVERIFY(set.List.Image(i) != set.List.Image(j) || (i == 4 && j == set.TwinOf4));
             }
         }
-        // The map tiles are the same tiles, red-tinted.
-        const QImage covered = BuiltInImages().imgWAD.Image(Tile::Covered);
-        const QRgb face = covered.pixel(8, 8);
-        QVERIFY(qRed(face) > qGreen(face) && qRed(face) > qBlue(face));
+        // The "<Doom>" tiles draw the flag, the exploded mine, the wrong flag and the mine as
+        // figures of their own and share the others with the classic set.
+        for (int i = 0; i < 16; ++i) {
+            const bool figure =
+                i == Tile::Flag || i == Tile::Exploded || i == Tile::WrongFlag || i == Tile::Mine;
+            QCOMPARE(images.imgMinesDoom.Image(i) != Tiles().Image(i), figure);
+        }
+        // The map tiles are the "<Doom>" tiles on a reddish-brown ground.
+        for (int i : {int(Tile::Covered), int(Tile::Empty), int(Tile::One)}) {
+            QVERIFY(images.imgWAD.Image(i) != images.imgMinesDoom.Image(i));
+            const QRgb ground = images.imgWAD.Image(i).pixel(2, 2);
+            QVERIFY(qRed(ground) > qGreen(ground) + 32 && qGreen(ground) > qBlue(ground));
+        }
     }
 
     void aShortGamePlayedWithTheMouse() {

@@ -1,4 +1,4 @@
-// The best-times window and the entry of a won game.
+// The best-times window, and the picture a new first place records of the window.
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>

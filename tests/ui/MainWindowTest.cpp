@@ -4,11 +4,13 @@
 #include <QMenuBar>
 #include <QtEndian>
 #include <QtTest/QtTest>
+#include <functional>
 
 #include "UiFixture.h"
 #include "app/Application.h"
 #include "platform/Paths.h"
 #include "window/BevelPanel.h"
+#include "window/HandlerGuard.h"
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
 #include "window/StatusBar.h"
@@ -146,13 +148,13 @@ private slots:
             {"Beginner1", "&Beginner", "Ctrl+B", true},
             {"Intermediate1", "&Intermediate", "Ctrl+I", true},
             {"Expert1", "&Expert", "Ctrl+E", true},
-            {"Custom1", "&Custom...", "Ctrl+C", false},
+            {"Custom1", "&Custom...", "Ctrl+C", true},
             {"Marks1", "&Marks (?)", "", true},
             {"Besttimes1", "Best &Times...", "Ctrl+T", true},
             {"Exit1", "E&xit", "", true},
-            {"Skins1", "&Skins...", "Ctrl+S", false},
-            {"Sound1", "Soun&d...", "Ctrl+D", false},
-            {"Systemtray1", "System &tray...", "", false},
+            {"Skins1", "&Skins...", "Ctrl+S", true},
+            {"Sound1", "Soun&d...", "Ctrl+D", true},
+            {"Systemtray1", "System &tray...", "", true},
             {"Clicknew1", "Double&click for new game", "", true},
             {"Alwaysontop1", "&Always on top", "", true},
             {"Centerwindow1", "Center &window", "", true},
@@ -160,11 +162,11 @@ private slots:
             {"Open8onstart1", "&Open 5% on start", "", true},
             {"Errorcorrection1", "E&rror correction", "", true},
             {"Solveable1", "Sa&ve if not solveable", "", true},
-            {"Exportplayersdata1", "&Export players data...", "", false},
-            {"Importplayersdata1", "&Import players data...", "", false},
-            {"Configuremouse1", "Configure mouse...", "", false},
-            {"HelpTopics1", "&Help Topics", "", false},
-            {"AboutKestrove1", "&About Kestrove", "", false},
+            {"Exportplayersdata1", "&Export players data...", "", true},
+            {"Importplayersdata1", "&Import players data...", "", true},
+            {"Configuremouse1", "Configure mouse...", "", true},
+            {"HelpTopics1", "&Help Topics", "", true},
+            {"AboutKestrove1", "&About Kestrove", "", true},
         };
         QStringList inMenus;
         for (QMenu* menu : {form->Game1, form->Options1, form->Help1})
@@ -315,12 +317,54 @@ private slots:
         QVERIFY(form->isMinimized());
     }
 
+    // Once the menu bar has left its keyboard mode the keys are the window's again: Escape
+    // minimises it and a plain letter opens no menu. Keys go where the keyboard would send them.
+    void theMenuBarLeftFromTheKeyboardGivesTheKeysBack() {
+        TShownWindow form;
+        QVERIFY(QTest::qWaitForWindowActive(form.Form.get()));
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QWidget* target = QApplication::activePopupWidget();
+            if (!target) target = QApplication::focusWidget();
+            if (!target) target = form.Form.get();
+            QTest::keyClick(target, key, modifiers);
+        };
+        const struct {
+            const char* Way;
+            std::function<void()> Enter;
+        } ways[] = {
+            {"a tap of Alt", [&] { press(Qt::Key_Alt, Qt::AltModifier); }},
+            {"Alt+G, then Escape out of the menu",
+             [&] {
+                 press(Qt::Key_G, Qt::AltModifier);
+                 QTRY_VERIFY(QApplication::activePopupWidget());
+                 press(Qt::Key_Escape);
+                 QTRY_VERIFY(!QApplication::activePopupWidget());
+             }},
+        };
+        for (const auto& way : ways) {
+            way.Enter();
+            QVERIFY2(QApplication::focusWidget() == form->menuBar(), way.Way);
+            press(Qt::Key_Escape);  // leaves the menu bar, not the window
+            QVERIFY2(!form->isMinimized(), way.Way);
+            QVERIFY2(QApplication::focusWidget() != form->menuBar(), way.Way);
+            press(Qt::Key_G);
+            QVERIFY2(!QApplication::activePopupWidget(), way.Way);
+            QVERIFY2(!form->menuBar()->activeAction(), way.Way);
+            press(Qt::Key_Escape);
+            QVERIFY2(form->isMinimized(), way.Way);
+            form->showNormal();
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.Form.get()));
+        }
+    }
+
     void dumpCommandWritesTheFieldAndReportsFailures() {
         TShownWindow form;
         form->game().SeedRandom(3);
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
         const QString path =
             QString::fromStdString(WritableDataDir()) + QStringLiteral("DEBUG.BIN");
+        QDir().rmdir(path);  // left by an earlier run that failed halfway
         QFile::remove(path);
         form->DumpDEBUGfile1->trigger();
         QFile dump(path);
@@ -337,16 +381,42 @@ private slots:
         QVERIFY(!Tile::IsHidden(value(record + 20)));
         dump.close();
 
-        // A dump that cannot be written ends in one error box through the application, and the
-        // game goes on.
+        // A dump that cannot be written ends in one error box at the handler's own edge: nothing
+        // unwinds through Qt's dispatch of the menu command, and the game goes on.
         QFile::remove(path);
         QVERIFY(QDir().mkdir(path));
-        QMetaObject::invokeMethod(form->DumpDEBUGfile1, &QAction::trigger, Qt::QueuedConnection);
-        QTRY_COMPARE(form.Messages.size(), 1);
+        try {
+            form->DumpDEBUGfile1->trigger();
+        } catch (...) {
+            QFAIL("the error went on through the menu command");
+        }
+        QCOMPARE(form.Messages.size(), 1);
         QVERIFY2(form.Messages[0].contains(QStringLiteral("DEBUG.BIN")),
                  qPrintable(form.Messages[0]));
         QVERIFY(QDir().rmdir(path));
         QCOMPARE(form->game().GameState, gsPlaying);
+    }
+
+    void handlersReportWhatTheyThrowAtTheirEdge() {
+        TShownWindow form;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, form.Form.get(),
+                         Guarded(form.Form.get(), [] { throw std::runtime_error("disk full"); }));
+        timer.start(0);
+        QTRY_COMPARE(form.Messages, QStringList{"disk full"});
+        Guarded<int>(nullptr, [](int) { throw 42; })(1);
+        QCOMPARE(form.Messages.last(), QStringLiteral("An unexpected error occurred."));
+
+        // What no guard caught still ends in the application's error box, as the last resort.
+        struct TThrowing : QObject {
+            bool event(QEvent* e) override {
+                if (e->type() == QEvent::User) throw std::runtime_error("missed by the guards");
+                return QObject::event(e);
+            }
+        } receiver;
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+        QTRY_COMPARE(form.Messages.last(), QStringLiteral("missed by the guards"));
     }
 
     void clockTicksRepaintTheTimeCounter() {

@@ -203,6 +203,38 @@ private slots:
         QCOMPARE(list->CurrentPlayer->Name, std::string("Ann"));
     }
 
+    // The box offers the listed names in its list but never completes what is typed.
+    void aTypedNameIsTakenAsTyped() {
+        TMessages boxes;
+        TSelections window;
+        auto list = Store({"Annabel", "Bob"}, 0);
+        TfrmSelect form(*list, window.For(*list));
+        Show(form);
+        QCOMPARE(form.cmbPlayer->count(), 2);
+        form.cmbPlayer->clearEditText();
+        QTest::keyClicks(form.cmbPlayer->lineEdit(), QStringLiteral("A"));
+        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("A"));
+        QTest::keyClicks(form.cmbPlayer->lineEdit(), QStringLiteral("nn"));
+        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("Ann"));
+        QTest::keyClick(form.cmbPlayer->lineEdit(), Qt::Key_Return);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(list->CurrentPlayer->Name, std::string("Ann"));
+        QCOMPARE(list->Count(), 3);
+
+        // Another spelling of a listed name stays as typed, so its refusal is shown.
+        Show(form);
+        QCOMPARE(form.cmbPlayer->count(), 3);
+        form.cmbPlayer->clearEditText();
+        QTest::keyClicks(form.cmbPlayer->lineEdit(), QStringLiteral("bob"));
+        QTest::keyClick(form.cmbPlayer->lineEdit(), Qt::Key_Return);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("bob"));
+        QCOMPARE(boxes.Kinds, QList<TMessageKind>{TMessageKind::Error});
+        QVERIFY(boxes.Texts[0].contains("\"bob\"") && boxes.Texts[0].contains("\"Bob\""));
+        QCOMPARE(list->CurrentPlayer->Name, std::string("Ann"));
+        form.reject();
+    }
+
     void deletingAPlayer() {
         TMessages boxes;
         TSelections window;

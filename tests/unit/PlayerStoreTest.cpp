@@ -20,6 +20,7 @@
 #include "platform/Registry.h"
 #include "players/PlayerList.h"
 #include "players/Scores.h"
+#include "support/Unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -741,4 +742,85 @@ TEST_F(PlayerStore, ADamagedFileIsPutAsideReportedOnceAndTheGameGoesOn) {
     EXPECT_FALSE(again.StartUp());
     EXPECT_EQ(again.CurrentPlayer->Name, "Ann");
     EXPECT_EQ(again.TakeDamageReport(), "");
+}
+
+TEST_F(PlayerStore, AStoreThatCannotBeWrittenIsPlayedFromAndToldOnce) {
+    const auto storeAnn = [&] {
+        fs::remove_all(File.parent_path());
+        TPlayerList list;
+        list.StartUp();
+        list.SelectPlayer("Ann");
+        list.Close();
+    };
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    struct Case {
+        const char* What;
+        std::function<void()> Prepare;
+        const char* Start;   // what the start-up leads to
+        std::string Reason;  // in both messages
+    } const cases[] = {
+        {"a read-only folder with no lock file yet",
+         [&] {
+             storeAnn();
+             fs::remove(File.string() + ".lock");
+             fs::permissions(File.parent_path(), readOnly);
+         },
+         "current Ann", File.parent_path().string()},
+        {"a write-protected file",
+         [&] {
+             storeAnn();
+             fs::permissions(File, fs::perms::owner_read);
+         },
+         "current Ann", "write-protected"},
+        {"a file that cannot be read",
+         [&] {
+             storeAnn();
+             fs::permissions(File, fs::perms::owner_write);
+         },
+         "choose", "Permission denied"},
+        {"a folder where the file should be",
+         [&] {
+             fs::remove_all(File.parent_path());
+             fs::create_directories(File);
+         },
+         "choose", "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Prepare();
+        const std::string before = fs::is_regular_file(File) ? StoreText() : "";
+        const std::string result = unprivileged::Run(Dir, [&] {
+            TPlayerList list;
+            std::string log = list.StartUp() ? "choose" : "current " + list.CurrentPlayer->Name;
+            log += "\n" + list.TakeDamageReport();
+            // Switching saves the player left behind, which the store refuses without a word.
+            const bool switched = list.SelectPlayer("Bob") && list.SelectPlayer("Ann");
+            log += std::string("\n") + (switched ? list.CurrentPlayer->Name : "-");
+            log += "\n" + list.TakeDamageReport();
+            try {
+                list.Close();
+                log += "\nclosed";
+            } catch (const ERegistryReadOnly& e) {
+                log += std::string("\n") + e.what();
+            }
+            return log;
+        });
+        fs::permissions(File.parent_path(), fs::perms::owner_all);
+        if (result == unprivileged::kCannotDrop) GTEST_SKIP() << result;
+        std::vector<std::string> lines;
+        std::stringstream ss(result);
+        for (std::string line; std::getline(ss, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 5u) << result;
+        EXPECT_EQ(lines[0], c.Start);
+        EXPECT_NE(lines[1].find(c.Reason), std::string::npos) << lines[1];
+        EXPECT_NE(lines[1].find("cannot be saved"), std::string::npos) << lines[1];
+        EXPECT_EQ(lines[2], "Ann");
+        EXPECT_EQ(lines[3], "") << "told once only";
+        EXPECT_NE(lines[4].find(c.Reason), std::string::npos) << lines[4];
+        EXPECT_NE(lines[4].find("not saved"), std::string::npos) << lines[4];
+        if (before.empty())
+            EXPECT_TRUE(fs::is_directory(File));
+        else
+            EXPECT_EQ(StoreText(), before);
+    }
 }

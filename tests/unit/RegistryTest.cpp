@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/Registry.h"
+#include "support/Unprivileged.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -46,6 +48,22 @@ void WriteText(const fs::path& file, const std::string& text) {
 // "V" + std::to_string(i) draws a false -Wrestrict warning from g++ 12.
 std::string Numbered(std::string prefix, int n) {
     return prefix.append(std::to_string(n));
+}
+
+// The message of the ERegistryReadOnly that action throws, or what it did instead.
+std::string ReadOnlyErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ERegistryReadOnly& e) {
+        return e.what();
+    } catch (const std::exception& e) {
+        return std::string("(another error) ") + e.what();
+    }
+    return "(nothing thrown)";
+}
+
+fs::perms ModeOf(const fs::path& file) {
+    return fs::status(file).permissions();
 }
 
 std::string ErrorOf(const std::function<void()>& action) {
@@ -423,6 +441,115 @@ TEST_F(RegistryTest, ARegistryFileThatIsALinkStaysALink) {
     EXPECT_NE(ReadText(real).find("\"LastPlayer\"=\"Ann\""), std::string::npos);
 }
 
+TEST_F(RegistryTest, ALinkToAFileNotYetThereIsWrittenThrough) {
+    const fs::path real = Dir / "dotfiles" / "registry.reg";
+    fs::create_directories(real.parent_path());
+    fs::create_directories(File.parent_path());
+    fs::create_symlink("../dotfiles/registry.reg", File);  // relative, as links usually are
+    {
+        TRegistry reg(File);
+        reg.OpenKey(kGame, true);
+        reg.WriteString("LastPlayer", "Ann");
+        reg.CloseKey();
+    }
+    EXPECT_TRUE(fs::is_symlink(File));
+    EXPECT_NE(ReadText(real).find("\"LastPlayer\"=\"Ann\""), std::string::npos);
+
+    // A link into a folder that does not exist is refused, naming the link, and stays a link.
+    fs::remove(File);
+    fs::create_symlink(Dir / "gone" / "registry.reg", File);
+    TRegistry reg(File);
+    reg.OpenKey(kGame, true);
+    reg.WriteString("LastPlayer", "Ann");
+    const std::string error = ErrorOf([&] { reg.Flush(); });
+    EXPECT_NE(error.find(File.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("gone"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_symlink(File));
+    EXPECT_FALSE(fs::exists(Dir / "gone"));
+}
+
+TEST_F(RegistryTest, AWriteProtectedFileIsReadButNeverReplaced) {
+    const std::string text =
+        "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"
+        "\"LastPlayer\"=\"Ann\"\n\n";
+    WriteText(File, text);
+    fs::permissions(File, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    TRegistry reg(File);
+    ASSERT_TRUE(reg.OpenKey(kGame, false));
+    EXPECT_EQ(reg.ReadString("LastPlayer"), "Ann");
+    EXPECT_NE(reg.ReadOnlyReason().find("write-protected"), std::string::npos);
+    reg.WriteString("LastPlayer", "Bob");
+    const std::string error = ReadOnlyErrorOf([&] { reg.Flush(); });
+    EXPECT_NE(error.find("cannot be saved"), std::string::npos) << error;
+    EXPECT_NE(error.find(File.string()), std::string::npos) << error;
+    EXPECT_EQ(ReadText(File), text);
+    EXPECT_EQ(ModeOf(File), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(fs::exists(File.string() + ".tmp"));
+    // An update is refused before it reads or writes anything.
+    EXPECT_NE(ReadOnlyErrorOf([&] { reg.Update([] {}); }), "(nothing thrown)");
+}
+
+TEST_F(RegistryTest, AReplacedFileKeepsItsMode) {
+    WriteText(File, "REGEDIT4\n\n");
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(File, shared);
+    TRegistry reg(File);
+    reg.OpenKey(kGame, true);
+    reg.WriteString("LastPlayer", "Ann");
+    reg.CloseKey();
+    EXPECT_NE(ReadText(File).find("Ann"), std::string::npos);
+    EXPECT_EQ(ModeOf(File), shared);
+}
+
+TEST_F(RegistryTest, AReadOnlyFolderIsReadWithoutTheLockAndNeverWritten) {
+    {
+        TRegistry reg(File);
+        reg.OpenKey(kGame, true);
+        reg.WriteString("LastPlayer", "Ann");
+        reg.CloseKey();
+    }
+    // As a copy of the game that never wrote here finds it: no lock file yet.
+    fs::remove(File.string() + ".lock");
+    const std::string text = ReadText(File);
+    fs::permissions(File.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string result = unprivileged::Run(Dir, [&] {
+        TRegistry reg(File);
+        std::string log = reg.OpenKey(kGame, false) ? reg.ReadString("LastPlayer") : "(no key)";
+        log += " | " + reg.ReadOnlyReason();
+        reg.WriteString("LastPlayer", "Bob");
+        return log + " | " + ReadOnlyErrorOf([&] { reg.Flush(); });
+    });
+    fs::permissions(File.parent_path(), fs::perms::owner_all);
+    if (result == unprivileged::kCannotDrop) GTEST_SKIP() << result;
+    EXPECT_TRUE(result.starts_with("Ann | ")) << result;
+    EXPECT_NE(result.find(File.parent_path().string()), std::string::npos) << result;
+    EXPECT_NE(result.find("cannot be saved"), std::string::npos) << result;
+    EXPECT_EQ(ReadText(File), text);
+    EXPECT_FALSE(fs::exists(File.string() + ".lock"));
+}
+
+TEST_F(RegistryTest, AStoreThatIsNotARegularFileIsAnEmptyRegistryInMemory) {
+    fs::create_directories(File);  // a folder where the file should be
+    {
+        TRegistry reg(File);
+        EXPECT_FALSE(reg.KeyExists(kGame));
+        EXPECT_NE(reg.ReadOnlyReason().find("not a regular file"), std::string::npos);
+        reg.OpenKey(kGame, true);
+        reg.WriteString("LastPlayer", "Ann");
+        EXPECT_EQ(reg.ReadString("LastPlayer"), "Ann");
+        EXPECT_NE(ReadOnlyErrorOf([&] { reg.Flush(); }).find("cannot be saved"), std::string::npos);
+    }
+    EXPECT_TRUE(fs::is_directory(File));
+    EXPECT_TRUE(DamagedCopies().empty());
+
+    // A named pipe is refused at once; nothing waits for a writer at its other end.
+    fs::remove(File);
+    ASSERT_EQ(::mkfifo(File.c_str(), 0600), 0);
+    TRegistry reg(File);
+    EXPECT_FALSE(reg.KeyExists(kGame));
+    EXPECT_NE(reg.ReadOnlyReason().find("not a regular file"), std::string::npos);
+}
+
 TEST_F(RegistryTest, TwoObjectsKeepEachOthersChanges) {
     TRegistry a(File), b(File);
     a.OpenKey(kPlayers + "\\Ann", true);
@@ -645,6 +772,8 @@ TEST_F(RegistryTest, HostileFilesGiveAClearReasonAndNothingElse) {
         {"three-digit hex byte", head + "\"x\"=hex:100\n", "bad byte"},
         {"bad type number", head + "\"x\"=hex(zz):00\n", "type number"},
         {"bad dword", head + "\"x\"=dword:123456789\n", "dword"},
+        {"short dword", head + "\"x\"=dword:00000010\n\"y\"=dword:123\n", "8 hex digits"},
+        {"file cut inside a dword", head + "\"CustomNum\"=dword:0000", "8 hex digits"},
         {"bad escape", head + "\"x\"=\"a\\nb\"\n", "escape"},
         {"unclosed string", head + "\"x\"=\"abc\n", "not closed"},
         {"text after a string", head + "\"x\"=\"abc\" junk\n", "after a string"},
@@ -692,7 +821,7 @@ TEST_F(RegistryTest, ReadsWhatExportsAndHandsWrite) {
               "[hkey_current_user\\Software\\Kestrove 2000]\r\n"
               "  \"Wrapped\" = hex:01,02,\\\r\n"
               "    FF\r\n"
-              "\"Count\"=dword:A\r\n"
+              "\"Count\"=dword:0000000A\r\n"
               "\"Dword\"=hex(4):0a,00,00,00\r\n"
               "\"Text\"=hex(1):41,00\r\n"
               "\"Multi\"=hex(7):61,00,00\r\n"

@@ -19,11 +19,17 @@ TEST(Statistics, EfficiencyRoundsHalfToEven) {
     struct {
         int Useful, Releases, Expected;
     } const cases[] = {
-        {0, 1, 0},                   // a fresh game
-        {1, 2, 50},                  // won with one opening release
-        {1, 8, 12},                  // 12.5
-        {27, 200, 14},               // 13.5
-        {4, 7, 57},    {3, 2, 150},  // a chord opening several cells
+        {0, 1, 0},      // a fresh game
+        {1, 2, 50},     // won with one opening release
+        {1, 8, 12},     // 12.5
+        {27, 200, 14},  // 13.5
+        {4, 7, 57},
+        {3, 2, 150},  // a chord opening several cells
+        // Exact halves that a division in floating point misses by a hair.
+        {23, 40, 58},                 // 57.5
+        {9, 40, 22},                  // 22.5
+        {7, 40, 18},                  // 17.5
+        {2147483647, 1, 2147483647},  // far beyond 32 bits: the largest value
     };
     TStats s;
     for (const auto& c : cases) {
@@ -42,6 +48,10 @@ TEST(Statistics, TimeEstimateProjectsTheFlagRate) {
         {99, 93, 1, 16},   // 99 / 6 = 16.5
         {10, 0, 42, 42},   // at victory: the game time
         {10, -2, 30, 25},  // more flags than mines: less than the time spent
+        {10, 6, 5, 12},    // 12.5
+        {99, 53, 23, 50},  // 49.5, which the division first and in floating point makes 49.49...
+        {1, 3, 5, -2},     // counters no game reaches: -2.5
+        {2147483647, -2147483647 - 1, 2147483647, 1073741823},  // no overflow on the way
     };
     TStats s;
     for (const auto& c : cases) {

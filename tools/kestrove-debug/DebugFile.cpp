@@ -1,10 +1,13 @@
 #include "DebugFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
+#include "engine/FieldCell.h"
 #include "engine/Game.h"
 
 namespace {
@@ -18,31 +21,94 @@ std::uint32_t GetLE32(const unsigned char* in) {
     return static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
            static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
 }
+
+// Reads at most limit bytes of the file, or of standard input for "-". Only a regular file is
+// opened: a named pipe or a device could keep the reader waiting, and a folder holds no records.
+// The name for messages goes to name.
+std::vector<unsigned char> ReadBounded(const std::string& path, std::size_t limit,
+                                       std::string& name) {
+    const bool standardInput = path == "-";
+    name = standardInput ? "standard input" : path;
+    int fd = STDIN_FILENO;
+    if (!standardInput) {
+        // O_NONBLOCK: opening a named pipe waits for a writer otherwise.
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            const int err = errno;
+            throw TRefusal("cannot read " + path + ": " + std::strerror(err));
+        }
+        struct stat st;
+        if (::fstat(fd, &st) != 0) {
+            const int err = errno;
+            ::close(fd);
+            throw TRefusal("cannot read " + path + ": " + std::strerror(err));
+        }
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
+                               : S_ISFIFO(st.st_mode) ? "a named pipe"
+                               : S_ISSOCK(st.st_mode) ? "a socket"
+                                                      : "a device";
+            throw TRefusal(path + " is " + kind + ", not a regular file");
+        }
+    }
+    std::vector<unsigned char> bytes(limit);
+    std::size_t size = 0;
+    while (size < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + size, limit - size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            if (!standardInput) ::close(fd);
+            throw TRefusal("cannot read " + name + ": " + std::strerror(err));
+        }
+        if (n == 0) break;
+        size += static_cast<std::size_t>(n);
+    }
+    if (!standardInput) ::close(fd);
+    bytes.resize(size);
+    return bytes;
+}
+
+// Counters that no game can have written: they would overflow the engine's arithmetic and give
+// verdicts about a position that cannot exist.
+void CheckCounters(const TDebugPosition& position, long cells) {
+    const std::string field = " on a field of " + std::to_string(cells) + " cells";
+    const auto range = [](long long low, long long high) {
+        return " (" + std::to_string(low) + " to " + std::to_string(high) + ")";
+    };
+    if (position.MineCount < 0 || position.MineCount > cells)
+        throw TRefusal("MineCount " + std::to_string(position.MineCount) + " is impossible" +
+                       field + range(0, cells));
+    const long long fewestLeft = static_cast<long long>(position.MineCount) - cells;
+    if (position.MinesLeft < fewestLeft || position.MinesLeft > position.MineCount)
+        throw TRefusal("MinesLeft " + std::to_string(position.MinesLeft) + " is impossible with " +
+                       std::to_string(position.MineCount) + " mines" + field +
+                       range(fewestLeft, position.MineCount));
+    if (position.UnresolvedCount < 0 || position.UnresolvedCount > cells)
+        throw TRefusal("UnresolvedCount " + std::to_string(position.UnresolvedCount) +
+                       " is impossible" + field + range(0, cells));
+}
 }  // namespace
 
 TDebugPosition ReadDebugFile(const std::string& path, int width) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        throw TRefusal(path + " is a folder, not a DEBUG.BIN file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw TRefusal("cannot read " + path + ": " + std::strerror(errno));
-    // Read at most one record more than the largest field, so a huge file costs nothing.
-    std::vector<unsigned char> bytes(static_cast<std::size_t>((MaxRecords + 1) * RecordSize));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) throw TRefusal("cannot read " + path + ": " + std::strerror(errno));
-    return ParseDebugFile(bytes.data(), static_cast<std::size_t>(in.gcount()), width, path);
+    // At most one record more than the largest field, so a huge file costs nothing.
+    std::string name;
+    const std::vector<unsigned char> bytes =
+        ReadBounded(path, static_cast<std::size_t>((MaxRecords + 1) * RecordSize), name);
+    return ParseDebugFile(bytes.data(), bytes.size(), width, name);
 }
 
 TDebugPosition ParseDebugFile(const unsigned char* data, std::size_t length, int width,
-                              const std::string& path) {
+                              const std::string& name) {
     if (width < 0 || width > MaxFieldSize)
         throw TRefusal("a field is 1 to 201 columns wide, not " + std::to_string(width));
-    if (length == 0) throw TRefusal(path + " is empty: it holds no cell");
+    if (length == 0) throw TRefusal(name + " is empty: it holds no cell");
     if (length > static_cast<std::size_t>(MaxRecords * RecordSize))
-        throw TRefusal(path + " holds more records than a field of 201 x 201 cells has");
+        throw TRefusal(name + " holds more records than a field of 201 x 201 cells has");
     const long size = static_cast<long>(length);
     if (size % RecordSize != 0)
-        throw TRefusal(path + " is " + std::to_string(size) +
+        throw TRefusal(name + " is " + std::to_string(size) +
                        " bytes long, not a whole number of 24-byte records");
     const long records = size / RecordSize;
 
@@ -85,7 +151,7 @@ TDebugPosition ParseDebugFile(const unsigned char* data, std::size_t length, int
                            LevelNames[position.Level] + " level, which is " + std::to_string(w) +
                            " columns wide");
         if (records != static_cast<long>(w) * h)
-            throw TRefusal(path + " holds " + count + ", but a " + LevelNames[position.Level] +
+            throw TRefusal(name + " holds " + count + ", but a " + LevelNames[position.Level] +
                            " field has " + std::to_string(w * h));
         position.Width = w;
         position.Height = h;
@@ -101,20 +167,7 @@ TDebugPosition ParseDebugFile(const unsigned char* data, std::size_t length, int
         position.Width = width;
         position.Height = static_cast<int>(records / width);
     }
-
-    // Counters no game on a field of this size can reach are refused: the engine would count on
-    // from them (a flag taken off at the largest MinesLeft would overflow it).
-    const std::int64_t cells = records;
-    if (position.MineCount < 0 || position.MineCount > cells)
-        throw TRefusal("MineCount " + std::to_string(position.MineCount) + " is not 0 to " +
-                       std::to_string(cells) + ", the cells of the field");
-    if (position.MinesLeft > position.MineCount || position.MinesLeft < position.MineCount - cells)
-        throw TRefusal("MinesLeft " + std::to_string(position.MinesLeft) +
-                       " is not MineCount less the flags of at most " + std::to_string(cells) +
-                       " cells");
-    if (position.UnresolvedCount < 0 || position.UnresolvedCount > cells)
-        throw TRefusal("UnresolvedCount " + std::to_string(position.UnresolvedCount) +
-                       " is not 0 to " + std::to_string(cells) + ", the cells of the field");
+    CheckCounters(position, records);
     return position;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a DEBUG.BIN back: 24-byte little-endian records, one per cell in row order, each with a
 // copy of the level and of MineCount, MinesLeft and UnresolvedCount.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -26,12 +27,14 @@ struct TDebugPosition {
     std::vector<std::uint8_t> Image;
 };
 
-// Reads and checks the file. `width` is the --width option, 0 when none was given; the presets
-// know their width, Custom needs it. Throws TRefusal.
+// Reads and checks the file, or standard input for "-"; anything but a regular file is refused.
+// `width` is the --width option, 0 when none was given; the presets know their width, Custom
+// needs it. The counters must be ones a game can reach: 0 <= MineCount <= cells,
+// MineCount - cells <= MinesLeft <= MineCount, 0 <= UnresolvedCount <= cells. Throws TRefusal.
 TDebugPosition ReadDebugFile(const std::string& path, int width);
-// The same checks on the file's bytes; `path` only names the file in the reasons.
+// The same checks on the file's bytes; `name` names the file in the reasons.
 TDebugPosition ParseDebugFile(const unsigned char* data, std::size_t length, int width,
-                              const std::string& path);
+                              const std::string& name);
 
 // The loaded position as a game in progress: the clock counts as running (no placement), the
 // counters as the file gives them, SafeLeft from the cells.

@@ -1,25 +1,29 @@
-// kestrove-debug: loads a DEBUG.BIN into the engine, prints the board and the verdict of the
-// deduction analysis, and can replay mouse moves on the position and write the result.
-#include <cstdio>
+// kestrove-debug: examines the game's files outside the game. Each command lives in its own file:
+// --bank (Bank.cpp) prints the built-in sound bank and --wad (WadMaps.cpp) reads WAD maps, each
+// chosen wherever it stands on the line; otherwise the arguments name a DEBUG.BIN to examine, or
+// a skin folder with --skin (Position.cpp). Whatever is refused ends with one line on standard
+// error and the exit status 2.
+#include <algorithm>
 #include <exception>
 #include <iostream>
-#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "Bank.h"
+#include "Commands.h"
 #include "DebugFile.h"
-#include "Moves.h"
-#include "engine/Game.h"
-#include "engine/NullHost.h"
+#include "WadMaps.h"
 
-namespace {
 const char* const Usage =
     "Usage: kestrove-debug FILE [--width N] [--options LIST] [--play \"MOVES\"] [--out OUT.BIN]\n"
+    "       kestrove-debug --bank\n"
+    "       kestrove-debug --skin DIR\n"
+    "       kestrove-debug --wad WADFILE [--map NAME [--size W H]]\n"
     "       kestrove-debug --help\n"
     "\n"
-    "Loads FILE, a DEBUG.BIN written by Kestrove 2000, as a game in progress, runs the deduction\n"
-    "analysis as the release that led to the position would have, prints the board and ends with\n"
+    "Loads FILE, a DEBUG.BIN written by Kestrove 2000 (\"-\": standard input), as a game in\n"
+    "progress, runs the deduction analysis as the release that led to the position would have,\n"
+    "prints the board and ends with\n"
     "  verdict: NotSolvable=<0|1> SolveReason=<0..3> HintX=<n> HintY=<n>\n"
     "  report: <the text a loss would show now, or none>\n"
     "\n"
@@ -47,6 +51,15 @@ const char* const Usage =
     "new\n"
     "                  game started by the moves places its mines from a fixed seed.\n"
     "  --out OUT.BIN   write the resulting position as a DEBUG.BIN\n"
+    "  --skin DIR      instead of a FILE: reads the skin folder DIR the way the game applies a\n"
+    "                  skin (file names in any letter case) and prints one line for each of its\n"
+    "                  pieces:\n"
+    "                    strip: NAME ok | missing | invalid WxH (want WxH) | invalid, not a "
+    "bitmap\n"
+    "                    wave: NAME ok bytes=N | missing | invalid\n"
+    "                    color: R,G,B | system N | default\n"
+    "                  Whatever is missing or invalid the game replaces by its default (a silent\n"
+    "                  sound for a wave).\n"
     "  --help          this text\n"
     "\n"
     "Board: one line per row, one character per cell:\n"
@@ -57,218 +70,34 @@ const char* const Usage =
     "  X  the exploded mine         w  wrong flag (a flag on a cell without a mine, after a loss)\n"
     "  m  a mine shown after a loss   p  a pressed \"?\" (a look the game never stores)\n"
     "\n"
+    "--bank prints the built-in \"<Doom>\" sound bank, one line per wave,\n"
+    "  wave: NAME bytes=N rate=HZ bits=B channels=C seconds=S peak=P\n"
+    "(peak: the largest sample as a fraction of full scale), then\n"
+    "  payload: <bytes of the whole bank>\n"
+    "\n"
+    "With --wad, reads a DOOM-format WAD file instead: without --map it lists the file's maps, "
+    "one\n"
+    "per line; with --map NAME it prints the field the map shapes at W columns by H rows (1 to\n"
+    "201; without --size the map's own block grid, up to 201), one line per row:\n"
+    "  .  plain cell    #  cell marked by the map's outline    *  a mine (a monster or a start)\n"
+    "then the lines\n"
+    "  mines: <the number of mines>\n"
+    "  grid: <block columns> x <block rows>\n"
+    "\n"
     "Exit status: 0 when done, 2 when the file, an option or a move is refused (the reason is one\n"
     "line on standard error) or the output file cannot be written.\n";
 
-// The engine's window: draws nothing, keeps the sounds and the message boxes in order.
-class TInspectorHost : public TNullHost {
-public:
-    void PlaySoundEvent(int event) override { Sounds.push_back(event); }
-    void ShowInfo(const std::string& text) override { Messages.push_back(text); }
-    // No best-time table here: only the sound that starts the entry of a won game.
-    void RecordBestTime() override { PlaySoundEvent(seVictory); }
-
-    std::vector<int> Sounds;
-    std::vector<std::string> Messages;
-};
-
-struct TArguments {
-    std::string File;
-    int Width = 0;
-    bool Marks = false, ErrorCorrection = false, NoSolve = false;
-    bool Play = false;
-    std::string Moves;
-    std::string Out;
-    bool Help = false;
-};
-
-int ParseWidth(const std::string& text) {
-    if (text.empty() || text.size() > 3 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        throw TRefusal("--width takes a number of columns from 1 to 201, not \"" + text + "\"");
-    const int width = std::stoi(text);
-    if (width < 1 || width > MaxFieldSize)
-        throw TRefusal("--width takes a number of columns from 1 to 201, not \"" + text + "\"");
-    return width;
-}
-
-void ParseOptions(const std::string& list, TArguments& args) {
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = list.find(',', start);
-        const std::string name =
-            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (name == "marks")
-            args.Marks = true;
-        else if (name == "errorcorrection")
-            args.ErrorCorrection = true;
-        else if (name == "nosolve")
-            args.NoSolve = true;
-        else
-            throw TRefusal("unknown option \"" + name +
-                           "\" in --options (use marks, errorcorrection, nosolve)");
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-}
-
-TArguments ParseArguments(int argc, char** argv) {
-    TArguments args;
-    bool haveFile = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i], value;
-        bool inlineValue = false;
-        if (arg.rfind("--", 0) == 0) {
-            const std::size_t equals = arg.find('=');
-            if (equals != std::string::npos) {
-                value = arg.substr(equals + 1);
-                arg = arg.substr(0, equals);
-                inlineValue = true;
-            }
-        }
-        auto takeValue = [&]() -> std::string {
-            if (inlineValue) return value;
-            if (i + 1 >= argc) throw TRefusal(arg + " needs a value");
-            return argv[++i];
-        };
-        if (arg == "--help" || arg == "-h") {
-            args.Help = true;
-        } else if (arg == "--width") {
-            args.Width = ParseWidth(takeValue());
-        } else if (arg == "--options") {
-            ParseOptions(takeValue(), args);
-        } else if (arg == "--play") {
-            args.Play = true;
-            args.Moves = takeValue();
-        } else if (arg == "--out") {
-            args.Out = takeValue();
-            if (args.Out.empty()) throw TRefusal("--out needs a file name");
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            throw TRefusal("unknown option " + arg + " (see --help)");
-        } else if (haveFile) {
-            throw TRefusal("more than one FILE given: " + args.File + " and " + arg);
-        } else {
-            args.File = arg;
-            haveFile = true;
-        }
-    }
-    if (!args.Help && !haveFile) throw TRefusal("no FILE given (see --help)");
-    return args;
-}
-
-void Replay(TGame& game, const std::vector<TMouseEvent>& events) {
-    TShiftState held = 0;
-    for (const TMouseEvent& e : events) {
-        switch (e.Kind) {
-            case TMouseEvent::Down:
-                held = e.Buttons;
-                game.pbGameMouseDown(e.Buttons, e.C, e.R);
-                break;
-            case TMouseEvent::Move:
-                game.pbGameMouseMove(held, e.C, e.R);
-                break;
-            case TMouseEvent::Up:
-                held = 0;
-                game.pbGameMouseUp(0, e.C, e.R);
-                break;
-        }
-    }
-}
-
-char CellChar(const TFieldCell& cell) {
-    switch (cell.Image) {
-        case Tile::Covered:
-            return cell.Mine ? '*' : '.';
-        case Tile::Flag:
-            return cell.Mine ? 'F' : 'f';
-        case Tile::Question:
-            return cell.Mine ? '!' : '?';
-        case Tile::Exploded:
-            return 'X';
-        case Tile::WrongFlag:
-            return 'w';
-        case Tile::Mine:
-            return 'm';
-        case Tile::QuestionPressed:
-            return 'p';  // a look the game never stores
-        default:
-            return static_cast<char>('0' + (Tile::Empty - cell.Image));
-    }
-}
-
-void PrintBoard(const TGame& game) {
-    std::string line;
-    for (int r = 0; r < game.FieldHeight; ++r) {
-        line.clear();
-        for (int c = 0; c < game.FieldWidth; ++c) line += CellChar(game.Cells[c][r]);
-        std::cout << line << '\n';
-    }
-}
-
-int Run(const TArguments& args) {
-    std::vector<TMouseEvent> events;
-    if (args.Play) events = ParseMoves(args.Moves);
-    const TDebugPosition position = ReadDebugFile(args.File, args.Width);
-
-    TInspectorHost host;
-    auto game = std::make_unique<TGame>(host);
-    game->SeedRandom(0);
-    TPlayerSettings player("");
-    player.LastSize = static_cast<std::uint8_t>(position.Level);
-    player.Marks = args.Marks;
-    player.ErrorCorrection = args.ErrorCorrection;
-    player.UseSolveable = !args.NoSolve;
-    host.Player = &player;
-
-    LoadPosition(*game, position);
-    host.Sounds.clear();
-    host.Messages.clear();
-    game->AnalyseField();
-    Replay(*game, events);
-
-    if (!args.Out.empty()) {
-        try {
-            game->DumpDebugFile(args.Out);
-        } catch (const std::exception& e) {
-            throw TRefusal(std::string("cannot write the position: ") + e.what());
-        }
-    }
-
-    PrintBoard(*game);
-    if (args.Play) {
-        std::cout << "state: GameState=" << int(game->GameState) << " MinesLeft=" << game->MinesLeft
-                  << " SafeLeft=" << game->SafeLeft << " UnresolvedCount=" << game->UnresolvedCount
-                  << " UsefulClicks=" << game->UsefulClicks
-                  << " ReleaseCount=" << game->ReleaseCount << '\n';
-        std::cout << "sounds:";
-        if (host.Sounds.empty()) std::cout << " none";
-        for (int s : host.Sounds) std::cout << ' ' << s;
-        std::cout << "\nmessages: ";
-        if (host.Messages.empty()) std::cout << "none";
-        for (std::size_t i = 0; i < host.Messages.size(); ++i)
-            std::cout << (i ? " | " : "") << host.Messages[i];
-        std::cout << '\n';
-    }
-    std::cout << "verdict: NotSolvable=" << int(game->NotSolvable)
-              << " SolveReason=" << game->SolveReason << " HintX=" << game->HintX
-              << " HintY=" << game->HintY << '\n';
-    const std::string report = game->LossReportText();
-    std::cout << "report: " << (report.empty() ? "none" : report) << '\n';
-    std::cout.flush();
-    return std::cout ? 0 : 2;
-}
-}  // namespace
-
 int main(int argc, char** argv) {
     try {
-        const TArguments args = ParseArguments(argc, argv);
-        if (args.Help) {
-            std::cout << Usage;
-            return 0;
+        if (std::any_of(argv + 1, argv + argc,
+                        [](const char* a) { return a == std::string("--bank"); })) {
+            if (argc > 2) throw TRefusal("--bank takes no other arguments");
+            PrintBank(std::cout);
+            std::cout.flush();
+            return std::cout ? 0 : 2;
         }
-        return Run(args);
-    } catch (const TRefusal& e) {
-        std::cerr << "kestrove-debug: " << e.what() << '\n';
+        if (IsWadCommand(argc, argv)) return RunWadCommand(argc, argv, Usage);
+        return RunPositionCommand(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {
         std::cerr << "kestrove-debug: " << e.what() << '\n';
     } catch (...) {

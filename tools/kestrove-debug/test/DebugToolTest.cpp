@@ -1,7 +1,9 @@
 // kestrove-debug end to end: positions dumped by the engine, read and replayed by the real tool.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,8 @@
 
 #include "support/Board.h"
 #include "support/RecorderHost.h"
+#include "support/SkinFixture.h"
+#include "support/WadFiles.h"
 
 extern char** environ;
 
@@ -41,7 +45,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(Dir); }
 
-    TRun Run(const std::vector<std::string>& args) const {
+    // The tool's run, with standard input from the file stdinFile when one is given. A run that
+    // has not ended after ten seconds is killed and gets the status -1.
+    TRun Run(const std::vector<std::string>& args, const std::string& stdinFile = {}) const {
         std::vector<std::string> all = {KESTROVE_DEBUG};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -54,12 +60,25 @@ protected:
                                          0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
+        if (!stdinFile.empty())
+            posix_spawn_file_actions_addopen(&actions, 0, stdinFile.c_str(), O_RDONLY, 0);
         pid_t pid = 0;
         TRun run;
         if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
             int status = 0;
-            waitpid(pid, &status, 0);
-            run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+                if (waited == 1000) {
+                    kill(pid, SIGKILL);
+                    waitpid(pid, &status, 0);
+                    status = -1;
+                    break;
+                }
+                usleep(10000);
+            }
+            if (status == -1)
+                run.Status = -1;
+            else
+                run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         posix_spawn_file_actions_destroy(&actions);
         run.Out = ReadAll(out);
@@ -123,6 +142,21 @@ TEST_F(Inspector, ReadsADumpAndReplaysMovesAsTheGameWould) {
     EXPECT_EQ(ReadAll(out), ReadAll(expected));
 }
 
+TEST_F(Inspector, ReadsStandardInputForADash) {
+    TRecorderHost host;
+    TGame game(host);
+    TPlayer player("Ann");
+    host.Player = &player;
+    game.Beginner1Click();
+    LoadBoard(game, Position);
+    const std::string in = (Dir / "DEBUG.BIN").string();
+    game.DumpDebugFile(in);
+    const TRun fromFile = Run({in});
+    const TRun fromInput = Run({"-"}, in);
+    EXPECT_EQ(fromInput.Status, 0) << fromInput.Err;
+    EXPECT_EQ(fromInput.Out, fromFile.Out);
+}
+
 TEST_F(Inspector, CustomFieldTakesItsWidthFromTheOption) {
     TRecorderHost host;
     TGame game(host);
@@ -153,16 +187,10 @@ std::string Record(std::uint32_t level, std::int32_t mines, std::int32_t left,
     return bytes;
 }
 
-std::string Records(int count, std::uint32_t level) {
+std::string Records(int count, std::uint32_t level, std::int32_t mines = 1, std::int32_t left = 1,
+                    std::int32_t unresolved = 5) {
     std::string bytes;
-    for (int i = 0; i < count; ++i) bytes += Record(level, 1, 1, 5, i == 0, 0);
-    return bytes;
-}
-
-// A Beginner field whose every record carries these counters.
-std::string BeginnerWith(std::int32_t mines, std::int32_t left, std::int32_t unresolved) {
-    std::string bytes;
-    for (int i = 0; i < 64; ++i) bytes += Record(0, mines, left, unresolved, i < 2, 0);
+    for (int i = 0; i < count; ++i) bytes += Record(level, mines, left, unresolved, i == 0, 0);
     return bytes;
 }
 
@@ -184,19 +212,25 @@ TEST_F(Inspector, RefusesBadInputWithOneLineAndStatusTwo) {
         {"custom without width", Records(10, 3), {}, "--width"},
         {"width does not divide", Records(10, 3), {"--width", "3"}, "rows of 3"},
         {"width out of range", Records(10, 3), {"--width", "0"}, "--width"},
-        {"more mines than cells", BeginnerWith(65, 65, 5), {}, "MineCount 65"},
-        {"negative mines", BeginnerWith(-1, -1, 5), {}, "MineCount -1"},
-        {"mines left above the mines", BeginnerWith(10, 11, 5), {}, "MinesLeft 11"},
-        {"more flags than cells", BeginnerWith(10, -55, 5), {}, "MinesLeft -55"},
-        {"largest mines left", BeginnerWith(10, 2147483647, 5), {}, "MinesLeft 2147483647"},
-        {"unresolved past the field", BeginnerWith(10, 10, 65), {}, "UnresolvedCount 65"},
-        {"negative unresolved", BeginnerWith(10, 10, -1), {}, "UnresolvedCount -1"},
         {"unknown option name", Records(64, 0), {"--options", "marks,sparkle"}, "sparkle"},
         {"unknown switch", Records(64, 0), {"--fast"}, "--fast"},
         {"missing value", Records(64, 0), {"--play"}, "--play"},
         {"malformed move", Records(64, 0), {"--play", "L:1,1 L:2"}, "L:2"},
         {"unknown button", Records(64, 0), {"--play", "down:LX:1,1"}, "down:LX:1,1"},
         {"unknown move", Records(64, 0), {"--play", "jump:1,1"}, "jump:1,1"},
+        // Counters that no game reaches.
+        {"more mines than cells", Records(64, 0, 65, 65, 64), {}, "MineCount 65"},
+        {"fewer than no mines", Records(64, 0, -1, -1, 64), {}, "MineCount -1"},
+        {"more mines left than mines", Records(64, 0, 1, 2, 64), {}, "MinesLeft 2"},
+        {"more flags than cells", Records(64, 0, 1, -64, 64), {}, "MinesLeft -64"},
+        {"unresolved far below zero",
+         Records(9, 3, 1, 1, static_cast<std::int32_t>(0x80000001u)),
+         {"--width", "3"},
+         "UnresolvedCount -2147483647"},
+        {"more unresolved than cells",
+         Records(9, 3, 1, 1, 10),
+         {"--width", "3"},
+         "UnresolvedCount 10"},
     };
     for (const auto& c : cases) {
         const std::string file = (Dir / "DEBUG.BIN").string();
@@ -209,6 +243,23 @@ TEST_F(Inspector, RefusesBadInputWithOneLineAndStatusTwo) {
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << c.Name << ": " << run.Err;
         EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << c.Name << ": " << run.Err;
     }
+    // The far ends of what a game can dump: every cell a mine, or every cell flagged.
+    for (const std::string& bytes : {Records(9, 3, 9, 0, 0), Records(9, 3, 0, -9, 9)}) {
+        const std::string file = (Dir / "DEBUG.BIN").string();
+        std::ofstream(file, std::ios::binary) << bytes;
+        const TRun run = Run({file, "--width", "3"});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+    }
+
+    // Only a regular file is opened, so nothing waits for a writer at the end of a named pipe.
+    const std::string fifo = (Dir / "FIFO.BIN").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& notAFile : {fifo, Dir.string(), std::string("/dev/null")}) {
+        const TRun run = Run({notAFile});
+        EXPECT_EQ(run.Status, 2) << notAFile;
+        EXPECT_NE(run.Err.find("not a regular file"), std::string::npos) << run.Err;
+    }
+
     const TRun missing = Run({(Dir / "nothing.bin").string()});
     EXPECT_EQ(missing.Status, 2);
     EXPECT_NE(missing.Err.find("No such file"), std::string::npos) << missing.Err;
@@ -218,5 +269,153 @@ TEST_F(Inspector, RefusesBadInputWithOneLineAndStatusTwo) {
     EXPECT_EQ(help.Status, 0);
     EXPECT_NE(help.Out.find("down:B:C,R"), std::string::npos);
     EXPECT_NE(help.Out.find("F  flag on a mine"), std::string::npos);
+}
+
+// ---- --wad: the maps of a WAD file and the fields they shape ----
+
+TEST_F(Inspector, ListsTheMapsOfAWadAndPrintsTheFieldAMapShapes) {
+    // MAP01: 3 x 2 blocks, lines in blocks 0 and 4; vertices 0..300 by 0..200; a monster at
+    // (250, 100), a start at (50, 50) and a lamp.
+    TWadBuilder builder;
+    builder.Map("MAP01", ThingsLump({{250, 100, 3001}, {50, 50, 1}, {150, 100, 2028}}),
+                VertexesLump({{0, 0}, {300, 200}}),
+                BlockMapLump(3, 2, {{}, {1, 2}}, {1, 0, 0, 0, 1, 0}));
+    builder.Lump("MAPINFO").Lump("E2M9");
+    const std::string file = (Dir / "maps.wad").string();
+    {
+        const TBytes bytes = builder.Bytes();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    TRun run = Run({"--wad", file});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "MAP01\nMAPINFO\nE2M9\n");
+
+    // At the grid's own size: block 0 in the top right under the start at
+    // (round(250 / 300 * 3), round(0.5)) = (2, 0), block 4 (column 1, row 1) at (1, 1), the
+    // monster at (round(0.5), 1) = (0, 1). At 6 x 4 each block and thing spreads by 2.
+    run = Run({"--wad", file, "--map", "MAP01"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "..*\n*#.\nmines: 2\ngrid: 3 x 2\n");
+    run = Run({"--wad", file, "--map", "MAP01", "--size", "6", "4"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, ".....#\n.....*\n.*.#..\n......\nmines: 2\ngrid: 3 x 2\n");
+}
+
+TEST_F(Inspector, RefusesBadWadsAndOptionsWithOneLine) {
+    const std::string bad = (Dir / "bad.wad").string();
+    std::ofstream(bad, std::ios::binary) << "pwad" << std::string(8, '\0');
+    TWadBuilder builder;
+    builder.Map("MAP01", ThingsLump({{1, 1, 1}}), VertexesLump({{0, 0}, {8, 0}}),
+                BlockMapLump(1, 1, {{}}));
+    const std::string flat = (Dir / "flat.wad").string();
+    {
+        const TBytes bytes = builder.Bytes();
+        std::ofstream(flat, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    const struct {
+        std::vector<std::string> Args;
+        std::string Reason;
+    } cases[] = {
+        {{"--wad", bad}, "Invalid WAD signature in " + bad},
+        {{"--wad", (Dir / "none.wad").string()}, "Cannot open"},
+        {{"--wad", flat, "--map", "MAP01"}, "one line"},
+        {{"--wad", flat, "--map", "MAP02"}, "lists no map MAP02"},
+        {{"--wad", flat, "--map", "MAP01", "--size", "0", "5"}, "--size"},
+        {{"--wad", flat, "--map", "MAP01", "--size", "5", "202"}, "--size"},
+        {{"--wad", flat, "--map", "MAP01", "--size", "5"}, "--size"},
+        {{"--wad", flat, "--size", "5", "5"}, "--map"},
+        {{"--wad"}, "--wad"},
+        {{"--wad", flat, "--width", "3"}, "--width"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.Args);
+        EXPECT_EQ(run.Status, 2) << c.Reason;
+        EXPECT_EQ(run.Out, "") << c.Reason;
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+        EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << run.Err;
+    }
+}
+
+TEST_F(Inspector, ReadsTheFreedoomMaps) {
+    const std::string doom2 = "/usr/share/games/doom/freedoom2.wad";
+    const std::string doom1 = "/usr/share/games/doom/freedoom1.wad";
+    if (!fs::exists(doom1) || !fs::exists(doom2)) GTEST_SKIP() << "freedoom is not installed";
+    TRun run = Run({"--wad", doom1});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out.substr(0, 10), "E1M1\nE1M2\n");
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 36);
+    run = Run({"--wad", doom2});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 32);
+
+    run = Run({"--wad", doom2, "--map", "MAP01", "--size", "30", "16"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    std::istringstream lines(run.Out);
+    std::string line;
+    int rows = 0, marked = 0;
+    while (std::getline(lines, line) && line.rfind("mines:", 0) != 0) {
+        EXPECT_EQ(line.size(), 30u);
+        EXPECT_EQ(line.find_first_not_of(".#*"), std::string::npos) << line;
+        marked += static_cast<int>(std::count(line.begin(), line.end(), '#'));
+        ++rows;
+    }
+    EXPECT_EQ(rows, 16);
+    EXPECT_GT(marked, 30);
+    EXPECT_NE(line.find_first_of("123456789"), std::string::npos) << line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "grid: 20 x 28");
+}
+
+TEST_F(Inspector, ReadsASkinFolderAsTheGameDoes) {
+    const fs::path skin = Dir / "Broken";
+    auto write = [&](const char* name, const auto& bytes) {
+        std::ofstream(skin / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    };
+    fs::create_directories(skin);
+    write("mines.bmp", MakeStrip(16, 16, 16, 1));  // one row too many
+    write("SMILES.BMP", MakeStrip(17, 18, 5));
+    write("Numbers.Bmp", std::string("not a bitmap"));
+    write("Start.wav", MakeRamp(100));
+    write("NOWAY.WAV", std::string("RIFF...."));
+    write("data.ini", std::string("[Colors]\nBaseColorR=255\nBaseColorG=0\nBaseColorB=0\n"));
+    TRun run = Run({"--skin", skin.string()});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out,
+              "strip: MINES invalid 16x257 (want 16x256)\n"
+              "strip: SMILES ok\n"
+              "strip: NUMBERS invalid, not a bitmap (want 13x276)\n"
+              "wave: start ok bytes=144\n"
+              "wave: noway invalid\n"
+              "wave: setmine missing\nwave: single missing\nwave: double missing\n"
+              "wave: dead missing\nwave: besttime missing\nwave: victory missing\n"
+              "color: 255,0,0\n");
+
+    // Only R: the value names a system colour by its low byte.
+    write("data.ini", std::string("[Colors]\nBaseColorR=192\n"));
+    run = Run({"--skin", skin.string() + "/"});
+    EXPECT_NE(run.Out.find("\ncolor: system 192\n"), std::string::npos) << run.Out;
+
+    fs::create_directories(Dir / "Empty");
+    run = Run({"--skin=" + (Dir / "Empty").string()});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind("strip: MINES missing\nstrip: SMILES missing\n", 0), 0u) << run.Out;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 12);
+    EXPECT_NE(run.Out.find("wave: victory missing\ncolor: default\n"), std::string::npos);
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--skin", (Dir / "Nowhere").string()},
+          std::vector<std::string>{"--skin", (skin / "SMILES.BMP").string()},
+          std::vector<std::string>{"--skin"}, std::vector<std::string>{"--skin", ""},
+          std::vector<std::string>{"--skin", skin.string(), "DEBUG.BIN"}}) {
+        const TRun refused = Run(args);
+        EXPECT_EQ(refused.Status, 2) << args.back();
+        EXPECT_EQ(refused.Out, "");
+        EXPECT_EQ(std::count(refused.Err.begin(), refused.Err.end(), '\n'), 1) << refused.Err;
+    }
 }
 }  // namespace

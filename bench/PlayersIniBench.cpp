@@ -1,0 +1,109 @@
+// The players data import at the largest files it takes, beside its limit proxy measured in the
+// same iteration: reading and indexing the same file (TIniFile) plus the store's one write of the
+// players the import reached (SavePlayers into a fresh store), the two things any import does.
+// Manual time: the import's time is reported; `ratio` is import time / proxy time summed over all
+// iterations. Goal: ratio <= 5 (the import looks up some sixty keys for each player number, the
+// proxy indexes each line once).
+//
+// BM_ImportOnePlayerEverywhere: the most times one file can bring to one player: all of the 1000
+// numbers name "Ann", each with ten distinct times on each level (30000 entries).
+// BM_ImportManyPlayers: 1000 new players with full tables, into an empty store.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/IniFile.h"
+#include "players/PlayerList.h"
+#include "players/PlayersIni.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+std::string Numbered(std::string prefix, int n) {
+    return prefix.append(std::to_string(n));
+}
+
+class TTempDir {
+public:
+    TTempDir() {
+        std::string dir = (fs::temp_directory_path() / "kestrove-bench-XXXXXX").string();
+        if (::mkdtemp(dir.data())) Path = dir;
+    }
+    ~TTempDir() {
+        std::error_code ec;
+        fs::remove_all(Path, ec);
+    }
+    fs::path Path;
+};
+
+// count numbered players, named by name(n), each with ten times per level.
+void WriteFile(const fs::path& file, int count, std::string (*name)(int)) {
+    std::ofstream out(file, std::ios::binary);
+    out << "[Players]\nCount=" << count << "\n";
+    for (int n = 0; n < count; ++n) out << "Player" << n << "=" << name(n) << "\n";
+    const char* levels[] = {"HiScoreBeginner", "HiScoreIntermediate", "HiScoreExpert"};
+    for (int n = 0; n < count; ++n) {
+        for (int level = 0; level < 3; ++level) {
+            out << "\n[" << levels[level] << n << "]\n";
+            for (int k = 0; k < 10; ++k)
+                out << "Score" << k << "=" << 10 + k + level << "\nDate" << k << "="
+                    << 40000 + n * 10 + k << "\n";
+        }
+        out << "\n[Options" << n << "]\nMarks=1\nCustomWidth=30\nSkinName=<Default>\n";
+    }
+}
+
+void RunImport(benchmark::State& state, std::string (*name)(int), std::size_t expectedTimes) {
+    TTempDir dir;
+    const fs::path file = dir.Path / "players.ini";
+    WriteFile(file, MaxImportedPlayers, name);
+    double import = 0, proxy = 0;
+    int store = 0;
+    for (auto _ : state) {
+        TPlayerList list(dir.Path / Numbered("store", store++) / "registry.reg");
+        list.LoadPlayers();
+        const auto t0 = Clock::now();
+        ImportPlayers(list, file);
+        const auto t1 = Clock::now();
+        const TIniFile ini(file);
+        benchmark::DoNotOptimize(ini.ReadInteger("Players", "Count", 0));
+        std::vector<TPlayer*> players;
+        for (const auto& p : list.Items()) players.push_back(p.get());
+        TPlayerList again(dir.Path / Numbered("store", store++) / "registry.reg");
+        again.SavePlayers(players);
+        const auto t2 = Clock::now();
+        state.SetIterationTime(Seconds(t1 - t0));
+        import += Seconds(t1 - t0);
+        proxy += Seconds(t2 - t1);
+        std::size_t times = 0;
+        for (const auto& p : list.Items()) times += p->BestTimes[0].size();
+        if (times != expectedTimes) state.SkipWithError("not every time was imported");
+    }
+    state.counters["ratio"] = proxy > 0 ? import / proxy : 0;
+}
+
+void BM_ImportOnePlayerEverywhere(benchmark::State& state) {
+    // Ann's ten default entries and ten times from each number, and DefaultPlayer's ten.
+    RunImport(
+        state, [](int) { return std::string("Ann"); }, 20 + 10 * MaxImportedPlayers);
+}
+BENCHMARK(BM_ImportOnePlayerEverywhere)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ImportManyPlayers(benchmark::State& state) {
+    RunImport(
+        state, [](int n) { return Numbered("P", n); }, 10 + 20 * MaxImportedPlayers);
+}
+BENCHMARK(BM_ImportManyPlayers)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// The custom field window "Custom Field": height, width and mines of the Custom level, refused
+// when the field would not fit on the screen.
+#include <QDialog>
+#include <QSize>
+#include <memory>
+
+#include "players/uPlayer.h"
+
+class QLabel;
+class QPushButton;
+class TNumEdit;
+
+// What the window needs of the main window to test a field against the screen.
+class TCustomFieldHost {
+public:
+    virtual ~TCustomFieldHost() = default;
+    // The player whose Custom field the window shows and stores; none keeps nothing.
+    virtual TPlayer* CustomPlayer() = 0;
+    virtual int FieldClientWidth(int columns) const = 0;
+    virtual int FieldClientHeight(int rows) const = 0;
+    // The main window's outer width minus its client width.
+    virtual int MainFrameWidth() const = 0;
+    // The size of the screen the main window is on.
+    virtual QSize ScreenSize() const = 0;
+};
+
+class TfrmCustom : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmCustom(TCustomFieldHost& host, QWidget* parent = nullptr);
+    ~TfrmCustom() override;
+
+    QLabel* Label1 = nullptr;
+    TNumEdit* edtHeight = nullptr;
+    QLabel* Label2 = nullptr;
+    TNumEdit* edtWidth = nullptr;
+    QLabel* Label3 = nullptr;
+    TNumEdit* edtNum = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* Button1 = nullptr;  // Reset to beginner
+    QPushButton* Button2 = nullptr;  // Reset to intermediate
+    QPushButton* Button3 = nullptr;  // Reset to expert
+
+    void FormShow();
+    void edtNumExit();
+    void Button1Click() { LoadPreset(8, 8, 10); }
+    void Button2Click() { LoadPreset(16, 16, 40); }
+    void Button3Click() { LoadPreset(30, 16, 99); }
+    // Runs however the window is being closed; false keeps it open.
+    bool FormClose(int result);
+
+    // Every way of closing (OK, Cancel, Escape, the close box) ends here.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void LoadPreset(int width, int height, int mines);
+    TCustomFieldHost& Host;
+};
+
+// "&Custom...": the window, modally; true when it closed with OK and the values were stored (the
+// caller goes on with the custom level).
+bool Custom1Click(TfrmCustom& form);

@@ -1,0 +1,64 @@
+#include "dialogs/uSkins.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/CaseFold.h"
+#include "platform/FileSearch.h"
+#include "platform/Paths.h"
+#include "skins/SkinFolder.h"
+#include "window/DialogFrame.h"
+#include "window/HandlerGuard.h"
+
+TfrmSkins::TfrmSkins(QWidget* parent) : QDialog(parent) {
+    SetUpPlayersDialog(*this, "frmSkins", "Skins", 250, 64);
+
+    cmbSkins = new QComboBox(this);  // pick-only, in the order the items are added
+    cmbSkins->setObjectName(QStringLiteral("cmbSkins"));
+    cmbSkins->setEditable(false);
+    cmbSkins->setGeometry(8, 8, 145, 21);
+
+    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(164, 8, 75, 21);
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    Button1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(164, 36, 75, 21);
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);  // and Escape
+}
+
+void TfrmSkins::showEvent(QShowEvent* event) {
+    RunGuarded(this, [this] { FormShow(); });
+    QDialog::showEvent(event);
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (display) {
+        const QRect area = display->geometry();
+        const QRect frame = frameGeometry();
+        move(area.left() + (area.width() - frame.width()) / 2,
+             area.top() + (area.height() - frame.height()) / 2);
+    }
+    cmbSkins->setFocus();
+}
+
+void TfrmSkins::FormShow() {
+    cmbSkins->clear();
+    cmbSkins->addItem(QString::fromLatin1(DefaultSkinName));
+    cmbSkins->addItem(QString::fromLatin1(DoomSkinName));
+    EnumFiles(SkinsDir + "*.*", faDirectory, [this](const std::string&, const TSearchRec& entry) {
+        if (entry.Name == "." || entry.Name == "..") return;
+        // A folder whose name is all extension (".old") would be an empty item.
+        const std::string name = FileBaseName(entry.Name);
+        if (!name.empty()) cmbSkins->addItem(QString::fromStdString(name));
+    });
+    const std::string wanted = text::FoldCase(SkinName);
+    int selected = -1;
+    for (int i = 0; i < cmbSkins->count() && selected < 0; ++i)
+        if (text::FoldCase(cmbSkins->itemText(i).toStdString()) == wanted) selected = i;
+    cmbSkins->setCurrentIndex(selected);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The skins window "Skins": the built-in skins and every folder under the skins folder, one of
+// them chosen.
+#include <QDialog>
+#include <string>
+
+class QComboBox;
+class QPushButton;
+
+class TfrmSkins : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSkins(QWidget* parent = nullptr);
+
+    QComboBox* cmbSkins = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* Button1 = nullptr;  // Cancel
+
+    // Read when the window is shown: where the skin folders are, and the skin to select.
+    std::string SkinsDir;
+    std::string SkinName;
+
+    // Lists "<Default>", "<Doom>" and the folders, and selects SkinName's item (letter case
+    // ignored), or none.
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,148 @@
+#include "dialogs/uSystemTray.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "shell/ProgramIcon.h"
+#include "window/DialogFrame.h"
+
+namespace {
+template <typename T>
+T* Named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+}  // namespace
+
+QStringList TfrmSystemtray::IconFileFilters() {
+    // The choices read as their names; the patterns after them are what each one lists. Icon
+    // files take in the picture formats the tray shows as well.
+    return {QStringLiteral("Executable files (*.exe, *.dll) (*.exe *.dll *.EXE *.DLL)"),
+            QStringLiteral("Icon files (*.ico) (*.ico *.ICO *.png *.svg *.svgz *.xpm)"),
+            QStringLiteral("All files (*.*) (*)")};
+}
+
+TfrmSystemtray::TfrmSystemtray(std::function<TPlayer*()> currentPlayer, QWidget* parent)
+    : QDialog(parent), CurrentPlayer(std::move(currentPlayer)) {
+    SetUpPlayersDialog(*this, "frmSystemtray", "System tray options", 250, 194);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+
+    GroupBox1 = Named(new QGroupBox(QStringLiteral("Tray icon"), this), "GroupBox1");
+    GroupBox1->setGeometry(8, 6, 234, 106);
+    chkDefaultIcon =
+        Named(new QCheckBox(QStringLiteral("Use default icon"), GroupBox1), "chkDefaultIcon");
+    chkDefaultIcon->setGeometry(10, 20, 200, 17);
+    connect(chkDefaultIcon, &QCheckBox::clicked, this, [this] { chkDefaultIconClick(); });
+    Image1 = Named(new QLabel(GroupBox1), "Image1");
+    Image1->setGeometry(10, 42, 32, 32);
+    Image1->setScaledContents(true);
+    btnBrowse = Named(new QPushButton(QStringLiteral("Browse"), GroupBox1), "btnBrowse");
+    btnBrowse->setGeometry(54, 46, 75, 23);
+    btnBrowse->setEnabled(false);
+    btnBrowse->setAutoDefault(false);
+    connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
+    lblModule = Named(new QLabel(GroupBox1), "lblModule");
+    lblModule->setGeometry(10, 76, 216, 26);
+    lblModule->setWordWrap(true);
+    lblModule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    chkDisplayStatus =
+        Named(new QCheckBox(QStringLiteral("Display status text"), this), "chkDisplayStatus");
+    chkDisplayStatus->setGeometry(18, 118, 200, 17);
+    chkRightClose =
+        Named(new QCheckBox(QStringLiteral("Right click closes Kestrove"), this), "chkRightClose");
+    chkRightClose->setGeometry(18, 138, 200, 17);
+
+    // OK is both the default and the cancel button: Enter and Escape close as it does.
+    Button1 = Named(new QPushButton(QStringLiteral("OK"), this), "Button1");
+    Button1->setGeometry(167, 162, 75, 23);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    OD = Named(new QFileDialog(this), "OD");
+    OD->setFileMode(QFileDialog::ExistingFile);
+    OD->setAcceptMode(QFileDialog::AcceptOpen);
+    OD->setOption(QFileDialog::HideNameFilterDetails);
+    OD->setNameFilters(IconFileFilters());
+}
+
+TfrmSystemtray::~TfrmSystemtray() = default;
+
+TPlayer& TfrmSystemtray::Player() {
+    TPlayer* player = CurrentPlayer ? CurrentPlayer() : nullptr;
+    return player ? *player : NoPlayer;
+}
+
+void TfrmSystemtray::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+    CentreOnScreen(*this);
+    Button1->setFocus();
+}
+
+void TfrmSystemtray::FormShow() {
+    const TPlayer& p = Player();
+    chkDisplayStatus->setChecked(p.DisplayStatus);
+    chkRightClose->setChecked(p.RightClose);
+    chkDefaultIcon->setChecked(p.UseDefaultIcon);
+    chkDefaultIconClick();
+    UpdateIconPreview();
+}
+
+void TfrmSystemtray::chkDefaultIconClick() {
+    btnBrowse->setEnabled(!chkDefaultIcon->isChecked());
+    UpdateIconPreview();
+}
+
+// A file without a usable icon shows the program's, which is what the tray falls back to.
+bool TfrmSystemtray::ShowIcon(const QString& fileName) {
+    const QIcon icon = ExtractIcon(fileName);
+    Image1->setPixmap((icon.isNull() ? ProgramIcon() : icon).pixmap(32, 32));
+    return !icon.isNull();
+}
+
+void TfrmSystemtray::UpdateIconPreview() {
+    if (chkDefaultIcon->isChecked()) {
+        Image1->setPixmap(ProgramIcon().pixmap(32, 32));
+        lblModule->setText(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        return;
+    }
+    const QString module = QString::fromStdString(Player().IconModule);
+    const QString name = QFileInfo(module).fileName();
+    if (ShowIcon(module))
+        lblModule->setText(name);
+    else
+        lblModule->setText((name.isEmpty() ? QString() : name + QLatin1Char(' ')) +
+                           QStringLiteral("(no icon: the game's own is used)"));
+}
+
+void TfrmSystemtray::btnBrowseClick() {
+    const QString current = QString::fromStdString(Player().IconModule);
+    if (!current.isEmpty()) OD->setDirectory(QFileInfo(current).absolutePath());
+    if (OD->exec() != QDialog::Accepted || OD->selectedFiles().isEmpty()) return;
+    const QString file = QFileInfo(OD->selectedFiles().front()).absoluteFilePath();
+    ShowIcon(file);
+    Player().IconModule = file.toStdString();
+    lblModule->setText(file);
+}
+
+void TfrmSystemtray::FormClose() {
+    TPlayer& p = Player();
+    p.DisplayStatus = chkDisplayStatus->isChecked();
+    p.RightClose = chkRightClose->isChecked();
+    p.UseDefaultIcon = chkDefaultIcon->isChecked();
+}
+
+void TfrmSystemtray::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+void Systemtray1Click(TfrmSystemtray& form) {
+    form.exec();
+}

@@ -1,0 +1,33 @@
+#include "platform/HelpFile.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Paths.h"
+
+std::string HelpFileName(const std::string& executablePath) {
+    return FileBaseName(executablePath) + ".txt";
+}
+
+std::string HelpFileName() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return HelpFileName(error ? std::string("kestrove") : exe.string());
+}
+
+std::vector<std::string> HelpFilePlaces(const std::string& name, const std::string& exeDir) {
+    std::string dir = exeDir;
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return {name, dir + name, dir + "../share/kestrove/" + name};
+}
+
+std::string FindHelpFile(const std::string& name, const std::string& exeDir) {
+    for (const std::string& place : HelpFilePlaces(name, exeDir)) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(place, error) && access(place.c_str(), R_OK) == 0)
+            return place;
+    }
+    return {};
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Where the game's help text is: a plain text file named after the executable.
+#include <string>
+#include <vector>
+
+// The executable's file name without its last extension, followed by ".txt" ("kestrove" gives
+// "kestrove.txt").
+std::string HelpFileName(const std::string& executablePath);
+std::string HelpFileName();  // of the running program
+
+// The places looked at, in order: the name alone (the current folder), beside the executable,
+// and the shared files of an installed copy (share/kestrove beside the executable's folder).
+std::vector<std::string> HelpFilePlaces(const std::string& name, const std::string& exeDir);
+
+// The first of those places that holds a readable file; empty when none does.
+std::string FindHelpFile(const std::string& name, const std::string& exeDir);

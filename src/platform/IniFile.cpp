@@ -1,0 +1,466 @@
+#include "platform/IniFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+
+#include "platform/CaseFold.h"
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// One string of the parts; g++ 12 warns falsely about chains of operator+ on literals.
+std::string Cat(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (const std::string_view part : parts) out.append(part);
+    return out;
+}
+
+// Names as they are compared. Most are ASCII, whose folding is A-Z to a-z; others go through the
+// full Unicode folding.
+std::string Fold(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) >= 0x80) return text::FoldCase(name);
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+bool IsQuoted(std::string_view s) {
+    return s.size() >= 2 && IsQuote(s.front()) && s.back() == s.front();
+}
+
+bool HasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// "[Name]" with anything after the bracket: the section's name.
+std::optional<std::string_view> HeaderName(std::string_view line) {
+    const std::string_view t = Trim(line);
+    if (t.empty() || t.front() != '[') return std::nullopt;
+    const std::size_t close = t.find(']', 1);
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trim(t.substr(1, close - 1));
+}
+
+// "Key=Value": the key, trimmed; nothing for comments, headers and lines without a key.
+std::optional<std::string_view> KeyOfLine(std::string_view line) {
+    const std::string_view t = Trim(line);
+    if (t.empty() || t.front() == ';' || t.front() == '[') return std::nullopt;
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    const std::string_view key = Trim(line.substr(0, eq));
+    if (key.empty()) return std::nullopt;
+    return key;
+}
+
+std::string_view ValueOfLine(std::string_view line) {
+    std::string_view value = Trim(line.substr(line.find('=') + 1));
+    if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+// The value as it is written after '=', so that reading it gives it back unchanged.
+std::string EncodeValue(std::string_view value) {
+    if (Trim(value) != value || IsQuoted(value)) return Cat({"\"", value, "\""});
+    return std::string(value);
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view s) {
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        std::uint64_t v = 0;
+        for (const char c : s.substr(2)) {
+            int digit;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                return std::nullopt;
+            v = v * 16 + static_cast<std::uint64_t>(digit);
+            if (v > 0xFFFFFFFFu) return std::nullopt;
+        }
+        // Eight hex digits are the 32 bits of the number, as a two's complement.
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    }
+    bool negative = false;
+    if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty()) return std::nullopt;
+    std::int64_t v = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
+    }
+    if (negative) v = -v;
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(v);
+}
+
+std::string Describe(int err) {
+    return std::strerror(err);
+}
+
+class TFd {
+public:
+    explicit TFd(int fd) : Fd(fd) {}
+    ~TFd() {
+        if (Fd >= 0) ::close(Fd);
+    }
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    int Fd;
+};
+
+// Refuses what would cost unbounded memory before reading more than the limits allow.
+std::optional<std::string> ReadBounded(const std::filesystem::path& file) {
+    const std::string shown = Cat({"\"", file.string(), "\""});
+    TFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw EIniFileException(Cat({"Cannot read the file ", shown, ": ", Describe(errno), "."}));
+    }
+    struct stat st;
+    if (::fstat(fd.Fd, &st) != 0)
+        throw EIniFileException(Cat({"Cannot read the file ", shown, ": ", Describe(errno), "."}));
+    if (!S_ISREG(st.st_mode))
+        throw EIniFileException(Cat({"Cannot read ", shown, ": it is not a regular file."}));
+    const std::string tooLarge =
+        Cat({"The file ", shown, " is larger than 16 MiB; it is not read as an INI file."});
+    if (static_cast<std::uint64_t>(st.st_size) > TIniFile::MaxFileSize)
+        throw EIniFileException(tooLarge);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd.Fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw EIniFileException(
+                Cat({"Cannot read the file ", shown, ": ", Describe(errno), "."}));
+        }
+        if (n == 0) break;
+        // The file may have grown since it was measured.
+        if (text.size() + static_cast<std::size_t>(n) > TIniFile::MaxFileSize)
+            throw EIniFileException(tooLarge);
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+std::atomic<unsigned> TempCounter{0};
+
+// Replaces file with text so that a failure or crash at any moment leaves the old file or the
+// complete new one. Returns "" or why it failed; the old file is then untouched.
+std::string ReplaceFile(const std::filesystem::path& given, std::string_view text) {
+    std::error_code ec;
+    std::filesystem::path file = given;
+    // A link stays a link: the file it points to is replaced, in its own folder.
+    if (std::filesystem::is_symlink(given, ec)) {
+        std::filesystem::path target = std::filesystem::canonical(given, ec);
+        if (!ec) file = std::move(target);
+    }
+    struct stat st;
+    const bool exists = ::stat(file.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) return Describe(errno);
+    if (exists && !S_ISREG(st.st_mode)) return "it is not a regular file";
+
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string base = file.filename().string().substr(0, 160);
+    std::filesystem::path temp;
+    int fdNum = -1;
+    for (int attempt = 0; attempt < 100 && fdNum < 0; ++attempt) {
+        temp = folder / Cat({".", base, ".", std::to_string(::getpid()), ".",
+                             std::to_string(TempCounter++), ".tmp"});
+        // 0666 less the umask for a new file, as any other program would create it.
+        fdNum = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fdNum < 0 && errno != EEXIST) return Describe(errno);
+    }
+    if (fdNum < 0) return "no free name for a temporary file";
+    TFd fd(fdNum);
+    const auto fail = [&](int err) {
+        ::unlink(temp.c_str());
+        return Describe(err);
+    };
+    if (exists) {
+        if (::fchmod(fd.Fd, st.st_mode & 07777) != 0) return fail(errno);
+        // Keeps the owner where permitted (when run by root for someone else's file).
+        if (::fchown(fd.Fd, st.st_uid, st.st_gid) != 0) {
+        }
+    }
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd.Fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd.Fd) != 0) return fail(errno);
+    const int closed = ::close(fd.Fd);
+    fd.Fd = -1;
+    if (closed != 0) return fail(errno);
+    if (::rename(temp.c_str(), file.c_str()) != 0) return fail(errno);
+    // Makes the rename durable; a folder that cannot be synced costs only that.
+    TFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Fd >= 0) ::fsync(dir.Fd);
+    return {};
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::filesystem::path fileName) : Path(std::move(fileName)) {
+    const std::optional<std::string> text = ReadBounded(Path);
+    Parse(text ? std::string_view(*text) : std::string_view());
+}
+
+void TIniFile::Parse(std::string_view text) {
+    Sections.assign(1, TSection{});
+    if (text.substr(0, kBom.size()) == kBom) {
+        HasBom = true;
+        text.remove_prefix(kBom.size());
+    }
+    bool eolSeen = false;
+    std::size_t lineNo = 0;
+    while (!text.empty()) {
+        ++lineNo;
+        const std::size_t nl = text.find('\n');
+        TLine line;
+        std::string_view body = text.substr(0, nl);
+        if (nl == std::string_view::npos) {
+            text = {};
+        } else {
+            text.remove_prefix(nl + 1);
+            line.Eol = TEol::Lf;
+            if (!body.empty() && body.back() == '\r') {
+                body.remove_suffix(1);
+                line.Eol = TEol::CrLf;
+            }
+            if (!eolSeen) NewLineEnd = line.Eol, eolSeen = true;
+        }
+        if (body.size() > MaxLineLength)
+            throw EIniFileException(
+                Cat({"The file \"", Path.string(), "\" has a line longer than 64 KiB (line ",
+                     std::to_string(lineNo), "); it is not read as an INI file."}));
+        line.Text = std::string(body);
+        if (const auto name = HeaderName(line.Text)) {
+            TSection section;
+            section.Name = std::string(*name);
+            Sections.push_back(std::move(section));
+        }
+        Sections.back().Lines.push_back(std::move(line));
+    }
+    for (std::size_t i = 1; i < Sections.size(); ++i) IndexKeys(Sections[i]);
+    IndexSections();
+}
+
+void TIniFile::IndexKeys(TSection& section) const {
+    section.Keys.clear();
+    section.LastKey = 0;
+    for (std::size_t i = 1; i < section.Lines.size(); ++i)
+        if (const auto key = KeyOfLine(section.Lines[i].Text)) {
+            section.Keys.emplace(Fold(*key), i);  // the first one stays
+            section.LastKey = i;
+        }
+}
+
+void TIniFile::IndexSections() {
+    SectionIndex.clear();
+    for (std::size_t i = 1; i < Sections.size(); ++i)
+        SectionIndex.emplace(Fold(Sections[i].Name), i);
+}
+
+const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const {
+    const auto it = SectionIndex.find(Fold(section));
+    return it == SectionIndex.end() ? nullptr : &Sections[it->second];
+}
+
+const TIniFile::TLine* TIniFile::FindLine(std::string_view section, std::string_view key) const {
+    const TSection* s = FindSection(section);
+    if (!s) return nullptr;
+    const auto it = s->Keys.find(Fold(key));
+    return it == s->Keys.end() ? nullptr : &s->Lines[it->second];
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view def) const {
+    const TLine* line = FindLine(section, key);
+    return std::string(line ? ValueOfLine(line->Text) : def);
+}
+
+std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
+                                   std::int32_t def) const {
+    const TLine* line = FindLine(section, key);
+    if (!line) return def;
+    return ParseInteger(ValueOfLine(line->Text)).value_or(def);
+}
+
+bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteError(const std::string& reason) const {
+    throw EIniFileException(Cat({"Unable to write to ", Path.string()}), reason);
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    if (section.empty() || Trim(section) != section || HasLineBreak(section) ||
+        section.find(']') != std::string_view::npos)
+        WriteError(Cat({"the section name \"", section, "\" cannot stand in the file"}));
+    if (key.empty() || Trim(key) != key || HasLineBreak(key) ||
+        key.find('=') != std::string_view::npos || key.front() == ';' || key.front() == '[')
+        WriteError(Cat({"the key \"", key, "\" cannot stand in the file"}));
+    if (HasLineBreak(value)) WriteError(Cat({"the value of \"", key, "\" holds a line break"}));
+
+    const std::string encoded = EncodeValue(value);
+    if (key.size() + 1 + encoded.size() > MaxLineLength)
+        WriteError(Cat({"the value of \"", key, "\" is longer than a line may be"}));
+
+    const std::string foldedSection = Fold(section);
+    auto found = SectionIndex.find(foldedSection);
+    if (found == SectionIndex.end()) {
+        // A new section goes at the end, after a blank line.
+        TSection& last = Sections.back();
+        if (!last.Lines.empty()) {
+            if (last.Lines.back().Eol == TEol::None) last.Lines.back().Eol = NewLineEnd;
+            if (!Trim(last.Lines.back().Text).empty()) last.Lines.push_back({"", NewLineEnd});
+        }
+        TSection fresh;
+        fresh.Name = std::string(section);
+        fresh.Lines.push_back({Cat({"[", fresh.Name, "]"}), NewLineEnd});
+        Sections.push_back(std::move(fresh));
+        found = SectionIndex.emplace(foldedSection, Sections.size() - 1).first;
+    }
+    TSection& s = Sections[found->second];
+    const std::string foldedKey = Fold(key);
+    if (const auto it = s.Keys.find(foldedKey); it != s.Keys.end()) {
+        TLine& line = s.Lines[it->second];
+        std::string text = Cat({*KeyOfLine(line.Text), "=", encoded});
+        if (text != line.Text) {
+            line.Text = std::move(text);
+            Changed = true;
+        }
+        return;
+    }
+    // After the section's last key, before the blank lines and comments that close it. Every key
+    // stands before that place, so the indexes of the keys do not move.
+    const std::size_t at = s.LastKey + 1;
+    if (s.Lines[at - 1].Eol == TEol::None) s.Lines[at - 1].Eol = NewLineEnd;
+    s.Lines.insert(s.Lines.begin() + static_cast<std::ptrdiff_t>(at),
+                   TLine{Cat({key, "=", encoded}), NewLineEnd});
+    s.Keys.emplace(foldedKey, at);
+    s.LastKey = at;
+    Changed = true;
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+bool TIniFile::SectionExists(std::string_view section) const {
+    return FindSection(section) != nullptr;
+}
+
+bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
+    return FindLine(section, key) != nullptr;
+}
+
+std::vector<std::string> TIniFile::ReadSections() const {
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < Sections.size(); ++i) {
+        const auto it = SectionIndex.find(Fold(Sections[i].Name));
+        if (it != SectionIndex.end() && it->second == i) names.push_back(Sections[i].Name);
+    }
+    return names;
+}
+
+std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
+    std::vector<std::string> keys;
+    const TSection* s = FindSection(section);
+    if (!s) return keys;
+    for (std::size_t i = 1; i < s->Lines.size(); ++i) {
+        const auto key = KeyOfLine(s->Lines[i].Text);
+        if (!key) continue;
+        const auto it = s->Keys.find(Fold(*key));
+        if (it != s->Keys.end() && it->second == i) keys.emplace_back(*key);
+    }
+    return keys;
+}
+
+void TIniFile::EraseSection(std::string_view section) {
+    const std::string folded = Fold(section);
+    const auto before = Sections.size();
+    Sections.erase(std::remove_if(Sections.begin() + 1, Sections.end(),
+                                  [&](const TSection& s) { return Fold(s.Name) == folded; }),
+                   Sections.end());
+    if (Sections.size() == before) return;
+    IndexSections();
+    Changed = true;
+}
+
+void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
+    const auto found = SectionIndex.find(Fold(section));
+    if (found == SectionIndex.end()) return;
+    TSection& s = Sections[found->second];
+    const auto it = s.Keys.find(Fold(key));
+    if (it == s.Keys.end()) return;
+    s.Lines.erase(s.Lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+    IndexKeys(s);
+    Changed = true;
+}
+
+std::string TIniFile::Text() const {
+    std::string out;
+    if (HasBom) out += kBom;
+    for (const TSection& s : Sections)
+        for (const TLine& line : s.Lines) {
+            out += line.Text;
+            if (line.Eol == TEol::Lf) out += '\n';
+            if (line.Eol == TEol::CrLf) out += "\r\n";
+        }
+    return out;
+}
+
+void TIniFile::UpdateFile() {
+    if (!Changed) return;
+    const std::string text = Text();
+    if (text.size() > MaxFileSize) WriteError("the file would be larger than 16 MiB");
+    const std::string failure = ReplaceFile(Path, text);
+    if (!failure.empty()) WriteError(failure);
+    Changed = false;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// INI files: "[Section]" lines, each followed by its "Key=Value" lines.
+//
+//   TIniFile ini("players.ini");
+//   int count = ini.ReadInteger("Players", "Count", 0);
+//   ini.WriteString("Players", "Player0", "Ann");
+//   ini.UpdateFile();                         // the changes reach the disk here, all at once
+//
+// Sections and keys are compared without regard to letter case (Unicode simple case folding)
+// and keep the spelling they were first written with; where a name is there twice, the first
+// one counts. Keys and values are trimmed of spaces and tabs; a value between a pair of double
+// or single quotes is read without them (and a value that would not read back as written, such
+// as one with outer blanks, is written between double quotes). Lines starting with ';' are
+// comments. A write changes the value where it stands, adds a new key after the last key of its
+// section and a new section at the end, and keeps every other line as it was: comments, blank
+// lines, unknown lines, their order and their line ends.
+//
+// The file is read whole when the object is made; a missing file reads as an empty one. A file
+// over 16 MiB or with a line over 64 KiB, one that is not a regular file or cannot be read, is
+// refused with EIniFileException before it is read whole. Writes are kept in memory until
+// UpdateFile, which replaces the file in one step: a temporary file in the same folder, synced,
+// renamed over the old one, with the old file's permissions. When that fails, or a name or value
+// cannot be stored in the file, EIniFileException says "Unable to write to <path>" and the file
+// stays as it was. The destructor writes nothing, so changes that did not reach UpdateFile are
+// dropped, never written half.
+//
+// One object is used by one thread at a time.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// What the INI layer throws; what() is meant for the player's eyes, Reason() says why.
+class EIniFileException : public std::runtime_error {
+public:
+    EIniFileException(const std::string& message, std::string reason = {})
+        : std::runtime_error(message), Why(std::move(reason)) {}
+    const std::string& Reason() const { return Why; }
+
+private:
+    std::string Why;
+};
+
+class TIniFile {
+public:
+    static constexpr std::size_t MaxFileSize = 16u << 20;    // bytes of the whole file
+    static constexpr std::size_t MaxLineLength = 64u << 10;  // bytes of one line, without its end
+
+    explicit TIniFile(std::filesystem::path fileName);
+
+    const std::filesystem::path& FileName() const { return Path; }
+
+    // An absent section or key gives def.
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view def) const;
+    // Decimal (with an optional sign) or "0x" hexadecimal of at most 32 bits; def for an absent
+    // key and for anything else, a number out of range included.
+    std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                             std::int32_t def) const;
+    // An integer; true when it is not 0.
+    bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+
+    // Throw EIniFileException for a name that cannot stand in the file (empty, outer blanks, a
+    // line break, ']' in a section, '=' in a key, a key starting with ';' or '[') and for a value
+    // with a line break or a line too long to be read back.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);  // "1" or "0"
+
+    bool SectionExists(std::string_view section) const;  // its "[...]" line is there
+    bool ValueExists(std::string_view section, std::string_view key) const;
+    std::vector<std::string> ReadSections() const;  // each name once, in file order
+    std::vector<std::string> ReadSection(std::string_view section) const;  // its keys, each once
+    void EraseSection(std::string_view section);  // every section of that name, with its lines
+    void DeleteKey(std::string_view section, std::string_view key);
+
+    bool Modified() const { return Changed; }
+    // Writes the file when something changed since it was read or last written.
+    void UpdateFile();
+    // The text UpdateFile writes.
+    std::string Text() const;
+
+private:
+    enum class TEol : std::uint8_t { None, Lf, CrLf };
+    struct TLine {
+        std::string Text;  // without its line end
+        TEol Eol = TEol::None;
+    };
+    struct TSection {
+        std::string Name;  // as spelt in its "[...]" line; the lines before the first one have none
+        std::vector<TLine> Lines;  // the "[...]" line first, for a named section
+        std::unordered_map<std::string, std::size_t> Keys;  // folded key -> line, first one
+        std::size_t LastKey = 0;  // line of the last key; 0 (the "[...]" line) without keys
+    };
+
+    std::filesystem::path Path;
+    bool HasBom = false;
+    TEol NewLineEnd = TEol::Lf;
+    std::vector<TSection> Sections;  // [0]: the lines before the first section
+    std::unordered_map<std::string, std::size_t> SectionIndex;  // folded name -> first section
+    bool Changed = false;
+
+    void Parse(std::string_view text);
+    void IndexKeys(TSection& section) const;
+    void IndexSections();
+    const TSection* FindSection(std::string_view section) const;
+    const TLine* FindLine(std::string_view section, std::string_view key) const;
+    [[noreturn]] void WriteError(const std::string& reason) const;
+};

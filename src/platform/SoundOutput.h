@@ -1,0 +1,26 @@
+#pragma once
+// The speakers: one sound at a time from a WAV file image in memory, and the alert beep.
+#include <cstddef>
+#include <cstdint>
+
+class TSoundOutput {
+public:
+    virtual ~TSoundOutput() = default;
+
+    // Starts playing a complete WAV file image and returns at once; whatever was playing is cut
+    // off. An image that is empty or not a playable WAV plays nothing, so it only stops the sound
+    // before it. The output keeps its own copy of the samples: the image may be freed as soon as
+    // the call returns.
+    virtual void Play(const std::uint8_t* image, std::size_t size) = 0;
+    // Silences the sound that is playing, if any.
+    virtual void Stop() = 0;
+    // The alert sound: a short beep of its own, heard over a sound that is playing, which goes on.
+    virtual void Beep() = 0;
+};
+
+// The output of this process: the sound device, opened at the first sound. Without a device it
+// stays silent, and nothing is reported.
+TSoundOutput& SystemSoundOutput();
+// Puts another output in the device's place (a recorder, in tests); nullptr gives the device
+// back.
+void SetSystemSoundOutput(TSoundOutput* output);

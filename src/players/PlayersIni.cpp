@@ -1,0 +1,261 @@
+#include "players/PlayersIni.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "platform/MouseParams.h"
+#include "players/Scores.h"
+
+namespace {
+
+constexpr const char* PlayersSection = "Players";
+constexpr const char* LevelSections[3] = {"HiScoreBeginner", "HiScoreIntermediate",
+                                          "HiScoreExpert"};
+constexpr const char* OptionsSection = "Options";
+constexpr std::int32_t DefaultDay = 36424;
+
+// prefix followed by n; g++ 12 warns falsely about literal + std::to_string.
+std::string Numbered(std::string prefix, std::int64_t n) {
+    return prefix.append(std::to_string(n));
+}
+
+bool SameAsciiLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+// The n of a name that the reading looks up as prefix + n (letter case aside, n in its plain
+// decimal spelling); nothing for any other name.
+std::optional<std::int32_t> NumberAfter(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || !SameAsciiLetters(name.substr(0, prefix.size()), prefix))
+        return std::nullopt;
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.size() > 10 || (digits.size() > 1 && digits[0] == '0')) return std::nullopt;
+    std::int64_t n = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (n > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(n);
+}
+
+void WriteOptions(TIniFile& ini, const std::string& section, const TPlayer& p) {
+    for (int i = 0; i < 8; ++i) ini.WriteBool(section, Numbered("Sound", i), p.Sound[i]);
+    ini.WriteBool(section, "SoundON", p.SoundON);
+    ini.WriteInteger(section, "CustomHeight", p.CustomHeight);
+    ini.WriteInteger(section, "CustomWidth", p.CustomWidth);
+    ini.WriteInteger(section, "CustomNum", p.CustomNum);
+    ini.WriteInteger(section, "LastSize", p.LastSize);
+    ini.WriteBool(section, "CenterWindow", p.CenterWindow);
+    ini.WriteBool(section, "Marks", p.Marks);
+    ini.WriteBool(section, "AlwaysOnTop", p.AlwaysOnTop);
+    ini.WriteString(section, "SkinName", p.SkinName);
+    ini.WriteString(section, "WADDir", p.WADDir);
+    ini.WriteString(section, "IconModule", p.IconModule);
+    ini.WriteBool(section, "ClickStartsNewGame", p.ClickStartsNewGame);
+    ini.WriteBool(section, "OpenChunk", p.OpenChunk);
+    ini.WriteBool(section, "StatusBar", p.StatusBar);
+    ini.WriteBool(section, "ErrorCorrection", p.ErrorCorrection);
+    ini.WriteBool(section, "UseSolveable", p.UseSolveable);
+    ini.WriteBool(section, "DisplayStatus", p.DisplayStatus);
+    ini.WriteBool(section, "RightClose", p.RightClose);
+    ini.WriteBool(section, "UseDefaultIcon", p.UseDefaultIcon);
+    for (int i = 0; i < 3; ++i)
+        ini.WriteInteger(section, Numbered("MouseMetrics", i + 1), p.MouseMetrics[i]);
+}
+
+// Every field is overwritten; an absent key gives the import default, which for the custom field
+// is 0 and for "OpenChunk" and "StatusBar" is on. Bounds are applied where a value is used, as
+// for values from the store.
+void ReadOptions(const TIniFile& ini, const std::string& section, TPlayer& p) {
+    for (int i = 0; i < 8; ++i)
+        p.Sound[i] = ini.ReadBool(section, Numbered("Sound", i), p.Sound[i]);
+    p.SoundON = ini.ReadBool(section, "SoundON", true);
+    p.CustomHeight = ini.ReadInteger(section, "CustomHeight", 0);
+    p.CustomWidth = ini.ReadInteger(section, "CustomWidth", 0);
+    p.CustomNum = ini.ReadInteger(section, "CustomNum", 0);
+    p.LastSize = static_cast<std::uint8_t>(ini.ReadInteger(section, "LastSize", 0));
+    p.CenterWindow = ini.ReadBool(section, "CenterWindow", false);
+    p.Marks = ini.ReadBool(section, "Marks", false);
+    p.AlwaysOnTop = ini.ReadBool(section, "AlwaysOnTop", false);
+    p.SkinName = ini.ReadString(section, "SkinName", "<Default>");
+    p.WADDir = ini.ReadString(section, "WADDir", "");
+    p.IconModule = ini.ReadString(section, "IconModule", "");
+    p.ClickStartsNewGame = ini.ReadBool(section, "ClickStartsNewGame", true);
+    p.OpenChunk = ini.ReadBool(section, "OpenChunk", true);
+    p.StatusBar = ini.ReadBool(section, "StatusBar", true);
+    p.ErrorCorrection = ini.ReadBool(section, "ErrorCorrection", false);
+    p.UseSolveable = ini.ReadBool(section, "UseSolveable", true);
+    p.DisplayStatus = ini.ReadBool(section, "DisplayStatus", true);
+    p.RightClose = ini.ReadBool(section, "RightClose", false);
+    p.UseDefaultIcon = ini.ReadBool(section, "UseDefaultIcon", true);
+    for (int i = 0; i < 3; ++i)
+        p.MouseMetrics[i] =
+            ini.ReadInteger(section, Numbered("MouseMetrics", i + 1), StartupMouseMetrics[i]);
+}
+
+// Enters imported times as AddScore does (an entry equal in time, date and name to one in the
+// table is not added again), but sorts each table once, when the import is over: a file may
+// bring thousands of times for one player, and sorting after each would take minutes.
+class TImportedTimes {
+public:
+    TImportedTimes() = default;
+    TImportedTimes(const TImportedTimes&) = delete;
+    TImportedTimes& operator=(const TImportedTimes&) = delete;
+    // Also when the import fails half way: no table is left out of order.
+    ~TImportedTimes() {
+        for (auto& [where, table] : Tables_)
+            if (table.Added) SortScores(where.first->BestTimes[where.second]);
+    }
+
+    void Add(TPlayer& player, int level, std::int32_t seconds, double date) {
+        TTable& table = Tables_[{&player, level}];
+        TScoreList& entries = player.BestTimes[level];
+        if (!table.Known) {
+            // Only entries in the player's name can match a new one.
+            for (const TScoreRef& e : entries)
+                if (e->Name == player.Name) table.Present.emplace(e->Score, e->Date);
+            table.Known = true;
+        }
+        if (!table.Present.emplace(seconds, date).second) return;
+        auto entry = std::make_shared<TScore>();
+        entry->Score = seconds;
+        entry->Name = player.Name;
+        entry->Date = date;
+        entries.push_back(std::move(entry));
+        table.Added = true;
+    }
+
+private:
+    struct TTable {
+        std::set<std::pair<std::int32_t, double>> Present;  // time and date
+        bool Known = false, Added = false;
+    };
+    std::map<std::pair<TPlayer*, int>, TTable> Tables_;
+};
+
+// The player a name from the file reaches, or nullptr when the name is skipped.
+TPlayer* PlayerFor(TPlayerList& list, const std::string& name) {
+    const TPlayer* sameKey = nullptr;
+    switch (list.ClassifyName(name, &sameKey)) {
+        case TNameUse::Listed:
+            return list.FindPlayer(name);
+        case TNameUse::SameKeyAsListed:
+            return list.FindPlayer(sameKey->Name);
+        case TNameUse::New:
+            return &list.AddPlayer(list.LoadPlayer(name));
+        case TNameUse::Invalid:
+            break;
+    }
+    return nullptr;
+}
+
+// The player numbers an import visits: every number below count that the file mentions (as a
+// "Player" key or in a section name), and one number of each run of numbers it does not mention.
+// All of a run read alike (no name, so the default player, and nothing but defaults) and reading
+// one again changes nothing, so one stands for the run: a "Count" of two thousand million costs
+// no more than the file's own lines.
+std::vector<std::int32_t> NumbersToVisit(const TIniFile& ini, std::int32_t count) {
+    std::set<std::int32_t> mentioned;
+    const auto note = [&](std::optional<std::int32_t> n) {
+        if (n && *n < count) mentioned.insert(*n);
+    };
+    for (const std::string& key : ini.ReadSection(PlayersSection)) note(NumberAfter(key, "Player"));
+    for (const std::string& section : ini.ReadSections()) {
+        for (const char* prefix : LevelSections) note(NumberAfter(section, prefix));
+        note(NumberAfter(section, OptionsSection));
+    }
+    if (mentioned.size() > static_cast<std::size_t>(MaxImportedPlayers))
+        throw EIniFileException("The file \"" + ini.FileName().string() + "\" numbers more than " +
+                                std::to_string(MaxImportedPlayers) +
+                                " players; nothing was imported.");
+    std::vector<std::int32_t> visit;
+    std::int64_t next = 0;
+    for (const std::int32_t n : mentioned) {
+        if (n > next) visit.push_back(static_cast<std::int32_t>(next));
+        visit.push_back(n);
+        next = std::int64_t{n} + 1;
+    }
+    if (count > next) visit.push_back(static_cast<std::int32_t>(next));
+    return visit;
+}
+
+}  // namespace
+
+std::int32_t ExportedDay(double date) {
+    if (!DateOfDayCount(date).Valid) return DefaultDay;
+    double day = std::floor(date);
+    const double fraction = date - day;  // exact: both lie within one unit of each other
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(day, 2.0) != 0.0)) day += 1.0;
+    return static_cast<std::int32_t>(day);
+}
+
+void ExportPlayers(const TPlayerList& list, const std::filesystem::path& path) {
+    if (list.Count() == 0) return;
+    TIniFile ini(path);
+    for (int n = 0; n < list.Count(); ++n) {
+        const TPlayer& p = *list.Items()[static_cast<std::size_t>(n)];
+        ini.WriteInteger(PlayersSection, "Count", list.Count());
+        ini.WriteString(PlayersSection, Numbered("Player", n), p.Name);
+        for (int level = 0; level < 3; ++level) {
+            const std::string section = Numbered(LevelSections[level], n);
+            const TScoreList& table = p.BestTimes[level];
+            for (std::size_t k = 0; k < table.size(); ++k) {
+                const auto key = static_cast<std::int64_t>(k);
+                ini.WriteInteger(section, Numbered("Score", key), table[k]->Score);
+                ini.WriteInteger(section, Numbered("Date", key), ExportedDay(table[k]->Date));
+            }
+        }
+        WriteOptions(ini, Numbered(OptionsSection, n), p);
+    }
+    ini.UpdateFile();
+}
+
+TPlayer* ImportPlayers(TPlayerList& list, const std::filesystem::path& path) {
+    const TIniFile ini(path);
+    const std::int32_t count = ini.ReadInteger(PlayersSection, "Count", 0);
+    std::vector<TPlayer*> reached;
+    {
+        TImportedTimes times;
+        for (const std::int32_t n : NumbersToVisit(ini, count)) {
+            const std::string name =
+                ini.ReadString(PlayersSection, Numbered("Player", n), ImportDefaultName);
+            TPlayer* player = PlayerFor(list, name);
+            if (!player) continue;
+            if (std::find(reached.begin(), reached.end(), player) == reached.end())
+                reached.push_back(player);
+            for (int k = 0; k < ScoreTableSize; ++k)
+                for (int level = 0; level < 3; ++level) {
+                    const std::string section = Numbered(LevelSections[level], n);
+                    const std::int32_t score = ini.ReadInteger(section, Numbered("Score", k), 999);
+                    const std::int32_t day =
+                        ini.ReadInteger(section, Numbered("Date", k), DefaultDay);
+                    if (score == 999 || score < 0) continue;
+                    times.Add(*player, level, score, static_cast<double>(day));
+                }
+            ReadOptions(ini, Numbered(OptionsSection, n), *player);
+        }
+    }
+
+    // Every player the import reached is stored now, not only once it is next in use, so that
+    // nothing imported is lost at the end of the run. The player in use is stored with the
+    // pointer parameters in force, so its imported ones are put in force first.
+    TPlayer* const inUse = list.CurrentPlayer;
+    if (inUse && std::find(reached.begin(), reached.end(), inUse) != reached.end())
+        SystemMouseParams().Set(inUse->MouseMetrics);
+    if (!reached.empty()) list.SavePlayers(reached);
+    // A listed player whose name differs only in letter case has the default player's key.
+    std::string closing = ImportDefaultName;
+    const TPlayer* sameKey = nullptr;
+    if (list.ClassifyName(closing, &sameKey) == TNameUse::SameKeyAsListed) closing = sameKey->Name;
+    return list.SelectPlayer(closing);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A skin folder's picture strips as image lists, and the window colour that a colour value names.
+#include <QColor>
+#include <QPalette>
+#include <cstdint>
+#include <string>
+
+#include "skins/SkinFolder.h"
+#include "window/ImageList.h"
+
+enum class TStripLoad { Loaded, Missing, Invalid };
+
+// Loads the bitmap at `path` into skinList as the strip's tiles, when it is a BMP of exactly the
+// strip's width and height. A missing file ("" or none at the path) or an unusable one leaves
+// skinList as it was.
+TStripLoad LoadSkinStrip(const std::string& path, const TSkinStrip& strip, TImageList& skinList);
+
+// The colour of system colour `index` in the palette the game's windows are drawn with; an index
+// that names no colour gives the button face, the window's own background.
+QColor SystemColor(int index, const QPalette& palette);
+// A colour value (see DecodeColorValue) as a colour of that palette or a plain colour.
+QColor ColorOfValue(std::int32_t value, const QPalette& palette);

@@ -1,0 +1,267 @@
+#include "wad/WAD.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+namespace {
+// The map lumps in their order; a lump whose name is not part of this text ends a map.
+constexpr const char* MapLumpText =
+    "THINGS_LINEDEFS_SIDEDEFS_VERTEXES_SEGS_SSECTORS_NODES_SECTORS_REJECT_BLOCKMAP";
+constexpr const char* MapLumpNames[10] = {"THINGS", "LINEDEFS", "SIDEDEFS", "VERTEXES",
+                                          "SEGS",   "SSECTORS", "NODES",    "SECTORS",
+                                          "REJECT", "BLOCKMAP"};
+constexpr std::size_t HeaderSize = 12;
+constexpr std::size_t EntrySize = 16;
+constexpr std::size_t ThingSize = 10;
+constexpr std::size_t VertexSize = 4;
+constexpr std::size_t BlockMapHeaderSize = 8;
+
+std::int32_t Int32At(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+        static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+std::int16_t Int16At(const std::uint8_t* p) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
+}
+
+std::string FileLabel(const std::string& fileName) {
+    return "\"" + fileName + "\"";
+}
+}  // namespace
+
+bool IsMapName(const std::string& name) {
+    if (name.size() < 3) return false;
+    return (name[0] == 'M' && name[1] == 'A' && name[2] == 'P') ||
+           (name[0] == 'E' && name[2] == 'M');
+}
+
+// ---- opening ----
+
+TWad::TWad(const std::string& fileName) : Name(fileName) {
+    Stream = std::fopen(fileName.c_str(), "rbe");
+    if (!Stream)
+        throw EWadError("Cannot open " + FileLabel(fileName) + ": " + std::strerror(errno));
+    try {
+        struct stat info {};
+        if (fstat(fileno(Stream), &info) != 0 || !S_ISREG(info.st_mode))
+            throw EWadError(FileLabel(fileName) + " is not a file");
+        Size = info.st_size;
+        ReadHeader();
+        ReadDirectory();
+        const std::string signature(Signature.data(), Signature.size());
+        if (signature != "PWAD" && signature != "IWAD")
+            throw EWadSignature("Invalid WAD signature in " + fileName);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+TWad::~TWad() {
+    Close();
+}
+
+void TWad::Close() {
+    Lumps.clear();
+    if (Stream) std::fclose(Stream);
+    Stream = nullptr;
+}
+
+void TWad::ReadAt(std::int64_t offset, void* buffer, std::size_t size) {
+    if (size == 0) return;
+    if (fseeko(Stream, static_cast<off_t>(offset), SEEK_SET) != 0 ||
+        std::fread(buffer, 1, size, Stream) != size)
+        throw EWadError("Cannot read " + FileLabel(Name) + " at offset " + std::to_string(offset) +
+                        ": the file ends early or cannot be read");
+    ReadCount += size;
+}
+
+// Up to 12 bytes; what a short file lacks counts as zero, so its directory is empty.
+void TWad::ReadHeader() {
+    std::uint8_t header[HeaderSize] = {};
+    const std::size_t available =
+        static_cast<std::size_t>(std::min<std::int64_t>(Size, HeaderSize));
+    ReadAt(0, header, available);
+    std::memcpy(Signature.data(), header, 4);
+    LumpCount = Int32At(header + 4);
+    DirOffset = Int32At(header + 8);
+}
+
+void TWad::ReadDirectory() {
+    Lumps.clear();
+    if (LumpCount <= 0) return;
+    const std::int64_t bytes = static_cast<std::int64_t>(LumpCount) * EntrySize;
+    if (DirOffset < 0 || DirOffset > Size || bytes > Size - DirOffset)
+        throw EWadError("The directory of " + FileLabel(Name) + " (" + std::to_string(LumpCount) +
+                        " entries at offset " + std::to_string(DirOffset) +
+                        ") lies beyond the end of the file (" + std::to_string(Size) + " bytes)");
+    // The size is bounded by the file's, checked above.
+    std::vector<std::uint8_t> directory(static_cast<std::size_t>(bytes));
+    ReadAt(DirOffset, directory.data(), directory.size());
+    Lumps.reserve(static_cast<std::size_t>(LumpCount));
+    for (std::int32_t i = 0; i < LumpCount; ++i)
+        ReadDirEntry(i, directory.data() + static_cast<std::size_t>(i) * EntrySize);
+}
+
+void TWad::ReadDirEntry(int, const std::uint8_t* entry) {
+    const char* name = reinterpret_cast<const char*>(entry + 8);
+    std::size_t length = 0;
+    while (length < 8 && name[length] != '\0') ++length;
+    Lumps.push_back(TLump{Int32At(entry + 4), std::string(name, length), Int32At(entry), {}});
+}
+
+// ---- maps ----
+
+void TWad::ListMaps(std::vector<std::string>& names) const {
+    names.clear();
+    for (const auto& lump : Lumps)
+        if (IsMapName(lump.Name)) names.push_back(lump.Name);
+}
+
+TLump* TWad::FindMapLump(const std::string& mapName, const std::string& lumpName) {
+    std::size_t i = 0;
+    while (i < Lumps.size() && Lumps[i].Name != mapName) ++i;
+    if (i == Lumps.size()) return nullptr;
+    for (++i; i < Lumps.size(); ++i) {
+        TLump& lump = Lumps[i];
+        if (lump.Name == lumpName) {
+            ReadLump(lump);
+            return &lump;
+        }
+        const bool last = i + 1 == Lumps.size();
+        if (last || lump.Name.empty() || !std::strstr(MapLumpText, lump.Name.c_str())) break;
+    }
+    return nullptr;
+}
+
+void TWad::ReadLump(TLump& lump) {
+    if (lump.Data) return;
+    const std::string label = "Lump " + lump.Name + " of " + FileLabel(Name);
+    if (lump.Size < 0)
+        throw EWadError(label + " has a negative size (" + std::to_string(lump.Size) + ")");
+    if (lump.Size > Size)
+        throw EWadError(label + " claims " + std::to_string(lump.Size) +
+                        " bytes, more than the whole file holds (" + std::to_string(Size) + ")");
+    if (lump.FilePos < 0 || lump.FilePos > Size - lump.Size)
+        throw EWadError(label + " (" + std::to_string(lump.Size) + " bytes at offset " +
+                        std::to_string(lump.FilePos) + ") lies beyond the end of the file (" +
+                        std::to_string(Size) + " bytes)");
+    auto data = std::make_shared<TLumpBytes>(static_cast<std::size_t>(lump.Size));
+    ReadAt(lump.FilePos, data->data(), data->size());
+    lump.Data = std::move(data);
+}
+
+std::unique_ptr<TMapPart> TWad::GetMapPart(const std::string& mapName, int part) {
+    if (part != MapPartThings && part != MapPartVertexes && part != MapPartBlockMap) return nullptr;
+    TLump* lump = FindMapLump(mapName, MapLumpNames[part]);
+    if (!lump) return nullptr;
+    const std::string where = mapName + " in " + FileLabel(Name);
+    switch (part) {
+        case MapPartThings:
+            return std::make_unique<TThings>(*lump, where);
+        case MapPartVertexes:
+            return std::make_unique<TVertexes>(*lump, where);
+        default:
+            return std::make_unique<TBlockMap>(*lump, where);
+    }
+}
+
+// ---- decoders ----
+
+TThings::TThings(const TLump& lump, const std::string& where) : Data(lump.Data) {
+    const std::size_t count = Data ? Data->size() / ThingSize : 0;
+    if (count == 0)
+        throw EWadError("The THINGS lump of " + where + " holds no complete thing (" +
+                        std::to_string(Data ? Data->size() : 0) + " bytes)");
+    Items.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) Items.push_back(Data->data() + i * ThingSize);
+}
+
+ThingRecord TThings::GetThing(int index) const {
+    ThingRecord t;
+    if (index < 0 || index >= Count()) return t;
+    const std::uint8_t* p = Items[static_cast<std::size_t>(index)];
+    t.X = Int16At(p);
+    t.Y = Int16At(p + 2);
+    t.Angle = Int16At(p + 4);
+    t.Type = Int16At(p + 6);
+    t.Flags = Int16At(p + 8);
+    return t;
+}
+
+TVertexes::TVertexes(const TLump& lump, const std::string& where) {
+    const std::size_t bytes = lump.Data ? lump.Data->size() : 0;
+    const std::size_t count = bytes / VertexSize;
+    if (count == 0)
+        throw EWadError("The VERTEXES lump of " + where + " holds no complete vertex (" +
+                        std::to_string(bytes) + " bytes)");
+    const std::uint8_t* p = lump.Data->data();
+    MinX = MaxX = Int16At(p);
+    MinY = MaxY = Int16At(p + 2);
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::int32_t x = Int16At(p + i * VertexSize), y = Int16At(p + i * VertexSize + 2);
+        if (x < MinX) MinX = x;
+        if (x > MaxX) MaxX = x;
+        if (y < MinY) MinY = y;
+        if (y > MaxY) MaxY = y;
+    }
+    Width = MaxX - MinX;
+    Height = MaxY - MinY;
+    Count = static_cast<int>(count);
+    if (Width == 0 || Height == 0)
+        throw EWadError("The vertices of " + where + " all lie on one line (" +
+                        std::to_string(Width) + " wide, " + std::to_string(Height) + " high)");
+}
+
+TBlockMap::TBlockMap(const TLump& lump, const std::string& where) {
+    const std::size_t bytes = lump.Data ? lump.Data->size() : 0;
+    if (bytes < BlockMapHeaderSize)
+        throw EWadError("The BLOCKMAP lump of " + where + " is too short for its header (" +
+                        std::to_string(bytes) + " bytes)");
+    const std::uint8_t* p = lump.Data->data();
+    const std::size_t words = bytes / 2;
+    Words.resize(words);
+    for (std::size_t i = 0; i < words; ++i) Words[i] = Int16At(p + 2 * i);
+    Columns = Words[2];
+    Rows = Words[3];
+    if (Columns <= 0 || Rows <= 0)
+        throw EWadError("The BLOCKMAP of " + where + " has no blocks (" + std::to_string(Columns) +
+                        " columns by " + std::to_string(Rows) + " rows)");
+    const std::size_t blocks = static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows);
+    if (4 + blocks > words)
+        throw EWadError("The BLOCKMAP of " + where + " is cut short: " + std::to_string(blocks) +
+                        " blocks need " + std::to_string(BlockMapHeaderSize + 2 * blocks) +
+                        " bytes of header and offsets, the lump holds " + std::to_string(bytes));
+
+    // End[k]: the first 0xFFFF at or after word k (or the lump's end), so that each list's length
+    // is found at once however many blocks share it or run into it.
+    std::vector<std::uint32_t> end(words + 1);
+    end[words] = static_cast<std::uint32_t>(words);
+    for (std::size_t k = words; k-- > 0;)
+        end[k] = Words[k] == -1 ? static_cast<std::uint32_t>(k) : end[k + 1];
+
+    Start.resize(blocks);
+    Length.resize(blocks);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const std::size_t offset = static_cast<std::uint16_t>(Words[4 + b]);
+        if (offset >= words)
+            throw EWadError("The BLOCKMAP of " + where + " points block " + std::to_string(b) +
+                            " outside the lump (word " + std::to_string(offset) + " of " +
+                            std::to_string(words) + ")");
+        const std::size_t first = Words[offset] == 0 ? offset + 1 : offset;
+        const std::size_t last = end[first];
+        Start[b] = static_cast<std::uint32_t>(first);
+        Length[b] = static_cast<std::uint32_t>(last - first);
+    }
+}
+
+std::span<const std::int16_t> TBlockMap::Block(int index) const {
+    if (index < 0 || index >= BlockCount()) return {};
+    const std::size_t i = static_cast<std::size_t>(index);
+    return {Words.data() + Start[i], Length[i]};
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The "<Doom>" sound bank that travels in the program's resources.
+class TWaveList;
+
+// Appends the eight built-in waves to `list`. A damaged bank raises the reader's error and adds
+// nothing; a missing one adds nothing.
+void ReadBuiltInWaves(TWaveList& list);

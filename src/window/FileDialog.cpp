@@ -1,0 +1,57 @@
+#include "window/FileDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+TFileDialogHook& Hook() {
+    static TFileDialogHook hook;
+    return hook;
+}
+
+bool RealFileDialog(TFileDialog& d, QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(d.Name);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(d.Kind == TFileDialog::dkSave ? QFileDialog::AcceptSave
+                                                       : QFileDialog::AcceptOpen);
+    dialog.setFileMode(d.Kind == TFileDialog::dkOpen && d.FileMustExist ? QFileDialog::ExistingFile
+                                                                        : QFileDialog::AnyFile);
+    if (!d.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(d.DefaultExt);
+    dialog.setNameFilter(d.QtFilter());
+    dialog.setDirectory(d.InitialDir.isEmpty() ? QDir::homePath() : d.InitialDir);
+    if (!d.FileName.isEmpty()) dialog.selectFile(QFileInfo(d.FileName).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    d.FileName = dialog.selectedFiles().constFirst();
+    return true;
+}
+}  // namespace
+
+QString TFileDialog::QtFilter() const {
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns)
+            if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+bool TFileDialog::Execute(QWidget* parent) {
+    const TFileDialogHook& hook = Hook();
+    const bool chosen = hook ? hook(*this, parent) : RealFileDialog(*this, parent);
+    if (chosen) InitialDir = QFileInfo(FileName).absolutePath();
+    return chosen;
+}
+
+TFileDialogHook SetFileDialogHook(TFileDialogHook hook) {
+    TFileDialogHook previous = std::move(Hook());
+    Hook() = std::move(hook);
+    return previous;
+}

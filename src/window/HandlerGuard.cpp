@@ -1,0 +1,22 @@
+#include "window/HandlerGuard.h"
+
+#include <QApplication>
+#include <cstdio>
+
+#include "window/MessageBox.h"
+
+void ReportHandlerError(QWidget* parent, std::exception_ptr failure) noexcept {
+    QString text = QStringLiteral("An unexpected error occurred.");
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    try {
+        ShowErrorBox(parent ? parent : QApplication::activeWindow(), text);
+    } catch (...) {
+        // The box itself failed; the player still learns of the error somewhere.
+        std::fprintf(stderr, "Kestrove 2000: %s\n", text.toLocal8Bit().constData());
+    }
+}

@@ -1,0 +1,162 @@
+// The main window's commands that hand work to the desktop or open the small windows: hiding
+// into the tray, the custom field, the help text, the mouse settings and About.
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "dialogs/uAbout.h"
+#include "dialogs/uCustom.h"
+#include "dialogs/uSystemTray.h"
+#include "platform/HelpFile.h"
+#include "platform/MouseParams.h"
+#include "platform/MouseSettings.h"
+#include "platform/Paths.h"
+#include "shell/ProgramIcon.h"
+#include "shell/ShellOpen.h"
+#include "shell/TrayIcon.h"
+#include "shell/WaitForProgram.h"
+#include "window/MessageBox.h"
+#include "window/uMain.h"
+
+namespace {
+constexpr int TrayWatchInterval = 2000;  // ms
+
+// What the custom field window measures against the screen.
+class TMainFieldHost : public TCustomFieldHost {
+public:
+    explicit TMainFieldHost(TfrmMain& main) : Main(main) {}
+    TPlayer* CustomPlayer() override { return Main.Current(); }
+    int FieldClientWidth(int columns) const override { return Main.FieldClientWidth(columns); }
+    int FieldClientHeight(int rows) const override { return Main.FieldClientHeight(rows); }
+    int MainFrameWidth() const override { return Main.FrameWidth; }
+    QSize ScreenSize() const override {
+        const QScreen* display = Main.screen() ? Main.screen() : QGuiApplication::primaryScreen();
+        return display ? display->geometry().size() : QSize(1024, 768);
+    }
+
+private:
+    TfrmMain& Main;
+};
+}  // namespace
+
+void TfrmMain::CreateShellWindows() {
+    setWindowIcon(ProgramIcon());
+    trayicon = new TTrayIcon(this);
+    connect(trayicon, &TTrayIcon::Clicked, this,
+            [this](Qt::MouseButton button) { trayiconClick(button); });
+    TrayWatch = new QTimer(this);
+    TrayWatch->setInterval(TrayWatchInterval);
+    connect(TrayWatch, &QTimer::timeout, this, [this] { WatchTray(); });
+    FindMouseSettings = [] { return MouseSettingsCommand(); };
+
+    CustomHost = std::make_unique<TMainFieldHost>(*this);
+    frmCustom = std::make_unique<TfrmCustom>(*CustomHost, this);
+    frmAbout = std::make_unique<TfrmAbout>(this);
+    frmSystemtray = std::make_unique<TfrmSystemtray>([this] { return Current(); }, this);
+}
+
+// ---- the tray ----
+
+void TfrmMain::HideToTray() {
+    // Without a notification area a hidden window could not be brought back: it is minimised
+    // instead, which pauses the clock as every minimise does.
+    if (!TTrayIcon::Available()) {
+        showMinimized();
+        return;
+    }
+    hide();
+    const TPlayer& p = Player();
+    trayicon->SetHint(p.DisplayStatus ? QString::fromStdString(Game->TrayStatusText()) : QString());
+    // A file without an icon would leave nothing to click in the tray: the program's icon then.
+    QIcon icon;
+    if (!p.UseDefaultIcon) icon = ExtractIcon(QString::fromStdString(p.IconModule));
+    trayicon->SetIcon(icon.isNull() ? ProgramIcon() : icon);
+    trayicon->SetActive(true);
+    TrayWatch->start();
+    PauseClock();
+}
+
+void TfrmMain::trayiconClick(Qt::MouseButton button) {
+    if (!trayicon->Active()) return;
+    if (button == Qt::RightButton && Player().RightClose) {
+        TrayWatch->stop();
+        trayicon->SetActive(false);
+        // As "E&xit" does; a hidden window's close does not end the message loop by itself.
+        if (close()) QCoreApplication::quit();
+        return;
+    }
+    TrayWatch->stop();
+    trayicon->SetActive(false);
+    ResumeClock();
+    show();
+    raise();
+    activateWindow();
+}
+
+// The tray went away while the window was hidden in it (its host ended): the window comes back.
+void TfrmMain::WatchTray() {
+    if (trayicon->Active() && !TTrayIcon::Available()) trayiconClick(Qt::LeftButton);
+}
+
+void TfrmMain::PauseClock() {
+    Game->PauseClock();
+}
+
+void TfrmMain::ResumeClock() {
+    Game->ResumeClock();
+}
+
+void TfrmMain::Systemtray1Click() {
+    ::Systemtray1Click(*frmSystemtray);
+}
+
+// ---- the custom field ----
+
+void TfrmMain::Custom1Click() {
+    if (::Custom1Click(*frmCustom)) {
+        ApplyCustomLevel();
+        return;
+    }
+    // The menu has already moved the check mark; the level in use keeps it.
+    const int level = Player().LastSize;
+    SetLevelChecks(level <= LevelCustom ? level : LevelBeginner);
+}
+
+// ---- help, mouse, About ----
+
+void TfrmMain::HelpTopics1Click() {
+    const std::string name = HelpFileName();
+    const std::string file = FindHelpFile(name, ExeDir());
+    if (file.empty()) {
+        ShowErrorBox(this,
+                     QStringLiteral("The help text \"%1\" was not found in the current folder "
+                                    "nor beside the game (%2).")
+                         .arg(QString::fromStdString(name), QString::fromStdString(ExeDir())));
+        return;
+    }
+    if (!ShellOpen(QString::fromStdString(file)))
+        ShowErrorBox(this, QStringLiteral("The help text \"%1\" could not be opened: the desktop "
+                                          "has no program for text files.")
+                               .arg(QString::fromStdString(file)));
+}
+
+void TfrmMain::Configuremouse1Click() {
+    const std::vector<std::string> command =
+        FindMouseSettings ? FindMouseSettings() : std::vector<std::string>{};
+    if (command.empty())
+        ShowInfoBox(this, QStringLiteral("No mouse settings program was found. Install the "
+                                         "settings of your desktop (for example "
+                                         "gnome-control-center, xfce4-mouse-settings or lxinput) "
+                                         "to set the pointer here."));
+    else if (!RunAndWaitPainting(command))
+        ShowErrorBox(this, QStringLiteral("The mouse settings program \"%1\" could not be started.")
+                               .arg(QString::fromStdString(command.front())));
+    // Whatever is in force now is the player's.
+    if (TPlayer* p = Current()) p->MouseMetrics = SystemMouseParams().Get();
+}
+
+void TfrmMain::AboutKestrove1Click() {
+    ::AboutKestrove1Click(*frmAbout);
+}

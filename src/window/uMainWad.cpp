@@ -1,0 +1,75 @@
+// The main window's WAD commands: opening a WAD file and choosing one of its maps, which then
+// shapes every new game, and closing it again.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "dialogs/uMAP.h"
+#include "window/BevelPanel.h"
+#include "window/MessageBox.h"
+#include "window/PaintBox.h"
+#include "window/uMain.h"
+
+void TfrmMain::CreateWadWindows() {
+    od = new QFileDialog(this, QStringLiteral("Open WAD file"));
+    od->setObjectName(QStringLiteral("od"));
+    // Our own dialog on every desktop, so that it behaves alike and tests can answer it. WAD files
+    // carry the extension in either case.
+    od->setOption(QFileDialog::DontUseNativeDialog);
+    od->setFileMode(QFileDialog::ExistingFile);
+    od->setAcceptMode(QFileDialog::AcceptOpen);
+    od->setNameFilter(QStringLiteral("WAD files (*.wad *.WAD)"));
+    frmMAP = std::make_unique<TfrmMAP>(this);
+}
+
+bool TfrmMain::WadOpen() const {
+    return OpenMap.WadOpen;
+}
+
+void TfrmMain::ShapeFieldFromMap(TGame& game) {
+    OpenMap.Shape(game);
+}
+
+TMapScreen TfrmMain::MapScreen() const {
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = display ? display->availableGeometry() : QRect(0, 0, 1024, 768);
+    TMapScreen room;
+    room.ScreenWidth = area.width();
+    room.ScreenHeight = area.height();
+    room.FrameWidth = FrameWidth;
+    room.FrameHeight = frameGeometry().height() - pnlBla->height();
+    room.ClientExtraWidth = FieldClientWidth(0);
+    room.ClientExtraHeight = FieldClientHeight(0);
+    return room;
+}
+
+void TfrmMain::OpenWAD1Click() {
+    TPlayer* player = Current();
+    if (!player) return;
+    od->setDirectory(QString::fromStdString(player->WADDir));
+    if (od->exec() != QDialog::Accepted) return;
+    const QStringList files = od->selectedFiles();
+    if (files.isEmpty()) return;
+    const QString file = files.front();
+    player->WADDir = QFileInfo(file).absolutePath().toStdString() + "/";
+    OpenWadFile(file.toStdString());
+}
+
+void TfrmMain::OpenWadFile(const std::string& fileName) {
+    const TSelectMap selectMap = [this](const std::vector<std::string>& names,
+                                        std::string& chosen) {
+        return frmMAP->SelectMap(names, chosen);
+    };
+    try {
+        ::OpenWadFile(OpenMap, *Game, fileName, selectMap, MapScreen());
+    } catch (const EWadSignature& e) {
+        ShowInfoBox(this, QString::fromStdString(e.what()));
+    } catch (const EWadError& e) {
+        ShowErrorBox(this, QString::fromStdString(e.what()));
+    }
+}
+
+void TfrmMain::CloseWAD1Click() {
+    if (OpenMap.Release()) New1Click();
+}

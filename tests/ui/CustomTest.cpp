@@ -1,0 +1,251 @@
+// The custom field window: its bounded boxes, the presets, the screen test and what it stores.
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest/QtTest>
+
+#include "dialogs/NumEdit.h"
+#include "dialogs/uCustom.h"
+#include "window/MessageBox.h"
+
+namespace {
+// The main window's sizes for a field: 16 pixels a cell, the frames, the status panel and the
+// status bar when shown.
+struct THost : TCustomFieldHost {
+    TPlayer Player{"Ann"};
+    bool HasPlayer = true;
+    bool StatusBar = false;
+    QSize Screen{1024, 768};
+    int Frame = 8;
+    TPlayer* CustomPlayer() override { return HasPlayer ? &Player : nullptr; }
+    int FieldClientWidth(int columns) const override { return 16 * columns + 24; }
+    int FieldClientHeight(int rows) const override { return 16 * rows + 67 + (StatusBar ? 19 : 0); }
+    int MainFrameWidth() const override { return Frame; }
+    QSize ScreenSize() const override { return Screen; }
+};
+
+struct TMessages {
+    QStringList Texts;
+    QList<TMessageKind> Kinds;
+    TMessages() {
+        SetMessageBoxHook([this](TMessageKind kind, QWidget*, const QString&, const QString& text) {
+            Texts << text;
+            Kinds << kind;
+            return true;
+        });
+    }
+    ~TMessages() { SetMessageBoxHook({}); }
+};
+
+void Show(TfrmCustom& form) {
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+}
+
+void Type(TNumEdit* box, const QString& text) {
+    box->selectAll();
+    box->del();
+    QTest::keyClicks(box, text);
+}
+
+std::tuple<int, int, int> Stored(const TPlayer& p) {
+    return {p.CustomWidth, p.CustomHeight, p.CustomNum};
+}
+std::tuple<int, int, int> Shown(const TfrmCustom& form) {
+    return {form.edtWidth->AsInteger(), form.edtHeight->AsInteger(), form.edtNum->AsInteger()};
+}
+}  // namespace
+
+class CustomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsAsTheWindowShowsThem() {
+        THost host;
+        TfrmCustom form(host);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Custom Field"));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.Label1->text(), QStringLiteral("&Height:"));
+        QCOMPARE(form.Label2->text(), QStringLiteral("&Width:"));
+        QCOMPARE(form.Label3->text(), QStringLiteral("&Mines:"));
+        QCOMPARE(form.Button1->text(), QStringLiteral("Reset to begginer"));
+        QCOMPARE(form.Button2->text(), QStringLiteral("Reset to intermediate"));
+        QCOMPARE(form.Button3->text(), QStringLiteral("Reset to expert"));
+        QVERIFY(form.btnOK->isDefault());
+        QCOMPARE(form.btnCancel->text(), QStringLiteral("Cancel"));
+        // Top to bottom; OK and Cancel right of the boxes, the resets below them.
+        QVERIFY(form.edtHeight->y() < form.edtWidth->y() && form.edtWidth->y() < form.edtNum->y());
+        QVERIFY(form.btnOK->x() > form.edtNum->geometry().right());
+        QVERIFY(form.Button1->y() > form.edtNum->geometry().bottom());
+        QCOMPARE((std::pair{form.edtWidth->MinValue(), form.edtWidth->MaxValue()}),
+                 (std::pair<std::int64_t, std::int64_t>{5, 128}));
+        QCOMPARE((std::pair{form.edtNum->MinValue(), form.edtNum->MaxValue()}),
+                 (std::pair<std::int64_t, std::int64_t>{1, 10000}));
+    }
+
+    void boxesReadAndSetWithinTheirBounds() {
+        TNumEdit box;
+        box.SetMaxValue(128);
+        box.SetMinValue(5);
+        const std::pair<const char*, int> typed[] = {
+            {"200", 128}, {"3", 5}, {"62", 62}, {"12.9", 12}, {"-40", 5}, {"", 5}, {"+7", 7},
+        };
+        for (const auto& [text, value] : typed) {
+            box.setText(QString::fromLatin1(text));
+            QCOMPARE(box.Value(), std::int64_t(value));
+            QCOMPARE(box.text(), QString::fromLatin1(text));  // typing is left as it is
+        }
+        box.SetValue(1000);
+        QCOMPARE(box.text(), QStringLiteral("128"));
+        box.SetValue(60);
+        box.SetMaxValue(24);  // a lower bound of the value takes effect at once
+        QCOMPARE(box.text(), QStringLiteral("24"));
+        box.SetMaxValue(100);
+        QCOMPARE(box.Value(), std::int64_t(24));
+    }
+
+    void leavingABoxOutOfRangeShowsItsValueWithoutAWord() {
+        TMessages boxes;
+        THost host;
+        TfrmCustom form(host);
+        Show(form);
+        form.edtWidth->setFocus();
+        Type(form.edtWidth, QStringLiteral("300"));
+        form.edtHeight->setFocus();
+        QCOMPARE(form.edtWidth->text(), QStringLiteral("128"));
+        QVERIFY(boxes.Texts.isEmpty());
+    }
+
+    void minesFollowTheFieldWhenTheirBoxIsLeftOrOkIsAccepted() {
+        THost host;
+        host.Player.CustomWidth = host.Player.CustomHeight = 16;
+        TfrmCustom form(host);
+        Show(form);
+        form.edtWidth->SetValue(10);
+        form.edtHeight->SetValue(10);
+        form.edtNum->setFocus();
+        Type(form.edtNum, QStringLiteral("200"));
+        QCOMPARE(form.edtNum->AsInteger(), 200);  // the bound of the 16 x 16 field still holds
+        form.edtWidth->setFocus();
+        QCOMPARE(form.edtNum->AsInteger(), 99);
+        QCOMPARE(form.edtNum->text(), QStringLiteral("99"));
+
+        Type(form.edtNum, QStringLiteral("0"));
+        QCOMPARE(form.edtNum->AsInteger(), 1);
+
+        // Typed and confirmed at once, without leaving the box.
+        form.edtWidth->SetValue(12);
+        form.edtNum->setFocus();
+        Type(form.edtNum, QStringLiteral("5000"));
+        QTest::keyClick(form.edtNum, Qt::Key_Return);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(Stored(host.Player), std::make_tuple(12, 10, 119));
+    }
+
+    // The bound follows the field in the boxes before a preset or the player's count is loaded.
+    void presetsAndThePlayersCountAreNotCutToAnEarlierField() {
+        THost host;
+        TfrmCustom form(host);
+        host.Player.CustomWidth = host.Player.CustomHeight = 5;
+        host.Player.CustomNum = 4;
+        Show(form);
+        form.accept();
+        QCOMPARE(form.edtNum->MaxValue(), std::int64_t(24));
+
+        Show(form);
+        const std::pair<QPushButton*, std::tuple<int, int, int>> presets[] = {
+            {form.Button3, {30, 16, 99}},
+            {form.Button1, {8, 8, 10}},
+            {form.Button2, {16, 16, 40}},
+        };
+        for (const auto& [button, values] : presets) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(Shown(form), values);
+        }
+        form.reject();
+
+        host.Player.CustomWidth = host.Player.CustomHeight = 16;
+        host.Player.CustomNum = 200;
+        Show(form);
+        QCOMPARE(Shown(form), std::make_tuple(16, 16, 200));
+        host.Player.CustomNum = 400;  // more than the field holds
+        form.reject();
+        Show(form);
+        QCOMPARE(form.edtNum->AsInteger(), 255);
+        form.reject();
+    }
+
+    void fieldsTooBigForTheScreenAreRefusedAndTheWindowStays() {
+        TMessages boxes;
+        THost host;
+        TfrmCustom form(host);
+        struct Case {
+            int Width, Height;
+            bool StatusBar, Fits;
+        };
+        // 1024 x 768 with a frame of 8: 16 w + 24 <= 1024, 16 h + 67 (+ 19) + 8 <= 768.
+        const Case cases[] = {
+            {62, 10, false, true},  {63, 10, false, false}, {10, 43, false, true},
+            {10, 44, false, false}, {10, 42, true, true},   {10, 43, true, false},
+        };
+        for (const Case& c : cases) {
+            host.StatusBar = c.StatusBar;
+            host.Player = TPlayer("Ann");
+            boxes.Texts.clear();
+            Show(form);
+            form.edtWidth->SetValue(c.Width);
+            form.edtHeight->SetValue(c.Height);
+            form.edtNum->SetValue(30);
+            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+            const QString what = QStringLiteral("%1 x %2").arg(c.Width).arg(c.Height);
+            QVERIFY2(form.isVisible() != c.Fits, qPrintable(what));
+            if (c.Fits) {
+                QCOMPARE(Stored(host.Player), std::make_tuple(c.Width, c.Height, 30));
+                QVERIFY(boxes.Texts.isEmpty());
+                continue;
+            }
+            QCOMPARE(boxes.Texts,
+                     QStringList{"Field is too big for the current screen resolution."});
+            QCOMPARE(boxes.Kinds.back(), TMessageKind::Error);
+            QCOMPARE(Stored(host.Player), std::make_tuple(8, 8, 10));
+            QCOMPARE(Shown(form), std::make_tuple(c.Width, c.Height, 30));
+            // Made smaller, the same field is taken.
+            form.edtWidth->SetValue(c.Width - 1);
+            form.edtHeight->SetValue(c.Height - 1);
+            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+            QVERIFY2(!form.isVisible(), qPrintable(what));
+            QCOMPARE(Stored(host.Player), std::make_tuple(c.Width - 1, c.Height - 1, 30));
+        }
+    }
+
+    void cancelEscapeAndTheCloseBoxStoreNothing() {
+        THost host;
+        TfrmCustom form(host);
+        const std::function<void()> ways[] = {
+            [&] { QTest::mouseClick(form.btnCancel, Qt::LeftButton); },
+            [&] { QTest::keyClick(&form, Qt::Key_Escape); },
+            [&] { form.close(); },
+        };
+        for (const auto& leave : ways) {
+            Show(form);
+            QTest::mouseClick(form.Button3, Qt::LeftButton);
+            leave();
+            QVERIFY(!form.isVisible());
+            QCOMPARE(form.result(), int(QDialog::Rejected));
+            QCOMPARE(Stored(host.Player), std::make_tuple(8, 8, 10));
+        }
+    }
+
+    void withoutAPlayerTheWindowShowsDefaultsAndStoresNothing() {
+        THost host;
+        host.HasPlayer = false;
+        TfrmCustom form(host);
+        Show(form);
+        QCOMPARE(Shown(form), std::make_tuple(8, 8, 10));
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+    }
+};
+
+QTEST_MAIN(CustomTest)
+#include "CustomTest.moc"

@@ -1,0 +1,124 @@
+// The Options menu's players data commands, with their dialogs answered by a recorder.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include "UiFixture.h"
+#include "app/Application.h"
+#include "platform/IniFile.h"
+#include "players/Scores.h"
+#include "window/FileDialog.h"
+
+namespace {
+QByteArray FileText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Answers every file dialog with the next path given (an empty one cancels), and keeps what
+// each dialog asked.
+struct TDialogAnswers {
+    QStringList Paths;
+    QList<TFileDialog> Asked;
+    TDialogAnswers() {
+        SetFileDialogHook([this](TFileDialog& dialog, QWidget*) {
+            Asked << dialog;
+            const QString path = Paths.isEmpty() ? QString() : Paths.takeFirst();
+            if (path.isEmpty()) return false;
+            dialog.FileName = path;
+            return true;
+        });
+    }
+    ~TDialogAnswers() { SetFileDialogHook({}); }
+};
+}  // namespace
+
+class PlayersDataTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theDialogsAskForAnIniFileWithoutQuestions() {
+        TShownWindow form;
+        TDialogAnswers answers;
+        QVERIFY(form->Exportplayersdata1->isEnabled());
+        QVERIFY(form->Importplayersdata1->isEnabled());
+        form->Exportplayersdata1->trigger();
+        form->Importplayersdata1->trigger();
+        QCOMPARE(answers.Asked.size(), 2);
+        const TFileDialog& save = answers.Asked[0];
+        const TFileDialog& open = answers.Asked[1];
+        QCOMPARE(save.Name, QStringLiteral("sdExport"));
+        QCOMPARE(save.Kind, TFileDialog::dkSave);
+        QCOMPARE(open.Name, QStringLiteral("odIMport"));
+        QCOMPARE(open.Kind, TFileDialog::dkOpen);
+        for (const TFileDialog& d : answers.Asked) {
+            QCOMPARE(d.DefaultExt, QStringLiteral("INI"));
+            QCOMPARE(d.QtFilter(), QStringLiteral("INI files (*.INI);;All files (*)"));
+            QVERIFY(!d.OverwritePrompt);
+            QVERIFY(!d.FileMustExist);
+        }
+        // Cancelled: nothing written, nothing imported, the same player.
+        QCOMPARE(form->windowTitle(), QStringLiteral("Player - Kestrove"));
+        QCOMPARE(form->players().Count(), 1);
+    }
+
+    void anExportImportsIntoAnotherStoreAndEndsWithTheDefaultPlayer() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("players.INI"));
+        {
+            TShownWindow form;
+            TDialogAnswers answers;
+            TPlayer& player = *form->players().CurrentPlayer;
+            form->Marks1->trigger();
+            form->Expert1->trigger();
+            AddScore(player, LevelExpert, 123, DayCountOf(2024, 5, 1) + 0.9, false);
+            answers.Paths << path;
+            form->Exportplayersdata1->trigger();
+            QVERIFY(FileText(path).contains("Player0=Player"));
+        }
+        // Another installation: an empty store with one player of its own.
+        SeedPlayerStore("Other");
+        TShownWindow form;
+        TDialogAnswers answers;
+        answers.Paths << path;
+        form->Importplayersdata1->trigger();
+        QCOMPARE(form->windowTitle(), QStringLiteral("DefaultPlayer - Kestrove"));
+        QCOMPARE(form->players().CurrentPlayer->Name, std::string("DefaultPlayer"));
+        // DefaultPlayer's level (Beginner) in a new game.
+        QVERIFY(form->Beginner1->isChecked());
+        QCOMPARE(form->game().FieldWidth, 8);
+        QCOMPARE(form->game().GameState, gsPlaying);
+        QCOMPARE(form->game().ElapsedSeconds.load(), 0);
+        const TPlayer* imported = form->players().FindPlayer("Player");
+        QVERIFY(imported);
+        QVERIFY(imported->Marks);
+        QCOMPARE(int(imported->LastSize), LevelExpert);
+        QCOMPARE(imported->BestTimes[LevelExpert][0]->Score, 123);
+        QCOMPARE(imported->BestTimes[LevelExpert][0]->Date, DayCountOf(2024, 5, 2));
+    }
+
+    void aFailedExportEndsInOneErrorBoxNamingTheFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/players.INI"));
+        TShownWindow form;
+        TDialogAnswers answers;
+        answers.Paths << path;
+        // Through the application's event handling, as a menu click runs it.
+        QMetaObject::invokeMethod(form->Exportplayersdata1, &QAction::trigger,
+                                  Qt::QueuedConnection);
+        QTRY_COMPARE(form.Messages.size(), 1);
+        QCOMPARE(form.Messages[0], QStringLiteral("Unable to write to ") + path);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Player - Kestrove"));
+    }
+};
+
+// The program's own application object, whose error box reports what a handler throws.
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    PlayersDataTest suite;
+    return QTest::qExec(&suite, argc, argv);
+}
+#include "PlayersDataTest.moc"

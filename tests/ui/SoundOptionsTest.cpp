@@ -1,0 +1,169 @@
+// The sound options window, on its own and from the main window's menu, and the main window's
+// sound events reaching the sound output.
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest/QtTest>
+#include <functional>
+
+#include "../unit/support/RecordingOutput.h"
+#include "UiFixture.h"
+#include "dialogs/SoundOptions.h"
+#include "players/uPlayer.h"
+
+namespace {
+QStringList Labels(const QListWidget& list) {
+    QStringList labels;
+    for (int i = 0; i < list.count(); ++i) labels << list.item(i)->text();
+    return labels;
+}
+
+QList<bool> Checks(const QListWidget& list) {
+    QList<bool> checks;
+    for (int i = 0; i < list.count(); ++i) checks << (list.item(i)->checkState() == Qt::Checked);
+    return checks;
+}
+
+// Runs fn on the modal window as soon as the event loop turns.
+void WhenModal(std::function<void(QWidget*)> fn) {
+    QTimer::singleShot(0, [fn] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        fn(modal);
+    });
+}
+}  // namespace
+
+class SoundOptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsThePlayersOptions() {
+        TPlayer player("Ann");
+        player.SoundON = false;
+        player.Sound[2] = false;
+        player.Sound[7] = false;
+        TfrmSound form([&] { return &player; });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QCOMPARE(form.windowTitle(), QStringLiteral("Sound"));
+        QCOMPARE(form.chkSounds->text(), QStringLiteral("Enable sounds"));
+        QCOMPARE(Labels(*form.clbSounds),
+                 (QStringList{"Start game", "No way", "Set mine", "Single click", "Double click",
+                              "Death", "Best times", "Victory"}));
+        QCOMPARE(form.Button1->text(), QStringLiteral("OK"));
+        QVERIFY(form.Button1->isDefault());
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.clbSounds->verticalScrollBar()->maximum(), 0);  // all eight rows in view
+
+        QVERIFY(!form.chkSounds->isChecked());
+        QVERIFY(!form.clbSounds->isEnabled());  // greyed, checks kept
+        QCOMPARE(Checks(*form.clbSounds),
+                 (QList<bool>{true, true, false, true, true, true, true, false}));
+        form.close();
+    }
+
+    // Switching sounds off greys the list without touching its checks; on again, they are back.
+    void enableSoundsGreysTheListAndKeepsItsChecks() {
+        TPlayer player("Ann");
+        player.Sound[4] = false;
+        TfrmSound form([&] { return &player; });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.clbSounds->isEnabled());
+        const QList<bool> before = Checks(*form.clbSounds);
+
+        QTest::mouseClick(form.chkSounds, Qt::LeftButton, {},
+                          QPoint(6, form.chkSounds->height() / 2));
+        QVERIFY(!form.chkSounds->isChecked());
+        QVERIFY(!form.clbSounds->isEnabled());
+        QCOMPARE(Checks(*form.clbSounds), before);
+        QTest::mouseClick(form.chkSounds, Qt::LeftButton, {},
+                          QPoint(6, form.chkSounds->height() / 2));
+        QVERIFY(form.clbSounds->isEnabled());
+        QCOMPARE(Checks(*form.clbSounds), before);
+        form.close();
+    }
+
+    // OK, Escape and the close box all store what the window shows, and all end as OK.
+    void everyWayOfClosingStoresTheOptions_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("OK") << "ok";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("Return") << "return";
+        QTest::newRow("close box") << "close";
+    }
+    void everyWayOfClosingStoresTheOptions() {
+        QFETCH(QString, way);
+        TPlayer player("Ann");
+        TfrmSound form([&] { return &player; });
+        WhenModal([&](QWidget* modal) {
+            QCOMPARE(modal, &form);
+            form.chkSounds->setChecked(false);
+            form.clbSounds->item(0)->setCheckState(Qt::Unchecked);
+            form.clbSounds->item(6)->setCheckState(Qt::Unchecked);
+            if (way == "ok")
+                QTest::mouseClick(form.Button1, Qt::LeftButton);
+            else if (way == "escape")
+                QTest::keyClick(&form, Qt::Key_Escape);
+            else if (way == "return")
+                QTest::keyClick(form.clbSounds, Qt::Key_Return);
+            else
+                form.close();
+        });
+        QCOMPARE(form.exec(), int(QDialog::Accepted));
+        QVERIFY(!player.SoundON);
+        QCOMPARE(player.Sound,
+                 (std::array<bool, 8>{false, true, true, true, true, true, false, true}));
+    }
+
+    void withoutAPlayerNothingIsStored() {
+        TfrmSound form([]() -> TPlayer* { return nullptr; });
+        form.show();
+        QVERIFY(form.chkSounds->isChecked());  // a new player's defaults
+        QCOMPARE(Checks(*form.clbSounds), QList<bool>(8, true));
+        form.close();  // and no crash
+    }
+
+    // "Soun&d..." shows the window for the current player; what it stores is the next event's rule.
+    void theMenuItemOpensTheWindowAndEventsFollowItsOptions() {
+        TRecordingOutput output;
+        SetSystemSoundOutput(&output);
+        {
+            TShownWindow form;
+            QCOMPARE(form->wlDoom.Count(), 8);  // read from the resources at creation
+
+            // A new player's "<Default>" skin plays no wave.
+            form->New1Click();
+            QVERIFY(output.Calls.empty());
+            form->Current()->SkinName = "<Doom>";
+            form->ApplySkin();
+            QCOMPARE(form->CurrentWaveList, &form->wlDoom);
+            form->New1Click();
+            QCOMPARE(output.Calls, (std::vector<std::string>{"play 17911"}));  // "start"
+
+            bool shown = false;
+            WhenModal([&](QWidget* modal) {
+                auto* sound = qobject_cast<TfrmSound*>(modal);
+                QVERIFY(sound);
+                shown = true;
+                sound->clbSounds->item(0)->setCheckState(Qt::Unchecked);
+                QTest::keyClick(sound, Qt::Key_Escape);
+            });
+            form->Sound1->trigger();
+            QVERIFY(shown);
+            QVERIFY(!form->Player().Sound[0]);
+            output.Calls.clear();
+            form->New1Click();  // "Start game" off: the running sound is silenced instead
+            QCOMPARE(output.Calls, (std::vector<std::string>{"stop"}));
+        }
+        SetSystemSoundOutput(nullptr);
+    }
+};
+
+QTEST_MAIN(SoundOptionsTest)
+#include "SoundOptionsTest.moc"
