@@ -37,7 +37,10 @@ private slots:
             form->repaint();
             form->pbTime->grab();
         }
-        while (ticks.load() < 50) QCoreApplication::processEvents();
+        // Ticks after the last game's first release, however slowly the clock thread was run
+        // while the player played.
+        const int played = ticks.load();
+        while (ticks.load() < played + 50) QCoreApplication::processEvents();
         stop = true;
         clock.join();
         game.StopClock();
