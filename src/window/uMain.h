@@ -108,8 +108,8 @@ public:
     TWaveList* CurrentWaveList = nullptr;
     bool DefaultSkinActive = false;
     QColor Color;  // the window's background, as the skin gives it
-    // Kept for the skins and the custom window.
-    std::string SkinsDir;
+    // The SKINS folders, the per-user one of an installed copy first; kept for the skins window.
+    std::vector<std::string> SkinsDirs;
     int FrameWidth = 0;  // outer width minus client width
     bool ShowLastPlayerChoice = false;
 
