@@ -42,15 +42,16 @@ std::string SkinFolderPath(const std::vector<std::string>& skinsDirs, const std:
 std::vector<std::string> SkinNames(const std::vector<std::string>& skinsDirs) {
     std::vector<std::string> names, folded;
     for (const std::string& dir : skinsDirs) {
-        // Names of earlier folders hide this folder's names whatever their letter case.
+        // Only earlier folders hide a name, whatever its letter case: a skin name that an earlier
+        // folder gives already leads there. Within one folder every entry is listed.
         const std::size_t earlier = names.size();
         EnumFiles(dir + "*.*", faDirectory, [&](const std::string&, const TSearchRec& entry) {
             if (entry.Name == "." || entry.Name == "..") return;
             std::string name = FileBaseName(entry.Name);
             if (name.empty()) return;
             std::string key = text::FoldCase(name);
-            for (std::size_t i = 0; i < names.size(); ++i)
-                if (names[i] == name || (i < earlier && folded[i] == key)) return;
+            for (std::size_t i = 0; i < earlier; ++i)
+                if (folded[i] == key) return;
             names.push_back(std::move(name));
             folded.push_back(std::move(key));
         });

@@ -48,8 +48,9 @@ std::string SkinFolderPath(const std::vector<std::string>& skinsDirs, const std:
 
 // The skin names the skins window lists: FileBaseName of every folder of each skins folder in the
 // order EnumFiles gives them, "." and ".." and folders whose name is all extension (".old") left
-// out. A name is listed once: one equal to a name listed already is dropped, and so is one from a
-// later folder that equals an earlier folder's name but for letter case (that folder wins).
+// out. A name from a later folder that equals an earlier folder's name but for letter case is
+// left out (the earlier folder wins); within one folder every entry is listed ("Blue" and
+// "Blue.old" both as "Blue").
 std::vector<std::string> SkinNames(const std::vector<std::string>& skinsDirs);
 
 // The file `fileName` of a skin folder whatever the letter case of its name, the exact spelling

@@ -133,7 +133,7 @@ TEST(SkinFolderPath, TheFirstSkinsFolderHoldingTheSkinWinsWhateverItsCase) {
     EXPECT_EQ(SkinFolderPath(std::vector<std::string>{}, "Red"), "");
 }
 
-TEST(SkinNames, EachNameOnceTheEarlierFolderWinning) {
+TEST(SkinNames, AnEarlierFolderHidesALaterOnesNamesWhateverTheirCase) {
     TTempSkins user, shipped;
     for (const char* folder : {"blueprint", "Mine", "Zed.old", ".old", "Zed"}) user.Folder(folder);
     user.Write("notes.txt", Text("not a skin"));
@@ -141,12 +141,12 @@ TEST(SkinNames, EachNameOnceTheEarlierFolderWinning) {
     const std::vector<std::string> dirs{user.SkinsDir(), shipped.SkinsDir()};
 
     // Per-user names first in EnumFiles' order; a shipped name the per-user folder already gives
-    // in any letter case is hidden, while two spellings inside one folder both stay (each is
-    // reached by its exact name); "Zed" and "Red" stand once although two folders give each.
+    // in any letter case is hidden, while one folder lists every entry: two spellings (each
+    // reached by its exact name) and a folder with an extension beside its plain namesake.
     EXPECT_EQ(SkinNames(dirs),
-              (std::vector<std::string>{"blueprint", "Mine", "Zed", "Red", "RED"}));
+              (std::vector<std::string>{"blueprint", "Mine", "Zed", "Zed", "RED", "Red", "Red"}));
     EXPECT_EQ(SkinNames({user.SkinsDir() + "none/", shipped.SkinsDir()}),
-              (std::vector<std::string>{"Blueprint", "MINE", "Red", "RED"}));
+              (std::vector<std::string>{"Blueprint", "MINE", "RED", "Red", "Red"}));
     EXPECT_TRUE(SkinNames({user.SkinsDir() + "none/"}).empty());
 }
 
