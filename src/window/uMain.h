@@ -72,7 +72,8 @@ public:
     TStatusBar* sbarMain = nullptr;
     QTimer* PlayTimer = nullptr;
     TTrayIcon* trayicon = nullptr;  // shown only while the window is hidden in the tray
-    QFileDialog* od = nullptr;      // "Open WAD file"
+    QFileDialog* od = nullptr;      // "Open WAD file", made on first use (WadFileDialog)
+    QFileDialog* WadFileDialog();
     // The cell cursor and the keys that play on its cell.
     std::unique_ptr<TKeyboardPlay> Keyboard;
 
