@@ -8,7 +8,7 @@
 # usage: installed_play.sh <root>
 set -euo pipefail
 
-usr=$(realpath "$1")/usr
+usr=$(realpath "$1/usr")
 source "$(dirname "$0")/../e2e/e2e_lib.sh" installed_play "$usr/games/kestrove"
 data=$XDG_DATA_HOME/"Kestrove 2000"
 mkdir -p "$(dirname "$store")"
