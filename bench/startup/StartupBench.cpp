@@ -8,10 +8,16 @@
 // before it can be mapped, so no paint is missed. The resident memory (VmRSS) is read SettleMs
 // after the first paint, when the start-up's work is done.
 //
-// Figures (medians over the rounds): game_ms, proxy_ms and ratio = game_ms / proxy_ms;
-// game_rss_MiB, proxy_rss_MiB and rss_ratio. Goals: ratio <= 1.0, rss_ratio <= 1.15.
+// The game starts once for each player store given (--store=NAME:FILE, copied to --store-to
+// before each start), so one run compares, say, a player of the built-in skin with the sound off
+// and one whose skin is a folder skin with its sounds, each beside the same proxy.
 //
-// usage: kestrove_startup_bench --game=<command> --proxy=<command> [--rounds=N] [benchmark flags]
+// Figures (medians over the rounds): game_ms, proxy_ms and ratio = game_ms / proxy_ms;
+// game_rss_MiB, proxy_rss_MiB and rss_ratio. Goals: both ratios <= 1.0 for the plain player and
+// <= 1.15 with sound and skins loaded.
+//
+// usage: kestrove_startup_bench --game=<command> --proxy=<command> --store-to=<file>
+//          --store=NAME:FILE... [--rounds=N] [benchmark flags]
 // (on an X display with the Damage extension; bench/startup/run.sh sets all of this up)
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -36,7 +42,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int SettleMs = 1000;
 constexpr int TimeoutMs = 20000;
 
-std::string GameCommand, ProxyCommand;
+std::string GameCommand, ProxyCommand, StoreTarget;
+std::vector<std::pair<std::string, std::string>> Stores;  // name, file
 int Rounds = 10;
 
 struct TStart {
@@ -159,7 +166,19 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void BM_StartToFirstPaint(benchmark::State& state) {
+// Puts the player store `file` where the game reads it.
+bool PlaceStore(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ofstream out(StoreTarget, std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
+    return in && out.good();
+}
+
+void BM_StartToFirstPaint(benchmark::State& state, const std::string& store) {
+    if (!PlaceStore(store)) {
+        state.SkipWithError("the player store cannot be put in place");
+        return;
+    }
     TDisplay display;
     if (!display.Usable()) {
         state.SkipWithError("no X display with the Damage extension");
@@ -206,30 +225,37 @@ bool TakeArguments(int& argc, char** argv) {
             GameCommand = arg.substr(7);
         else if (arg.rfind("--proxy=", 0) == 0)
             ProxyCommand = arg.substr(8);
+        else if (arg.rfind("--store-to=", 0) == 0)
+            StoreTarget = arg.substr(11);
+        else if (arg.rfind("--store=", 0) == 0 && arg.find(':', 8) != std::string::npos)
+            Stores.emplace_back(arg.substr(8, arg.find(':', 8) - 8),
+                                arg.substr(arg.find(':', 8) + 1));
         else if (arg.rfind("--rounds=", 0) == 0)
             Rounds = std::max(1, std::atoi(arg.c_str() + 9));
         else
             argv[kept++] = argv[i];
     }
     argc = kept;
-    return !GameCommand.empty() && !ProxyCommand.empty();
+    return !GameCommand.empty() && !ProxyCommand.empty() && !StoreTarget.empty() && !Stores.empty();
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!TakeArguments(argc, argv)) {
         std::fprintf(stderr,
-                     "usage: %s --game=<command> --proxy=<command> [--rounds=N] "
-                     "[benchmark flags]\n",
+                     "usage: %s --game=<command> --proxy=<command> --store-to=<file> "
+                     "--store=NAME:FILE... [--rounds=N] [benchmark flags]\n",
                      argv[0]);
         return 2;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RegisterBenchmark("BM_StartToFirstPaint", BM_StartToFirstPaint)
-        ->UseManualTime()
-        ->Iterations(Rounds)
-        ->Unit(benchmark::kMillisecond);
+    for (const auto& [name, file] : Stores)
+        benchmark::RegisterBenchmark(("BM_StartToFirstPaint/" + name).c_str(), BM_StartToFirstPaint,
+                                     file)
+            ->UseManualTime()
+            ->Iterations(Rounds)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR under /usr, as the Debian package does, and runs the
 # start-up benchmark on a virtual display of its own: the installed game started from its desktop
-# entry's Exec line through PATH, with a player whose skin is a shipped folder skin and whose
-# sounds are on, beside the bare Qt window built in the same tree.
+# entry's Exec line through PATH, beside the bare Qt window built in the same tree; once with a
+# plain player (the built-in skin, the sound off) and once with sound and skins loaded (the
+# shipped folder skin, every sound on).
 # usage: bench/startup/run.sh <build folder> [--rounds=N] [benchmark flags]
 set -euo pipefail
 build=$(realpath "$1")
@@ -22,7 +23,10 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$wo
 export SDL_AUDIODRIVER=dummy
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME/Kestrove 2000"
-cp "$here/registry.reg" "$XDG_CONFIG_HOME/Kestrove 2000/registry.reg"
+sed -e 's/^"SkinName"=.*/"SkinName"="<Default>"/' -e 's/^"SoundON"=.*/"SoundON"=dword:00000000/' \
+  "$here/registry.reg" >"$work/plain.reg"
 
 PATH=$usr/games:$PATH "$here/../../tests/e2e/with_xvfb.sh" "$build/bench/kestrove_startup_bench" \
-  --game="$exec_line" --proxy="$build/bench/kestrove_bare_window" "$@"
+  --game="$exec_line" --proxy="$build/bench/kestrove_bare_window" \
+  --store-to="$XDG_CONFIG_HOME/Kestrove 2000/registry.reg" \
+  --store=plain:"$work/plain.reg" --store=sound_and_skins:"$here/registry.reg" "$@"
