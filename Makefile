@@ -37,16 +37,18 @@ sanitize-address: deps
 
 bench: build
 	$(BUILD)/bench/kestrove_bench
+	bench/startup/run.sh $(BUILD)
 
 # The game, its inspector, help text, skins, desktop entry, icons, metainfo and manual pages
-# under PREFIX (DESTDIR is honoured).
+# under PREFIX (DESTDIR is honoured); the metainfo's screenshot too once `make test` took it.
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# A Debian package of that install under /usr: $(BUILD)/kestrove_VERSION_amd64.deb.
+# A Debian package of that install under /usr: $(BUILD)/kestrove_VERSION_amd64.deb. The
+# metainfo's screenshot is taken first (under Xvfb), so the package carries a fresh one.
 deb: build
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && ctest -R '^install_screenshot$$' --output-on-failure && cpack -G DEB
 
 # Installs the package with apt on a clean Debian 12 root and plays it there (root, network).
 check-deb: deb

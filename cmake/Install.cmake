@@ -7,6 +7,7 @@
 #   share/applications/kestrove.desktop
 #   share/icons/hicolor/<n>x<n>/apps/kestrove.png, share/icons/hicolor/scalable/apps/kestrove.svg
 #   share/metainfo/org.kestrove.kestrove.metainfo.xml
+#   share/kestrove/screenshot.png                           (the metainfo's picture, when taken)
 #   share/man/man6/kestrove.6.gz, share/man/man6/kestrove-debug.6.gz
 include(GNUInstallDirs)
 
@@ -46,21 +47,23 @@ file(MAKE_DIRECTORY ${out})
 
 install(FILES ${data}/kestrove.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 
-set(KESTROVE_SHOT_URL "${KESTROVE_WEB_URL}/screenshot.png")
-set(KESTROVE_SHOT_WIDTH 504)
-set(KESTROVE_SHOT_HEIGHT 386)
-if(EXISTS ${data}/screenshot.png)
-  # The screenshot's size as the end-to-end test took it (PNG: width and height at byte 16).
-  file(READ ${data}/screenshot.png png_header LIMIT 24 HEX)
-  string(SUBSTRING ${png_header} 32 8 width_hex)
-  string(SUBSTRING ${png_header} 40 8 height_hex)
-  math(EXPR KESTROVE_SHOT_WIDTH "0x${width_hex}")
-  math(EXPR KESTROVE_SHOT_HEIGHT "0x${height_hex}")
-endif()
-configure_file(${data}/org.kestrove.kestrove.metainfo.xml.in
-               ${out}/org.kestrove.kestrove.metainfo.xml @ONLY)
+# The metainfo's screenshot is the picture the tests take (install_screenshot, into the build
+# tree), published at KESTROVE_SHOT_URL. It is made after the build, so the metainfo is written
+# when installing: with the picture's size when it exists (and the picture installed beside the
+# game's files), with the usual size of that window otherwise.
+set(KESTROVE_SHOT ${out}/screenshot.png)
+install(CODE "
+  set(KESTROVE_METAINFO_IN \"${data}/org.kestrove.kestrove.metainfo.xml.in\")
+  set(KESTROVE_METAINFO \"${out}/org.kestrove.kestrove.metainfo.xml\")
+  set(KESTROVE_SHOT \"${KESTROVE_SHOT}\")
+  set(KESTROVE_SHOT_URL \"${KESTROVE_WEB_URL}/screenshot.png\")
+  set(KESTROVE_WEB_URL \"${KESTROVE_WEB_URL}\")
+  set(KESTROVE_RELEASE_DATE \"${KESTROVE_RELEASE_DATE}\")
+  set(PROJECT_VERSION \"${PROJECT_VERSION}\")")
+install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/Metainfo.cmake)
 install(FILES ${out}/org.kestrove.kestrove.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+install(FILES ${KESTROVE_SHOT} DESTINATION ${KESTROVE_INSTALL_DATADIR} OPTIONAL)
 
 # The icon: drawn once as SVG, rendered to the usual hicolor sizes at build time.
 set(icon_svg ${CMAKE_SOURCE_DIR}/assets/icon/kestrove.svg)

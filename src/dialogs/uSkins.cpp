@@ -6,8 +6,6 @@
 #include <QScreen>
 
 #include "platform/CaseFold.h"
-#include "platform/FileSearch.h"
-#include "platform/Paths.h"
 #include "skins/SkinFolder.h"
 #include "window/DialogFrame.h"
 #include "window/HandlerGuard.h"
@@ -50,12 +48,8 @@ void TfrmSkins::FormShow() {
     cmbSkins->clear();
     cmbSkins->addItem(QString::fromLatin1(DefaultSkinName));
     cmbSkins->addItem(QString::fromLatin1(DoomSkinName));
-    EnumFiles(SkinsDir + "*.*", faDirectory, [this](const std::string&, const TSearchRec& entry) {
-        if (entry.Name == "." || entry.Name == "..") return;
-        // A folder whose name is all extension (".old") would be an empty item.
-        const std::string name = FileBaseName(entry.Name);
-        if (!name.empty()) cmbSkins->addItem(QString::fromStdString(name));
-    });
+    for (const std::string& name : SkinNames(SkinsDirs))
+        cmbSkins->addItem(QString::fromStdString(name));
     const std::string wanted = text::FoldCase(SkinName);
     int selected = -1;
     for (int i = 0; i < cmbSkins->count() && selected < 0; ++i)

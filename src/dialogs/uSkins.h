@@ -1,8 +1,9 @@
 #pragma once
-// The skins window "Skins": the built-in skins and every folder under the skins folder, one of
+// The skins window "Skins": the built-in skins and every folder under the SKINS folders, one of
 // them chosen.
 #include <QDialog>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -16,8 +17,9 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* Button1 = nullptr;  // Cancel
 
-    // Read when the window is shown: where the skin folders are, and the skin to select.
-    std::string SkinsDir;
+    // Read when the window is shown: the SKINS folders, in the order their skins take
+    // precedence, and the skin to select.
+    std::vector<std::string> SkinsDirs;
     std::string SkinName;
 
     // Lists "<Default>", "<Doom>" and the folders, and selects SkinName's item (letter case

@@ -63,12 +63,19 @@ TfrmSystemtray::TfrmSystemtray(std::function<TPlayer*()> currentPlayer, QWidget*
     Button1->setGeometry(167, 162, 75, 23);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
 
-    OD = Named(new QFileDialog(this), "OD");
-    OD->setFileMode(QFileDialog::ExistingFile);
-    OD->setAcceptMode(QFileDialog::AcceptOpen);
-    OD->setOption(QFileDialog::HideNameFilterDetails);
-    OD->setNameFilters(IconFileFilters());
+QFileDialog* TfrmSystemtray::IconDialog() {
+    // Made when first asked for: a file dialog costs the start-up more than all the rest of
+    // this window.
+    if (!OD) {
+        OD = Named(new QFileDialog(this), "OD");
+        OD->setFileMode(QFileDialog::ExistingFile);
+        OD->setAcceptMode(QFileDialog::AcceptOpen);
+        OD->setOption(QFileDialog::HideNameFilterDetails);
+        OD->setNameFilters(IconFileFilters());
+    }
+    return OD;
 }
 
 TfrmSystemtray::~TfrmSystemtray() = default;
@@ -123,9 +130,10 @@ void TfrmSystemtray::UpdateIconPreview() {
 
 void TfrmSystemtray::btnBrowseClick() {
     const QString current = QString::fromStdString(Player().IconModule);
-    if (!current.isEmpty()) OD->setDirectory(QFileInfo(current).absolutePath());
-    if (OD->exec() != QDialog::Accepted || OD->selectedFiles().isEmpty()) return;
-    const QString file = QFileInfo(OD->selectedFiles().front()).absoluteFilePath();
+    QFileDialog* dialog = IconDialog();
+    if (!current.isEmpty()) dialog->setDirectory(QFileInfo(current).absolutePath());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    const QString file = QFileInfo(dialog->selectedFiles().front()).absoluteFilePath();
     ShowIcon(file);
     Player().IconModule = file.toStdString();
     lblModule->setText(file);

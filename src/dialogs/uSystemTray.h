@@ -28,7 +28,9 @@ public:
     QCheckBox* chkDisplayStatus = nullptr;
     QCheckBox* chkRightClose = nullptr;
     QPushButton* Button1 = nullptr;  // OK
+    // The file dialog of "Browse...", made on first use (IconDialog); null until then.
     QFileDialog* OD = nullptr;
+    QFileDialog* IconDialog();
 
     void FormShow();
     void chkDefaultIconClick();

@@ -18,9 +18,9 @@ std::string HelpFileName() {
 }
 
 std::vector<std::string> HelpFilePlaces(const std::string& name, const std::string& exeDir) {
-    std::string dir = exeDir;
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    return {name, dir + name, dir + "../share/kestrove/" + name};
+    std::vector<std::string> places{name};
+    for (const std::string& dir : ShippedDirs(exeDir)) places.push_back(dir + name);
+    return places;
 }
 
 std::string FindHelpFile(const std::string& name, const std::string& exeDir) {

@@ -8,8 +8,8 @@
 std::string HelpFileName(const std::string& executablePath);
 std::string HelpFileName();  // of the running program
 
-// The places looked at, in order: the name alone (the current folder), beside the executable,
-// and the shared files of an installed copy (share/kestrove beside the executable's folder).
+// The places looked at, in order: the name alone (the current folder), then each of the folders
+// of shipped files (ShippedDirs: beside the executable, the installed data folder).
 std::vector<std::string> HelpFilePlaces(const std::string& name, const std::string& exeDir);
 
 // The first of those places that holds a readable file; empty when none does.

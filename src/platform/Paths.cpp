@@ -68,10 +68,16 @@ std::string ShippedFile(const std::string& name, const std::string& exeDir) {
     return WithSlash(exeDir) + name;
 }
 
+namespace {
+// Root may write anywhere, so writability alone would let an installed copy run as root leave
+// its files among the installed ones.
+bool WritesBesideExe(const std::string& exeDir) {
+    return !IsInstalledCopy(exeDir) && access(exeDir.c_str(), W_OK) == 0;
+}
+}  // namespace
+
 std::string WritableDataDir() {
-    // Root may write anywhere, so writability alone would let an installed copy run as root
-    // leave its files among the installed ones.
-    if (!IsInstalledCopy() && access(ExeDir().c_str(), W_OK) == 0) return ExeDir();
+    if (WritesBesideExe(ExeDir())) return ExeDir();
     std::string dir = UserDataDir();
     std::error_code error;
     fs::create_directories(dir, error);
@@ -79,33 +85,9 @@ std::string WritableDataDir() {
 }
 
 std::vector<std::string> SkinFolders(const std::string& exeDir) {
-    return {UserDataDir() + "SKINS/", WithSlash(ShippedFile("SKINS", exeDir))};
-}
-
-std::vector<std::string> SkinFolderNames(const std::string& exeDir) {
-    std::vector<std::string> names;
-    for (const std::string& folder : SkinFolders(exeDir)) {
-        const std::size_t earlier = names.size();
-        std::error_code error;
-        for (fs::directory_iterator it(folder, error), end; !error && it != end;
-             it.increment(error)) {
-            std::error_code kind;
-            if (!it->is_directory(kind)) continue;
-            std::string name = it->path().filename().string();
-            bool hidden = false;
-            for (std::size_t i = 0; i < earlier && !hidden; ++i) hidden = names[i] == name;
-            if (!hidden) names.push_back(std::move(name));
-        }
-    }
-    return names;
-}
-
-std::string SkinFolder(const std::string& name, const std::string& exeDir) {
-    const std::vector<std::string> folders = SkinFolders(exeDir);
-    if (!name.empty())
-        for (const std::string& folder : folders)
-            if (IsFolder(folder + name)) return folder + name + "/";
-    return folders.back() + name + (name.empty() ? "" : "/");
+    std::string shipped = WithSlash(ShippedFile("SKINS", exeDir));
+    if (WritesBesideExe(exeDir)) return {shipped};
+    return {UserDataDir() + "SKINS/", std::move(shipped)};
 }
 
 std::string FileBaseName(const std::string& path) {

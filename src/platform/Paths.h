@@ -4,7 +4,7 @@
 // A copy run from where it was built keeps everything beside the executable (ExeDir). An
 // installed copy finds its shipped files (help text, SKINS) in <exe>/../share/kestrove/, writes
 // what it makes into the per-user data folder, and lists skins from the per-user SKINS folder
-// as well as the shipped one.
+// as well as the shipped one (skins/SkinFolder.h finds and lists the skins in those folders).
 #include <string>
 #include <vector>
 
@@ -32,18 +32,11 @@ std::string ShippedFile(const std::string& name, const std::string& exeDir = Exe
 // installed copy, otherwise the per-user data folder, created on demand.
 std::string WritableDataDir();
 
-// The SKINS folders, in the order their skins take precedence: the per-user one
-// ($XDG_DATA_HOME/Kestrove 2000/SKINS/) first, then the shipped one. Each with a trailing
-// separator; a folder in the list need not exist.
+// The SKINS folders, in the order their skins take precedence, each with a trailing separator;
+// a folder in the list need not exist. A copy that writes beside its executable has the one
+// beside it (or in the installed data folder); a copy that writes into the per-user data folder
+// has that folder's SKINS/ first, then the shipped one.
 std::vector<std::string> SkinFolders(const std::string& exeDir = ExeDir());
-// The names of the folders in every SKINS folder, the per-user ones first, each in the order
-// the file system lists them; a name already listed from an earlier folder is left out, so a
-// per-user skin hides a shipped one of the same name. Names compare exactly.
-std::vector<std::string> SkinFolderNames(const std::string& exeDir = ExeDir());
-// The folder of the skin `name`, with a trailing separator: from the first of SkinFolders that
-// holds a folder of that name, or the shipped SKINS folder + name when none does (then every
-// file of the skin counts as missing).
-std::string SkinFolder(const std::string& name, const std::string& exeDir = ExeDir());
 
 // A path's file name (after the last '/') without its last extension: everything from the
 // name's last '.' on is dropped; a name without '.' comes back whole ("SKINS/Blue.old" gives

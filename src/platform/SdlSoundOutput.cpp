@@ -36,17 +36,33 @@ std::vector<std::int16_t> MakeBeep(int rate, int channels) {
 }  // namespace
 
 TSdlSoundOutput::~TSdlSoundOutput() {
+    JoinOpener();
     if (State != TState::Open) return;
     SDL_CloseAudioDevice(Device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void TSdlSoundOutput::JoinOpener() {
+    if (Opener.joinable()) Opener.join();
+}
+
+void TSdlSoundOutput::OpenInBackground() {
+    if (State != TState::Untried || Opener.joinable()) return;
+    // Until the thread is joined, only it touches the device's state.
+    Opener = std::thread([this] { OpenDevice(); });
+}
+
 bool TSdlSoundOutput::Open() {
-    if (State != TState::Untried) return State == TState::Open;
+    JoinOpener();
+    if (State == TState::Untried) OpenDevice();
+    return State == TState::Open;
+}
+
+void TSdlSoundOutput::OpenDevice() {
     State = TState::Unavailable;
     // The program has its own handling of termination signals; SDL is not to take them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{}, have{};
     want.freq = WantedRate;
     want.format = AUDIO_S16SYS;
@@ -59,7 +75,7 @@ bool TSdlSoundOutput::Open() {
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (Device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return;
     }
     Rate = have.freq;
     Channels = have.channels;
@@ -67,7 +83,6 @@ bool TSdlSoundOutput::Open() {
     BeepSamples = MakeBeep(Rate, Channels);
     State = TState::Open;
     SDL_PauseAudioDevice(Device, 0);
-    return true;
 }
 
 std::vector<std::int16_t> TSdlSoundOutput::Convert(const std::uint8_t* image,
@@ -111,6 +126,7 @@ void TSdlSoundOutput::Play(const std::uint8_t* image, std::size_t size) {
 }
 
 void TSdlSoundOutput::Stop() {
+    JoinOpener();
     if (State != TState::Open) return;
     Start(Sound, {});
 }
@@ -134,12 +150,20 @@ void TSdlSoundOutput::Callback(void* self, std::uint8_t* stream, int length) {
 
 namespace {
 TSoundOutput* Replacement = nullptr;
+
+TSdlSoundOutput& Device() {
+    static TSdlSoundOutput device;
+    return device;
 }
+}  // namespace
 
 TSoundOutput& SystemSoundOutput() {
     if (Replacement) return *Replacement;
-    static TSdlSoundOutput device;
-    return device;
+    return Device();
+}
+
+void OpenSystemSoundOutputEarly() {
+    if (!Replacement) Device().OpenInBackground();
 }
 
 void SetSystemSoundOutput(TSoundOutput* output) {

@@ -21,6 +21,9 @@ public:
 // The output of this process: the sound device, opened at the first sound. Without a device it
 // stays silent, and nothing is reported.
 TSoundOutput& SystemSoundOutput();
+// Begins opening the device on a thread of its own, so that the first sound need not wait for
+// it; called once, early in the program's start-up.
+void OpenSystemSoundOutputEarly();
 // Puts another output in the device's place (a recorder, in tests); nullptr gives the device
 // back.
 void SetSystemSoundOutput(TSoundOutput* output);

@@ -9,8 +9,15 @@ std::function<bool()>& AvailableHook() {
 }
 }  // namespace
 
-TTrayIcon::TTrayIcon(QObject* parent) : QObject(parent), Tray(new QSystemTrayIcon(this)) {
+TTrayIcon::TTrayIcon(QObject* parent) : QObject(parent) {}
+
+void TTrayIcon::MakeTray() {
+    // Made when first shown: asking the desktop for its notification area goes over the session
+    // bus, which the start-up of the game need not wait for.
+    Tray = new QSystemTrayIcon(this);
     Tray->setObjectName(QStringLiteral("trayicon"));
+    Tray->setToolTip(HintText);
+    Tray->setIcon(Picture);
     // Queued: a click handler that removes the icon must not do so inside the icon's own mouse
     // event.
     connect(
@@ -47,15 +54,17 @@ void TTrayIcon::SetAvailableHook(std::function<bool()> hook) {
 
 void TTrayIcon::SetHint(const QString& hint) {
     HintText = hint;
-    Tray->setToolTip(hint);
+    if (Tray) Tray->setToolTip(hint);
 }
 
 void TTrayIcon::SetIcon(const QIcon& icon) {
     Picture = icon;
-    Tray->setIcon(icon);
+    if (Tray) Tray->setIcon(icon);
 }
 
 void TTrayIcon::SetActive(bool active) {
     IsActive = active;
+    if (!Tray && !active) return;
+    if (!Tray) MakeTray();
     Tray->setVisible(active);
 }

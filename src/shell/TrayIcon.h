@@ -31,7 +31,9 @@ signals:
     void Clicked(Qt::MouseButton button);
 
 private:
-    QSystemTrayIcon* Tray;
+    void MakeTray();
+
+    QSystemTrayIcon* Tray = nullptr;  // made when the icon is first shown
     QString HintText;
     QIcon Picture;
     bool IsActive = false;

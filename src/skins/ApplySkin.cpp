@@ -57,7 +57,7 @@ void TfrmMain::ApplySkin() {
             LoadSkinBitmap(17, 18, 5, images.imgSmily, CurrentSmilyList, imgSkinSmile, "SMILES");
             LoadSkinBitmap(13, 23, 12, images.imgNumbers, CurrentNumbersList, imgSkinNum,
                            "NUMBERS");
-            const std::string folder = SkinFolderPath(SkinsDir, name);
+            const std::string folder = SkinFolderPath(SkinsDirs, name);
             wlSkin.Clear();
             DefaultSkinActive = false;
             for (const char* file : SkinWaveFiles) AddSkinWave(SkinFilePath(folder, file));
@@ -77,7 +77,7 @@ void TfrmMain::ApplySkin() {
     // own choice and pass silently.
     QStringList notice;
     for (const std::string& strip : InvalidStrips)
-        if (ReportedStrips.insert(SkinFolderPath(SkinsDir, name) + strip).second)
+        if (ReportedStrips.insert(SkinFolderPath(SkinsDirs, name) + strip).second)
             notice << QStringLiteral("Invalid %1 bitmap, defaults loaded.")
                           .arg(QString::fromStdString(strip));
     if (notice.isEmpty()) return;
@@ -91,7 +91,7 @@ void TfrmMain::LoadSkinBitmap(int tileWidth, int tileHeight, int tileCount,
                               const TImageList& defaultList, const TImageList*& currentList,
                               TImageList& skinList, const char* baseName) {
     const TSkinStrip strip{baseName, tileWidth, tileHeight, tileCount};
-    const std::string folder = SkinFolderPath(SkinsDir, Player().SkinName);
+    const std::string folder = SkinFolderPath(SkinsDirs, Player().SkinName);
     switch (LoadSkinStrip(SkinFilePath(folder, strip.FileName()), strip, skinList)) {
         case TStripLoad::Loaded:
             currentList = &skinList;
@@ -126,7 +126,7 @@ void TfrmMain::SetSkinColor(std::int32_t color) {
 }
 
 void TfrmMain::Skins1Click() {
-    frmSkins->SkinsDir = SkinsDir;
+    frmSkins->SkinsDirs = SkinsDirs;
     frmSkins->SkinName = Player().SkinName;
     if (frmSkins->exec() != QDialog::Accepted) return;
     TPlayer* player = Current();

@@ -2,10 +2,14 @@
 
 #include <sys/stat.h>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
+#include "platform/CaseFold.h"
 #include "platform/FileSearch.h"
 #include "platform/IniFile.h"
+#include "platform/Paths.h"
 
 TSkinKind SkinKindOf(const std::string& name) {
     if (name == DefaultSkinName) return TSkinKind::Default;
@@ -17,6 +21,42 @@ std::string SkinFolderPath(const std::string& skinsDir, const std::string& name)
     if (name.empty()) return skinsDir;
     if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) return {};
     return FindFolderIgnoringCase(skinsDir, name);
+}
+
+std::string SkinFolderPath(const std::vector<std::string>& skinsDirs, const std::string& name) {
+    if (skinsDirs.empty()) return {};
+    if (name.empty()) {
+        for (const std::string& dir : skinsDirs) {
+            std::error_code error;
+            if (std::filesystem::is_directory(dir, error)) return dir;
+        }
+        return skinsDirs.back();
+    }
+    for (const std::string& dir : skinsDirs) {
+        std::string folder = SkinFolderPath(dir, name);
+        if (!folder.empty()) return folder;
+    }
+    return {};
+}
+
+std::vector<std::string> SkinNames(const std::vector<std::string>& skinsDirs) {
+    std::vector<std::string> names, folded;
+    for (const std::string& dir : skinsDirs) {
+        // Only earlier folders hide a name, whatever its letter case: a skin name that an earlier
+        // folder gives already leads there. Within one folder every entry is listed.
+        const std::size_t earlier = names.size();
+        EnumFiles(dir + "*.*", faDirectory, [&](const std::string&, const TSearchRec& entry) {
+            if (entry.Name == "." || entry.Name == "..") return;
+            std::string name = FileBaseName(entry.Name);
+            if (name.empty()) return;
+            std::string key = text::FoldCase(name);
+            for (std::size_t i = 0; i < earlier; ++i)
+                if (folded[i] == key) return;
+            names.push_back(std::move(name));
+            folded.push_back(std::move(key));
+        });
+    }
+    return names;
 }
 
 std::string SkinFilePath(const std::string& folder, const std::string& fileName) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 inline constexpr char DefaultSkinName[] = "<Default>";
 inline constexpr char DoomSkinName[] = "<Doom>";
@@ -39,6 +40,18 @@ inline constexpr char SkinColorFile[] = "DATA.INI";
 // name is skinsDir itself. "" when there is no such folder, and for a name that could lead out of
 // skinsDir ("..", ".", or one holding "/" or "\"): such a skin has every file missing.
 std::string SkinFolderPath(const std::string& skinsDir, const std::string& name);
+
+// The same over several skins folders, the first holding a folder for `name` winning, so a
+// per-user skin hides a shipped one whose name differs from it at most in letter case. The empty
+// name is the first of skinsDirs that exists (the last when none does).
+std::string SkinFolderPath(const std::vector<std::string>& skinsDirs, const std::string& name);
+
+// The skin names the skins window lists: FileBaseName of every folder of each skins folder in the
+// order EnumFiles gives them, "." and ".." and folders whose name is all extension (".old") left
+// out. A name from a later folder that equals an earlier folder's name but for letter case is
+// left out (the earlier folder wins); within one folder every entry is listed ("Blue" and
+// "Blue.old" both as "Blue").
+std::vector<std::string> SkinNames(const std::vector<std::string>& skinsDirs);
 
 // The file `fileName` of a skin folder whatever the letter case of its name, the exact spelling
 // first; "" when the folder is "" or holds no such file.

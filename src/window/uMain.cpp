@@ -119,8 +119,9 @@ void TfrmMain::FormCreate() {
     GameClock = std::make_unique<TMMTimer>();
     GameClock->SetOnTimer([this] { Game->ClockTick(); });
     GameClock->SetInterval(1000);
-    // Where the skins are looked for: beside the program, or in an installed copy's data folder.
-    SkinsDir = ShippedFile("SKINS") + "/";
+    // Where the skins are looked for: beside the program, or in an installed copy's per-user and
+    // shipped SKINS folders.
+    SkinsDirs = SkinFolders();
     // The start button shows the normal face; the engine owns the analysis lists.
     ShowFace(Face::Normal);
     // The built-in sounds, before a player's skin can make them current.

@@ -72,7 +72,8 @@ public:
     TStatusBar* sbarMain = nullptr;
     QTimer* PlayTimer = nullptr;
     TTrayIcon* trayicon = nullptr;  // shown only while the window is hidden in the tray
-    QFileDialog* od = nullptr;      // "Open WAD file"
+    QFileDialog* od = nullptr;      // "Open WAD file", made on first use (WadFileDialog)
+    QFileDialog* WadFileDialog();
     // The cell cursor and the keys that play on its cell.
     std::unique_ptr<TKeyboardPlay> Keyboard;
 
@@ -108,8 +109,8 @@ public:
     TWaveList* CurrentWaveList = nullptr;
     bool DefaultSkinActive = false;
     QColor Color;  // the window's background, as the skin gives it
-    // Kept for the skins and the custom window.
-    std::string SkinsDir;
+    // The SKINS folders, the per-user one of an installed copy first; kept for the skins window.
+    std::vector<std::string> SkinsDirs;
     int FrameWidth = 0;  // outer width minus client width
     bool ShowLastPlayerChoice = false;
 

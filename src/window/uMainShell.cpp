@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 
 #include "dialogs/uAbout.h"
@@ -130,10 +131,12 @@ void TfrmMain::HelpTopics1Click() {
     const std::string name = HelpFileName();
     const std::string file = FindHelpFile(name, ExeDir());
     if (file.empty()) {
+        QStringList folders;
+        for (const std::string& dir : ShippedDirs()) folders << QString::fromStdString(dir);
         ShowErrorBox(this,
                      QStringLiteral("The help text \"%1\" was not found in the current folder "
-                                    "nor beside the game (%2).")
-                         .arg(QString::fromStdString(name), QString::fromStdString(ExeDir())));
+                                    "nor in the game's folders (%2).")
+                         .arg(QString::fromStdString(name), folders.join(QStringLiteral(", "))));
         return;
     }
     if (!ShellOpen(QString::fromStdString(file)))

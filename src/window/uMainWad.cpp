@@ -12,15 +12,22 @@
 #include "window/uMain.h"
 
 void TfrmMain::CreateWadWindows() {
-    od = new QFileDialog(this, QStringLiteral("Open WAD file"));
-    od->setObjectName(QStringLiteral("od"));
-    // Our own dialog on every desktop, so that it behaves alike and tests can answer it. WAD files
-    // carry the extension in either case.
-    od->setOption(QFileDialog::DontUseNativeDialog);
-    od->setFileMode(QFileDialog::ExistingFile);
-    od->setAcceptMode(QFileDialog::AcceptOpen);
-    od->setNameFilter(QStringLiteral("WAD files (*.wad *.WAD)"));
     frmMAP = std::make_unique<TfrmMAP>(this);
+}
+
+QFileDialog* TfrmMain::WadFileDialog() {
+    // Made when first asked for: a file dialog costs the start-up more than the main window.
+    if (!od) {
+        od = new QFileDialog(this, QStringLiteral("Open WAD file"));
+        od->setObjectName(QStringLiteral("od"));
+        // Our own dialog on every desktop, so that it behaves alike and tests can answer it. WAD
+        // files carry the extension in either case.
+        od->setOption(QFileDialog::DontUseNativeDialog);
+        od->setFileMode(QFileDialog::ExistingFile);
+        od->setAcceptMode(QFileDialog::AcceptOpen);
+        od->setNameFilter(QStringLiteral("WAD files (*.wad *.WAD)"));
+    }
+    return od;
 }
 
 bool TfrmMain::WadOpen() const {
@@ -47,9 +54,10 @@ TMapScreen TfrmMain::MapScreen() const {
 void TfrmMain::OpenWAD1Click() {
     TPlayer* player = Current();
     if (!player) return;
-    od->setDirectory(QString::fromStdString(player->WADDir));
-    if (od->exec() != QDialog::Accepted) return;
-    const QStringList files = od->selectedFiles();
+    QFileDialog* dialog = WadFileDialog();
+    dialog->setDirectory(QString::fromStdString(player->WADDir));
+    if (dialog->exec() != QDialog::Accepted) return;
+    const QStringList files = dialog->selectedFiles();
     if (files.isEmpty()) return;
     const QString file = files.front();
     player->WADDir = QFileInfo(file).absolutePath().toStdString() + "/";

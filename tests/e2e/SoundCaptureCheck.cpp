@@ -247,6 +247,27 @@ TEST_F(SoundCapture, TheBeepSoundsOverAPlayingWaveWhichGoesOn) {
     EXPECT_TRUE(Silent(captured, end, captured.size()));
 }
 
+// The device opened on a thread of its own, as at the game's start-up: a sound asked for before
+// the opening is known to be done waits for it and reaches the device whole.
+TEST_F(SoundCapture, OpenedInTheBackgroundTheFirstSoundPlaysWhole) {
+    Bank.reset();
+    Output.reset();
+    fs::remove(File);
+    Output = std::make_unique<TSdlSoundOutput>();
+    Output->OpenInBackground();
+    Bank = std::make_unique<TWaveList>(*Output);
+    Bank->ReadWaves(DoomBankPayload());
+    Bank->Play(Start);
+    ASSERT_GT(Output->DeviceRate(), 0);
+    const TSamples start = Converted(Start);
+    Await(start.size() + Output->DeviceRate() / 10);
+    const TSamples captured = Capture();
+    const std::size_t at = Find(captured, start);
+    ASSERT_NE(at, std::string::npos) << "the start wave is not in what the device was given";
+    ASSERT_LE(at + start.size(), captured.size());
+    EXPECT_TRUE(std::equal(start.begin(), start.end(), captured.begin() + at));
+}
+
 TEST(SoundWithoutDevice, StaysSilentWithoutAnError) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     TSdlSoundOutput output;
@@ -257,5 +278,15 @@ TEST(SoundWithoutDevice, StaysSilentWithoutAnError) {
     bank.Stop();
     EXPECT_FALSE(output.Open());
     EXPECT_EQ(output.DeviceRate(), 0);
+
+    // Tried in the background: the same silence, whether anything is asked of it or not.
+    for (bool play : {true, false}) {
+        TSdlSoundOutput early;
+        early.OpenInBackground();
+        if (!play) continue;  // only destroyed, while its opening may still run
+        early.Beep();
+        early.Stop();
+        EXPECT_FALSE(early.Open());
+    }
 }
 }  // namespace

@@ -23,7 +23,7 @@ class SkinsTest : public QObject {
     static const TBuiltInImages& Images() { return BuiltInImages(); }
 
     static void Apply(TfrmMain& form, const TTempSkins& skins, const std::string& name) {
-        form.SkinsDir = skins.SkinsDir();
+        form.SkinsDirs = {skins.SkinsDir()};
         form.Current()->SkinName = name;
         form.ApplySkin();
     }
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(window.btnOK->text(), QStringLiteral("&OK"));
         QCOMPARE(window.Button1->text(), QStringLiteral("Cancel"));
 
-        window.SkinsDir = skins.SkinsDir();
+        window.SkinsDirs = {skins.SkinsDir()};
         window.SkinName = "zeta";
         window.FormShow();
         QStringList items;
@@ -238,7 +238,7 @@ private slots:
         TTempSkins skins;
         skins.Write("Blue.old/MINES.BMP", MakeStrip(16, 16, 16));
         skins.Write("Blue/SMILES.BMP", MakeStrip(17, 18, 5));
-        form->SkinsDir = skins.SkinsDir();
+        form->SkinsDirs = {skins.SkinsDir()};
         form->Current()->SkinName = "<Default>";
         auto open = [&] { form->Skins1->trigger(); };
 
@@ -265,6 +265,38 @@ private slots:
         });
         QCOMPARE(form->Current()->SkinName, std::string());
         QCOMPARE(form->CurrentSmilyList, &Images().imgSmily);
+    }
+
+    // An installed copy: the per-user SKINS folder, then the shipped one.
+    void aPerUserSkinIsListedFirstAndWinsOverAShippedOneOfTheSameName() {
+        TShownWindow form;
+        TTempSkins user, shipped;
+        user.Write("Blue/SMILES.BMP", MakeStrip(17, 18, 5));
+        user.Folder("Green");
+        shipped.Write("blue/MINES.BMP", MakeStrip(16, 16, 16));
+        shipped.Write("Red/NUMBERS.BMP", MakeStrip(13, 23, 12));
+        form->SkinsDirs = {user.SkinsDir(), shipped.SkinsDir()};
+        form->Current()->SkinName = "<Default>";
+        auto choose = [&](const char* name) {
+            WithSkinsWindow(
+                *form, [&] { form->Skins1->trigger(); },
+                [&](TfrmSkins& window) {
+                    QStringList items;
+                    for (int i = 0; i < window.cmbSkins->count(); ++i)
+                        items << window.cmbSkins->itemText(i);
+                    QCOMPARE(items, (QStringList{"<Default>", "<Doom>", "Blue", "Green", "Red"}));
+                    window.cmbSkins->setCurrentIndex(window.cmbSkins->findText(name));
+                    window.btnOK->click();
+                });
+        };
+
+        choose("Blue");
+        QCOMPARE(form->CurrentSmilyList, &form->imgSkinSmile);  // the per-user Blue's
+        QCOMPARE(form->CurrentMinesList, &Images().imgMines);   // not the shipped blue's
+        choose("Red");
+        QCOMPARE(form->CurrentNumbersList, &form->imgSkinNum);  // only shipped: found there
+        QCOMPARE(form->CurrentSmilyList, &Images().imgSmily);
+        QVERIFY(form.Messages.isEmpty());
     }
 
     void bitmapCheckOfTheInspectorAgreesWithTheGame() {

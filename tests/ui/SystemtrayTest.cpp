@@ -184,7 +184,8 @@ private slots:
         TPlayer player("Ann");
         player.UseDefaultIcon = false;
         TfrmSystemtray form([&] { return &player; });
-        const QStringList filters = form.OD->nameFilters();
+        QVERIFY(!form.OD);  // made on first use
+        const QStringList filters = form.IconDialog()->nameFilters();
         QCOMPARE(filters.size(), 3);
         QVERIFY(filters[0].startsWith(QStringLiteral("Executable files (*.exe, *.dll)")));
         QVERIFY(filters[1].startsWith(QStringLiteral("Icon files (*.ico)")));

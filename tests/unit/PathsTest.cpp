@@ -65,36 +65,27 @@ TEST_F(Paths, ABuildTreeReadsBesideItselfAndAnInstalledCopyFromShare) {
     EXPECT_EQ(ShippedFile("kestrove.txt", Root.string() + "/usr/games"), Games + "kestrove.txt");
 }
 
-TEST_F(Paths, PerUserSkinsComeFirstAndHideShippedOnesOfTheSameName) {
-    for (const char* skin : {"Blue", "Red", "blue"})
-        fs::create_directories(Share + "SKINS/" + skin);
-    Touch(Share + "SKINS/notes.txt");  // a file, not a skin
-    for (const char* skin : {"Blue", "Green"}) fs::create_directories(User + "SKINS/" + skin);
-
+TEST_F(Paths, AnInstalledCopyHasPerUserSkinsFirstAndABuildTreeOnlyItsOwn) {
+    // Installed: the per-user SKINS folder first, whether or not it exists yet.
+    fs::create_directories(Share + "SKINS");
     EXPECT_EQ(SkinFolders(Games), (Names{User + "SKINS/", Share + "SKINS/"}));
-    Names names = SkinFolderNames(Games);
-    ASSERT_EQ(names.size(), 4u);
-    // Per-user names first (in the file system's order), then the shipped ones not hidden.
-    Names user(names.begin(), names.begin() + 2), shipped(names.begin() + 2, names.end());
-    std::sort(user.begin(), user.end());
-    std::sort(shipped.begin(), shipped.end());
-    EXPECT_EQ(user, (Names{"Blue", "Green"}));
-    EXPECT_EQ(shipped, (Names{"Red", "blue"}));
+    // SKINS beside an installed executable is a shipped folder like share's, and comes first.
+    fs::create_directories(Games + "SKINS");
+    EXPECT_EQ(SkinFolders(Games), (Names{User + "SKINS/", Games + "SKINS/"}));
 
-    EXPECT_EQ(SkinFolder("Blue", Games), User + "SKINS/Blue/");
-    EXPECT_EQ(SkinFolder("blue", Games), Share + "SKINS/blue/");
-    EXPECT_EQ(SkinFolder("Red", Games), Share + "SKINS/Red/");
-    // A name without a folder, and the empty name, point into the shipped SKINS folder.
-    EXPECT_EQ(SkinFolder("Gone", Games), Share + "SKINS/Gone/");
-    EXPECT_EQ(SkinFolder("", Games), Share + "SKINS/");
+    // A build tree it may write to keeps its skins beside itself, SKINS there or not, and never
+    // looks into the per-user folder.
+    EXPECT_EQ(SkinFolders(Build), (Names{Build + "SKINS/"}));
+    fs::create_directories(User + "SKINS/Blue");
+    EXPECT_EQ(SkinFolders(Build), (Names{Build + "SKINS/"}));
 }
 
-TEST_F(Paths, MissingSkinFoldersListNothing) {
-    EXPECT_TRUE(SkinFolderNames(Build).empty());
-    EXPECT_EQ(SkinFolders(Build), (Names{User + "SKINS/", Build + "SKINS/"}));
-    fs::create_directories(Build + "SKINS/Blue");
-    EXPECT_EQ(SkinFolderNames(Build), (Names{"Blue"}));
-    EXPECT_EQ(SkinFolder("Blue", Build), Build + "SKINS/Blue/");
+TEST_F(Paths, AReadOnlyBuildTreeReadsPerUserSkinsToo) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+    fs::permissions(Build, fs::perms::owner_write, fs::perm_options::remove);
+    const Names folders = SkinFolders(Build);
+    fs::permissions(Build, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(folders, (Names{User + "SKINS/", Build + "SKINS/"}));
 }
 
 TEST_F(Paths, TheRunningTestIsNoInstalledCopyAndWritesBesideItself) {

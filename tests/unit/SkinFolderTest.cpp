@@ -108,6 +108,48 @@ TEST(SkinFolderPath, FoldersFoundWhateverTheirCaseButNeverOutsideTheSkinsFolder)
     EXPECT_EQ(SkinFilePath("", "MINES.BMP"), "");
 }
 
+// A per-user SKINS folder before the shipped one, as an installed copy has them.
+TEST(SkinFolderPath, TheFirstSkinsFolderHoldingTheSkinWinsWhateverItsCase) {
+    TTempSkins user, shipped;
+    user.Folder("blueprint");
+    user.Folder("Mine");
+    shipped.Folder("Blueprint");
+    shipped.Folder("Red");
+    shipped.Folder("Outside");
+    const std::string u = user.SkinsDir(), s = shipped.SkinsDir();
+    const std::vector<std::string> dirs{u, s};
+
+    EXPECT_EQ(SkinFolderPath(dirs, "Blueprint"), u + "blueprint/");  // per-user, though s is exact
+    EXPECT_EQ(SkinFolderPath(dirs, "mine"), u + "Mine/");
+    EXPECT_EQ(SkinFolderPath(dirs, "RED"), s + "Red/");
+    EXPECT_EQ(SkinFolderPath(dirs, "Gone"), "");
+    for (const char* escape : {"..", ".", "../Outside", "/tmp", "..\\Outside"})
+        EXPECT_EQ(SkinFolderPath(dirs, escape), "") << escape;
+    // The empty name is the first SKINS folder there is.
+    EXPECT_EQ(SkinFolderPath(dirs, ""), u);
+    const std::vector<std::string> noUser{u + "none/", s};
+    EXPECT_EQ(SkinFolderPath(noUser, ""), s);
+    EXPECT_EQ(SkinFolderPath(noUser, "red"), s + "Red/");
+    EXPECT_EQ(SkinFolderPath(std::vector<std::string>{}, "Red"), "");
+}
+
+TEST(SkinNames, AnEarlierFolderHidesALaterOnesNamesWhateverTheirCase) {
+    TTempSkins user, shipped;
+    for (const char* folder : {"blueprint", "Mine", "Zed.old", ".old", "Zed"}) user.Folder(folder);
+    user.Write("notes.txt", Text("not a skin"));
+    for (const char* folder : {"Blueprint", "MINE", "Red", "RED", "Red.v2"}) shipped.Folder(folder);
+    const std::vector<std::string> dirs{user.SkinsDir(), shipped.SkinsDir()};
+
+    // Per-user names first in EnumFiles' order; a shipped name the per-user folder already gives
+    // in any letter case is hidden, while one folder lists every entry: two spellings (each
+    // reached by its exact name) and a folder with an extension beside its plain namesake.
+    EXPECT_EQ(SkinNames(dirs),
+              (std::vector<std::string>{"blueprint", "Mine", "Zed", "Zed", "RED", "Red", "Red"}));
+    EXPECT_EQ(SkinNames({user.SkinsDir() + "none/", shipped.SkinsDir()}),
+              (std::vector<std::string>{"Blueprint", "MINE", "RED", "Red", "Red"}));
+    EXPECT_TRUE(SkinNames({user.SkinsDir() + "none/"}).empty());
+}
+
 TEST(SkinFilePath, TheExactSpellingFirstThenAnyCaseNeverAFolder) {
     TTempSkins skins;
     skins.Write("A/mines.bmp", Text("x"));
