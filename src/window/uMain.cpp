@@ -100,6 +100,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     Keyboard = std::make_unique<TKeyboardPlay>(
         *pbGame, [this] { return QSize(Game->FieldWidth, Game->FieldHeight); },
+        [] { return QGuiApplication::mouseButtons() != Qt::NoButton; },
         [this](QMouseEvent* e) { pbGameMouseDown(e); },
         [this](QMouseEvent* e) { pbGameMouseUp(e); });
 }

@@ -4,6 +4,8 @@
 #include <QMenuBar>
 #include <QtTest/QtTest>
 
+#include "../unit/support/SkinFixture.h"
+#include "../unit/support/WadFiles.h"
 #include "UiFixture.h"
 #include "app/Application.h"
 #include "platform/Paths.h"
@@ -14,7 +16,7 @@
 class KeyboardPlayTest : public QObject {
     Q_OBJECT
 
-    // One click of a game: 'L' left, 'R' right, 'M' middle, on a cell.
+    // One click of a game: 'L' left, 'R' right, 'M' middle, on a cell; 'N' a new game by F2.
     struct TStep {
         char Button;
         int C, R;
@@ -59,6 +61,10 @@ class KeyboardPlayTest : public QObject {
     }
 
     static void MouseStep(TShownWindow& form, const TStep& step) {
+        if (step.Button == 'N') {
+            form->New1->trigger();
+            return;
+        }
         const Qt::MouseButton button = step.Button == 'L'   ? Qt::LeftButton
                                        : step.Button == 'R' ? Qt::RightButton
                                                             : Qt::MiddleButton;
@@ -68,6 +74,10 @@ class KeyboardPlayTest : public QObject {
     // Moves the cursor to the cell with the arrow keys and h j k l in turn, then clicks with the
     // step's key.
     static void KeyStep(TShownWindow& form, const TStep& step) {
+        if (step.Button == 'N') {
+            QTest::keyClick(form.Form.get(), Qt::Key_F2);
+            return;
+        }
         TKeyboardPlay& keys = *form->Keyboard;
         if (!keys.Shown()) QTest::keyClick(form.Form.get(), Qt::Key_Down);
         bool letters = false;
@@ -160,13 +170,96 @@ private slots:
         QTest::keyClick(form.Form.get(), Qt::Key_Up);
         QCOMPARE(keys.Cell(), QPoint(7, 7));
 
-        // A smaller field keeps the cursor inside it.
+        // A smaller field takes the cursor inside it at once, frame and all.
         form->Expert1->trigger();
-        for (int i = 0; i < 30; ++i) QTest::keyClick(form->pbGame, Qt::Key_Right);
-        QCOMPARE(keys.Cell(), QPoint(29, 7));
+        for (int i = 0; i < 30; ++i) Repeat(form->pbGame, Qt::Key_Right);
+        for (int i = 0; i < 10; ++i) Repeat(form->pbGame, Qt::Key_Down);
+        QCOMPARE(keys.Cell(), QPoint(29, 15));
+        QVERIFY(FrameShownAt(*form, 29, 15));
         form->Beginner1->trigger();
-        QTest::keyClick(form->pbGame, Qt::Key_Down);
         QCOMPARE(keys.Cell(), QPoint(7, 7));
+        QVERIFY(FrameShownAt(*form, 7, 7));
+        QTest::keyClick(form->pbGame, Qt::Key_Up);
+        QCOMPARE(keys.Cell(), QPoint(7, 6));
+    }
+
+    void theFrameShowsOnEverySkinAndOnAMap() {
+        TTempSkins skins;
+        skins.Write("Grey/MINES.BMP", MakeStrip(16, 16, 16));
+        TTempFolder folder;
+        TWadBuilder builder("IWAD");
+        const std::vector<int> lines(12 * 9, 1);  // map lines in every block: all in red
+        builder.Map("MAP01", ThingsLump({{200, 150, 3001}}), VertexesLump({{0, 0}, {400, 300}}),
+                    BlockMapLump(12, 9, {{}, {5}}, lines));
+        const std::string wad = folder.Write("map.wad", builder.Bytes());
+
+        const struct {
+            const char* Skin;
+            bool Map;
+        } cases[] = {{"<Default>", false}, {"<Doom>", false}, {"Grey", false}, {"<Doom>", true}};
+        for (const auto& c : cases) {
+            TShownWindow form;
+            form->SkinsDir = skins.SkinsDir();
+            form->Current()->SkinName = c.Skin;
+            form->ApplySkin();
+            if (c.Map) {
+                form->OpenWadFile(wad);
+                QCOMPARE(form->game().FieldWidth, 12);
+                QVERIFY(form->game().Cells[1][1].WadShaped);
+            }
+            QVERIFY2(form.Messages.isEmpty(), c.Skin);
+            QTest::keyClick(form.Form.get(), Qt::Key_Down);
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down})
+                QTest::keyClick(form->pbGame, key);
+            const QImage canvas = form->pbGame->Canvas;
+            QVERIFY2(FrameShownAt(*form, 1, 1), c.Skin);
+            // A click repaints the cell under the frame; the frame stays over it.
+            QTest::keyClick(form.Form.get(), Qt::Key_F);
+            QCOMPARE(form->game().Cells[1][1].Image, Tile::Flag);
+            QVERIFY2(FrameShownAt(*form, 1, 1), c.Skin);
+            QVERIFY(form->pbGame->Canvas != canvas);
+        }
+    }
+
+    void keysDoNothingUnderAHeldButtonNorOnAHiddenField() {
+        TShownWindow form;
+        TGame& g = form->game();
+        TKeyboardPlay& keys = *form->Keyboard;
+        // A left press held on (5, 5): the keys neither end it nor click elsewhere.
+        QTest::keyClick(form.Form.get(), Qt::Key_Down);
+        QTest::mousePress(form->pbGame, Qt::LeftButton, {}, Centre(5, 5));
+        QCOMPARE(g.GameState, gsSinglePress);
+        QVERIFY(!keys.Shown());
+        QTest::keyClick(form.Form.get(), Qt::Key_Space);  // shows the cursor, as ever
+        QVERIFY(keys.Shown());
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_F, Qt::Key_D}) {
+            QTest::keyClick(form.Form.get(), key);
+            QCOMPARE(g.GameState, gsSinglePress);
+            QCOMPARE(g.Cells[0][0].Image, Tile::Covered);
+            QCOMPARE(g.ReleaseCount, 1);
+        }
+        QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, Centre(5, 5));
+        QVERIFY(g.ClockRunning());
+        QVERIFY(Tile::IsNumber(g.Cells[5][5].Image) || g.Cells[5][5].Image == Tile::Empty);
+        const int releases = g.ReleaseCount;
+
+        // Hidden into the tray, or minimised where there is none: no key reaches the field.
+        const auto untouched = [&] {
+            QTest::keyClick(form.Form.get(), Qt::Key_Right);
+            QTest::keyClick(form.Form.get(), Qt::Key_F);
+            QTest::keyClick(form.Form.get(), Qt::Key_Space);
+            QCOMPARE(keys.Cell(), QPoint(0, 0));
+            QCOMPARE(g.ReleaseCount, releases);
+            QCOMPARE(g.Cells[0][0].Image, Tile::Covered);
+        };
+        QTest::keyClick(form.Form.get(), Qt::Key_Escape);
+        QVERIFY(form->isMinimized());
+        QVERIFY(!g.ClockRunning());
+        untouched();
+        QVERIFY(!g.ClockRunning());
+        form->showNormal();
+        form->hide();
+        untouched();
     }
 
     void keysPlayAGameExactlyAsTheMouseDoes() {
@@ -226,6 +319,17 @@ private slots:
                 play({'L', 1, 0});
                 play({'L', 5, 6});
             }
+            // A new game won cell by cell, and every button on the won field.
+            play({'N', 0, 0});
+            play({'L', 4, 4});
+            for (int i = 0; i < 64 && g.GameState == gsPlaying; ++i) {
+                const TCellPos safe = Find(g, [&](int c, int r) {
+                    return !g.Cells[c][r].Mine && g.Cells[c][r].Image == Tile::Covered;
+                });
+                play({'L', safe.X, safe.Y});
+            }
+            QCOMPARE(g.GameState, gsWon);
+            for (const char button : {'L', 'R', 'M'}) play({button, 2, 3});
         }
         QVERIFY(steps.size() >= 6);
 
