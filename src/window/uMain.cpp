@@ -101,8 +101,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     Keyboard = std::make_unique<TKeyboardPlay>(
         *pbGame, [this] { return QSize(Game->FieldWidth, Game->FieldHeight); },
         [] { return QGuiApplication::mouseButtons() != Qt::NoButton; },
-        [this](QMouseEvent* e) { pbGameMouseDown(e); },
-        [this](QMouseEvent* e) { pbGameMouseUp(e); });
+        // The field's own guarded handlers: what a key's click throws ends in the error box.
+        [this](QMouseEvent* e) { pbGame->OnMouseDown(e); },
+        [this](QMouseEvent* e) { pbGame->OnMouseUp(e); });
 }
 
 TfrmMain::~TfrmMain() {

@@ -9,6 +9,7 @@
 
 #include "window/BevelPanel.h"
 #include "window/HandlerGuard.h"
+#include "window/KeyboardPlay.h"
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
 #include "window/StatusBar.h"

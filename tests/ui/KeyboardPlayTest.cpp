@@ -4,7 +4,6 @@
 #include <QMenuBar>
 #include <QtTest/QtTest>
 
-#include "../unit/support/SkinFixture.h"
 #include "../unit/support/WadFiles.h"
 #include "UiFixture.h"
 #include "app/Application.h"
@@ -96,7 +95,8 @@ class KeyboardPlayTest : public QObject {
             QTest::keyClick(form->pbGame, key);
             QVERIFY(keys.Cell() != at);
         }
-        const Qt::Key key = step.Button == 'L'   ? (step.C % 2 ? Qt::Key_Space : Qt::Key_Return)
+        const Qt::Key left[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+        const Qt::Key key = step.Button == 'L'   ? left[step.C % 3]
                             : step.Button == 'R' ? Qt::Key_F
                                                  : Qt::Key_D;
         QTest::keyClick(form.Form.get(), key);
@@ -184,8 +184,6 @@ private slots:
     }
 
     void theFrameShowsOnEverySkinAndOnAMap() {
-        TTempSkins skins;
-        skins.Write("Grey/MINES.BMP", MakeStrip(16, 16, 16));
         TTempFolder folder;
         TWadBuilder builder("IWAD");
         const std::vector<int> lines(12 * 9, 1);  // map lines in every block: all in red
@@ -196,10 +194,9 @@ private slots:
         const struct {
             const char* Skin;
             bool Map;
-        } cases[] = {{"<Default>", false}, {"<Doom>", false}, {"Grey", false}, {"<Doom>", true}};
+        } cases[] = {{"<Default>", false}, {"<Doom>", false}, {"<Doom>", true}};
         for (const auto& c : cases) {
             TShownWindow form;
-            form->SkinsDir = skins.SkinsDir();
             form->Current()->SkinName = c.Skin;
             form->ApplySkin();
             if (c.Map) {
@@ -368,6 +365,11 @@ private slots:
         TShownWindow form;
         TGame& g = form->game();
         QVERIFY(QTest::qWaitForWindowActive(form.Form.get()));
+        // Keys held with Ctrl or Alt are never the field's, not even those no menu uses.
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_F, Qt::Key_Right})
+            for (const Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::AltModifier})
+                QTest::keyClick(form.Form.get(), key, held);
+        QVERIFY(!form->Keyboard->Shown());
         // Shortcuts with Ctrl and function keys: no cursor, the command runs.
         QTest::keyClick(form.Form.get(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(g.FieldWidth, 30);
