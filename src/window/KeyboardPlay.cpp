@@ -140,7 +140,8 @@ void TKeyboardPlay::PaintOver(QPainter& painter) const {
     if (!Visible) return;
     const QSize size = FieldSize();
     if (Position.x() >= size.width() || Position.y() >= size.height()) return;
-    // Black outside, white inside: the frame stands out on every tile, dark or light.
+    // Black outside, yellow inside: the frame stands out on every tile, dark or light, and no
+    // tile's own bevel is drawn in these colours, so the cell never reads as opened or pressed.
     const QRect r = CellRect(Position);
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -151,7 +152,7 @@ void TKeyboardPlay::PaintOver(QPainter& painter) const {
         painter.fillRect(QRect(f.left(), f.top(), 1, f.height()), colour);
         painter.fillRect(QRect(f.right(), f.top(), 1, f.height()), colour);
     };
-    frame(r, Qt::black);
-    frame(r.adjusted(1, 1, -1, -1), Qt::white);
+    frame(r, QColor::fromRgb(FrameOuter));
+    frame(r.adjusted(1, 1, -1, -1), QColor::fromRgb(FrameInner));
     painter.restore();
 }

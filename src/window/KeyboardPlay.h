@@ -7,6 +7,7 @@
 // The cursor is a frame drawn over the field on the screen only; the field's canvas never holds
 // it. A mouse press hides it again.
 #include <QPoint>
+#include <QRgb>
 #include <QSize>
 #include <functional>
 
@@ -32,6 +33,9 @@ public:
     void Hide();
     // The field changed its size: the cursor moves inside it at once.
     void FieldResized();
+
+    // The frame's two rings, one pixel each: the outer on the cell's edge, the inner within it.
+    static constexpr QRgb FrameOuter = 0xff000000, FrameInner = 0xffffd800;
 
     bool Shown() const { return Visible; }
     QPoint Cell() const { return Position; }

@@ -109,13 +109,13 @@ class KeyboardPlayTest : public QObject {
         return {};
     }
 
-    // The frame of the cursor on the screen at (c, r): black outside, white inside.
+    // The frame of the cursor on the screen at (c, r): one ring on the cell's edge, one inside.
     static bool FrameShownAt(TfrmMain& form, int c, int r) {
         const QImage shown = form.pbGame->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return shown.pixel(16 * c, 16 * r + 7) == qRgb(0, 0, 0) &&
-               shown.pixel(16 * c + 15, 16 * r + 8) == qRgb(0, 0, 0) &&
-               shown.pixel(16 * c + 1, 16 * r + 1) == qRgb(255, 255, 255) &&
-               shown.pixel(16 * c + 14, 16 * r + 14) == qRgb(255, 255, 255);
+        return shown.pixel(16 * c, 16 * r + 7) == TKeyboardPlay::FrameOuter &&
+               shown.pixel(16 * c + 15, 16 * r + 8) == TKeyboardPlay::FrameOuter &&
+               shown.pixel(16 * c + 1, 16 * r + 1) == TKeyboardPlay::FrameInner &&
+               shown.pixel(16 * c + 14, 16 * r + 14) == TKeyboardPlay::FrameInner;
     }
 
 private slots:
