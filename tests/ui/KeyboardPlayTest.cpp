@@ -70,24 +70,19 @@ class KeyboardPlayTest : public QObject {
         QTest::mouseClick(form->pbGame, button, {}, Centre(step.C, step.R));
     }
 
-    // Moves the cursor to the cell with the arrow keys and h j k l in turn, then clicks with the
-    // step's key.
-    static void KeyStep(TShownWindow& form, const TStep& step) {
-        if (step.Button == 'N') {
-            QTest::keyClick(form.Form.get(), Qt::Key_F2);
-            return;
-        }
+    // Shows the cursor and moves it to (c, r) with the arrow keys and h j k l in turn.
+    static void MoveTo(TShownWindow& form, int c, int r) {
         TKeyboardPlay& keys = *form->Keyboard;
         if (!keys.Shown()) QTest::keyClick(form.Form.get(), Qt::Key_Down);
         bool letters = false;
-        while (keys.Cell() != QPoint(step.C, step.R)) {
+        while (keys.Cell() != QPoint(c, r)) {
             const QPoint at = keys.Cell();
             Qt::Key key;
-            if (at.x() < step.C)
+            if (at.x() < c)
                 key = letters ? Qt::Key_L : Qt::Key_Right;
-            else if (at.x() > step.C)
+            else if (at.x() > c)
                 key = letters ? Qt::Key_H : Qt::Key_Left;
-            else if (at.y() < step.R)
+            else if (at.y() < r)
                 key = letters ? Qt::Key_J : Qt::Key_Down;
             else
                 key = letters ? Qt::Key_K : Qt::Key_Up;
@@ -95,6 +90,15 @@ class KeyboardPlayTest : public QObject {
             QTest::keyClick(form->pbGame, key);
             QVERIFY(keys.Cell() != at);
         }
+    }
+
+    // Moves the cursor to the step's cell, then clicks with the step's key.
+    static void KeyStep(TShownWindow& form, const TStep& step) {
+        if (step.Button == 'N') {
+            QTest::keyClick(form.Form.get(), Qt::Key_F2);
+            return;
+        }
+        MoveTo(form, step.C, step.R);
         const Qt::Key left[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
         const Qt::Key key = step.Button == 'L'   ? left[step.C % 3]
                             : step.Button == 'R' ? Qt::Key_F
@@ -239,15 +243,18 @@ private slots:
         QVERIFY(g.ClockRunning());
         QVERIFY(Tile::IsNumber(g.Cells[5][5].Image) || g.Cells[5][5].Image == Tile::Empty);
         const int releases = g.ReleaseCount;
+        const TCellPos covered =
+            Find(g, [&](int c, int r) { return g.Cells[c][r].Image == Tile::Covered; });
+        MoveTo(form, covered.X, covered.Y);
 
         // Hidden into the tray, or minimised where there is none: no key reaches the field.
         const auto untouched = [&] {
-            QTest::keyClick(form.Form.get(), Qt::Key_Right);
+            QTest::keyClick(form.Form.get(), covered.X > 0 ? Qt::Key_Left : Qt::Key_Right);
             QTest::keyClick(form.Form.get(), Qt::Key_F);
             QTest::keyClick(form.Form.get(), Qt::Key_Space);
-            QCOMPARE(keys.Cell(), QPoint(0, 0));
+            QCOMPARE(keys.Cell(), QPoint(covered.X, covered.Y));
             QCOMPARE(g.ReleaseCount, releases);
-            QCOMPARE(g.Cells[0][0].Image, Tile::Covered);
+            QCOMPARE(g.Cells[covered.X][covered.Y].Image, Tile::Covered);
         };
         QTest::keyClick(form.Form.get(), Qt::Key_Escape);
         QVERIFY(form->isMinimized());
