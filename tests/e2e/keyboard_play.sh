@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game on a virtual display, played as a player would: a Beginner game won from the
 # keyboard alone (the cell cursor moved with the arrow keys and h j k l, cells opened with Space
-# and Enter), the mines known from the game's own debug dump; then a game lost with the mouse;
+# and Enter, mines flagged with F and a chord with D), the mines known from the game's own debug
+# dump; then a game lost with the mouse;
 # then a restart, where "Hi Scores" opens and the store still holds the won time as place 1.
 # With a second argument, an Expert game under way with the status bar is left as a screenshot
 # there (the picture of the AppStream metainfo).
@@ -93,8 +94,20 @@ move_to() {
   done
   (( ${#out[@]} == 0 )) || keys "${out[@]}"
 }
+# The cells around cell $1 (row order), into around[].
+neighbours() {
+  local c=$(( $1 % 8 )) r=$(( $1 / 8 )) dc dr
+  around=()
+  for dr in -1 0 1; do
+    for dc in -1 0 1; do
+      (( dc == 0 && dr == 0 )) && continue
+      (( c + dc >= 0 && c + dc < 8 && r + dr >= 0 && r + dr < 8 )) || continue
+      around+=($(( (r + dr) * 8 + c + dc )))
+    done
+  done
+}
 keys space  # the first release: the mines are placed away from (0, 0)
-won=0
+won=0 chorded=-1 flagged=()
 for round in $(seq 64); do
   # Once the last safe cell is open, the congratulation is up and no dump comes.
   if ! read_field; then
@@ -106,6 +119,34 @@ for round in $(seq 64); do
   for i in $(seq 0 63); do
     (( image[i] == 3 )) && fail "the keyboard game hit a mine at $i (cursor meant at $col,$row)"
   done
+  if (( chorded < 0 )); then
+    # Once: F flags the mines around an open number that has covered safe cells beside it too,
+    # and D chords on that number.
+    for i in $(seq 0 63); do
+      (( image[i] >= 7 && image[i] <= 14 )) || continue
+      neighbours "$i"
+      mines=() safe=0
+      for j in "${around[@]}"; do
+        (( mine[j] )) && mines+=("$j")
+        (( !mine[j] && image[j] == 0 )) && safe=1
+      done
+      (( safe )) || continue
+      for j in "${mines[@]}"; do move_to $(( j % 8 )) $(( j / 8 )); keys f; done
+      move_to $(( i % 8 )) $(( i / 8 ))
+      keys d
+      chorded=$i flagged=("${mines[@]}")
+      continue 2
+    done
+    fail "no open number with covered cells around it after the first release"
+  fi
+  if (( ${#flagged[@]} )); then
+    for j in "${flagged[@]}"; do (( image[j] == 1 )) || fail "F did not flag the mine at $j"; done
+    neighbours "$chorded"
+    for j in "${around[@]}"; do
+      (( mine[j] || image[j] >= 7 )) || fail "D on $chorded left the safe cell $j covered"
+    done
+    flagged=()
+  fi
   target=-1
   for i in $(seq 0 63); do
     if (( mine[i] == 0 && image[i] == 0 )); then target=$i; break; fi
