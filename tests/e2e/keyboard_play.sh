@@ -2,8 +2,8 @@
 # The real game on a virtual display, played as a player would: a Beginner game won from the
 # keyboard alone (the cell cursor moved with the arrow keys and h j k l, cells opened with Space
 # and Enter, mines flagged with F and a chord with D), the mines known from the game's own debug
-# dump; then a game lost with the mouse;
-# then a restart, where "Hi Scores" opens and the store still holds the won time as place 1.
+# dump; then a game lost with the mouse; then a restart, where "Hi Scores" opens and the store
+# still holds the won time as place 1.
 # With a second argument, an Expert game under way with the status bar is left as a screenshot
 # there (the picture of the AppStream metainfo).
 # usage: keyboard_play.sh <kestrove executable> [screenshot.png]
