@@ -37,7 +37,9 @@ private slots:
             form->repaint();
             form->pbTime->grab();
         }
-        while (ticks.load() < 50) QCoreApplication::processEvents();
+        // Ticks after the last game's first release, however few the busy machine gave before.
+        const int before = ticks.load();
+        while (ticks.load() < before + 50) QCoreApplication::processEvents();
         stop = true;
         clock.join();
         game.StopClock();
