@@ -174,7 +174,12 @@ click_cell() {
   sleep 0.2
 }
 click_cell 4 4
-read_field || fail "no DEBUG.BIN after the first click"
+# A first opening that wins at once (it can, rarely) is answered, and the next game is tried.
+until read_field; do
+  answer_box 10 || fail "the message box went away unanswered"
+  keys F2
+  click_cell 4 4
+done
 lost=0
 for i in $(seq 0 63); do
   (( mine[i] == 1 && image[i] == 0 )) || continue
