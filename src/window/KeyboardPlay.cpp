@@ -16,9 +16,11 @@ QRect CellRect(QPoint cell) {
 }  // namespace
 
 TKeyboardPlay::TKeyboardPlay(TPaintBox& field, std::function<QSize()> fieldSize,
-                             TMouseHandler press, TMouseHandler release)
+                             std::function<bool()> pressHeld, TMouseHandler press,
+                             TMouseHandler release)
     : Field(field),
       FieldSize(std::move(fieldSize)),
+      PressHeld(std::move(pressHeld)),
       Press(std::move(press)),
       Release(std::move(release)) {
     Field.OnPaintOver = [this](QPainter& painter) { PaintOver(painter); };
@@ -26,6 +28,9 @@ TKeyboardPlay::TKeyboardPlay(TPaintBox& field, std::function<QSize()> fieldSize,
 
 bool TKeyboardPlay::KeyPress(const QKeyEvent& event) {
     if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+    // A field no one sees takes no clicks, as the mouse cannot click it either; a hidden window's
+    // clock is paused, and a first release there would start it.
+    if (!Field.isVisible() || Field.window()->isMinimized()) return false;
     const QSize size = FieldSize();
     if (size.width() <= 0 || size.height() <= 0) return false;  // no field yet
     switch (event.key()) {
@@ -68,6 +73,14 @@ void TKeyboardPlay::Hide() {
     UpdateCell(Position);
 }
 
+void TKeyboardPlay::FieldResized() {
+    const QPoint before = Position;
+    ClampToField();
+    if (!Visible || before == Position) return;
+    UpdateCell(before);
+    UpdateCell(Position);
+}
+
 void TKeyboardPlay::Show() {
     ClampToField();
     Visible = true;
@@ -96,6 +109,9 @@ void TKeyboardPlay::Click(TButton button) {
         Show();
         return;
     }
+    // While a mouse button is held, a key's click would end that button's press early and leave
+    // its cells drawn pressed: the key does nothing until the button is released.
+    if (PressHeld()) return;
     ClampToField();
     const Qt::MouseButton which = button == TButton::Left    ? Qt::LeftButton
                                   : button == TButton::Right ? Qt::RightButton
@@ -124,7 +140,8 @@ void TKeyboardPlay::PaintOver(QPainter& painter) const {
     if (!Visible) return;
     const QSize size = FieldSize();
     if (Position.x() >= size.width() || Position.y() >= size.height()) return;
-    // Black outside, white inside: the frame stands out on every tile, dark or light.
+    // Black outside, yellow inside: the frame stands out on every tile, dark or light, and no
+    // tile's own bevel is drawn in these colours, so the cell never reads as opened or pressed.
     const QRect r = CellRect(Position);
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -135,7 +152,7 @@ void TKeyboardPlay::PaintOver(QPainter& painter) const {
         painter.fillRect(QRect(f.left(), f.top(), 1, f.height()), colour);
         painter.fillRect(QRect(f.right(), f.top(), 1, f.height()), colour);
     };
-    frame(r, Qt::black);
-    frame(r.adjusted(1, 1, -1, -1), Qt::white);
+    frame(r, QColor::fromRgb(FrameOuter));
+    frame(r.adjusted(1, 1, -1, -1), QColor::fromRgb(FrameInner));
     painter.restore();
 }

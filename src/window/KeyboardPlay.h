@@ -7,6 +7,7 @@
 // The cursor is a frame drawn over the field on the screen only; the field's canvas never holds
 // it. A mouse press hides it again.
 #include <QPoint>
+#include <QRgb>
 #include <QSize>
 #include <functional>
 
@@ -19,16 +20,22 @@ class TKeyboardPlay {
 public:
     using TMouseHandler = std::function<void(QMouseEvent*)>;
 
-    // fieldSize gives the field's columns and rows; press and release are the field's mouse
-    // handlers. The cursor paints itself over `field`.
-    TKeyboardPlay(TPaintBox& field, std::function<QSize()> fieldSize, TMouseHandler press,
-                  TMouseHandler release);
+    // fieldSize gives the field's columns and rows; pressHeld tells whether a mouse button is held;
+    // press and release are the field's mouse handlers. The cursor paints itself over `field`.
+    TKeyboardPlay(TPaintBox& field, std::function<QSize()> fieldSize,
+                  std::function<bool()> pressHeld, TMouseHandler press, TMouseHandler release);
 
     // True when the key belongs to keyboard play and was handled. Keys held with Ctrl, Alt or
-    // Meta never do, so the menus' shortcuts and mnemonics keep theirs.
+    // Meta never do, so the menus' shortcuts and mnemonics keep theirs; nor does any key while
+    // the field is not on the screen (hidden into the tray, minimised).
     bool KeyPress(const QKeyEvent& event);
     // Hides the cursor (a mouse press); it comes back where it was at the next cursor key.
     void Hide();
+    // The field changed its size: the cursor moves inside it at once.
+    void FieldResized();
+
+    // The frame's two rings, one pixel each: the outer on the cell's edge, the inner within it.
+    static constexpr QRgb FrameOuter = 0xff000000, FrameInner = 0xffffd800;
 
     bool Shown() const { return Visible; }
     QPoint Cell() const { return Position; }
@@ -45,6 +52,7 @@ private:
 
     TPaintBox& Field;
     std::function<QSize()> FieldSize;
+    std::function<bool()> PressHeld;
     TMouseHandler Press, Release;
     QPoint Position{0, 0};
     bool Visible = false;

@@ -100,8 +100,10 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     Keyboard = std::make_unique<TKeyboardPlay>(
         *pbGame, [this] { return QSize(Game->FieldWidth, Game->FieldHeight); },
-        [this](QMouseEvent* e) { pbGameMouseDown(e); },
-        [this](QMouseEvent* e) { pbGameMouseUp(e); });
+        [] { return QGuiApplication::mouseButtons() != Qt::NoButton; },
+        // The field's own guarded handlers: what a key's click throws ends in the error box.
+        [this](QMouseEvent* e) { pbGame->OnMouseDown(e); },
+        [this](QMouseEvent* e) { pbGame->OnMouseUp(e); });
 }
 
 TfrmMain::~TfrmMain() {

@@ -9,6 +9,7 @@
 
 #include "window/BevelPanel.h"
 #include "window/HandlerGuard.h"
+#include "window/KeyboardPlay.h"
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
 #include "window/StatusBar.h"
@@ -223,6 +224,7 @@ void TfrmMain::LayoutWindow() {
     setFixedSize(width, menuHeight + height);
     AlignControls();
     if (pbGame->SetCanvasSize(16 * Game->FieldWidth, 16 * Game->FieldHeight)) pbGamePaint();
+    if (Keyboard) Keyboard->FieldResized();
 
     shpStart->move(pnlStatus->width() / 2 - shpStart->width() / 2, ShapeTop);
     btnStart->move(pnlStatus->width() / 2 - btnStart->width() / 2, ButtonTop);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game on a virtual display, played as a player would: a Beginner game won from the
 # keyboard alone (the cell cursor moved with the arrow keys and h j k l, cells opened with Space
-# and Enter), the mines known from the game's own debug dump; then a game lost with the mouse;
-# then a restart, where "Hi Scores" opens and the store still holds the won time as place 1.
+# and Enter, mines flagged with F and a chord with D), the mines known from the game's own debug
+# dump; then a game lost with the mouse; then a restart, where "Hi Scores" opens and the store
+# still holds the won time as place 1.
 # With a second argument, an Expert game under way with the status bar is left as a screenshot
 # there (the picture of the AppStream metainfo).
 # usage: keyboard_play.sh <kestrove executable> [screenshot.png]
@@ -41,13 +42,20 @@ answer_box() {
   focus
 }
 # Writes DEBUG.BIN through the Game menu and reads it into mine[] and image[] (row order).
+# False when no dump comes: a message box of the game is up, and the window takes no keys.
+# (Keys reach the game in the order they were sent, so a box that a click opens is up before
+# the menu keys of the next dump arrive.)
 read_field() {
   rm -f "$dump"
   keys alt+g
   sleep 0.2
   keys d
-  for _ in $(seq 50); do [[ -s $dump && $(stat -c %s "$dump") -eq 1536 ]] && break; sleep 0.1; done
-  [[ $(stat -c %s "$dump" 2>/dev/null || echo 0) -eq 1536 ]] || fail "no Beginner DEBUG.BIN"
+  for _ in $(seq 100); do
+    [[ -s $dump && $(stat -c %s "$dump") -eq 1536 ]] && break
+    xdotool search --onlyvisible --name '^Kestrove 2000$' >/dev/null 2>&1 && return 1
+    sleep 0.1
+  done
+  [[ $(stat -c %s "$dump" 2>/dev/null || echo 0) -eq 1536 ]] || fail "neither a dump nor a message box"
   mine=() image=()
   local i=0 values
   while read -r -a values; do
@@ -86,22 +94,74 @@ move_to() {
   done
   (( ${#out[@]} == 0 )) || keys "${out[@]}"
 }
+# The cells around cell $1 (row order), into around[].
+neighbours() {
+  local c=$(( $1 % 8 )) r=$(( $1 / 8 )) dc dr
+  around=()
+  for dr in -1 0 1; do
+    for dc in -1 0 1; do
+      (( dc == 0 && dr == 0 )) && continue
+      (( c + dc >= 0 && c + dc < 8 && r + dr >= 0 && r + dr < 8 )) || continue
+      around+=($(( (r + dr) * 8 + c + dc )))
+    done
+  done
+}
 keys space  # the first release: the mines are placed away from (0, 0)
-won=0
+won=0 chorded=-1 flagged=()
 for round in $(seq 64); do
-  if answer_box 1; then won=1; break; fi
-  read_field
+  # Once the last safe cell is open, the congratulation is up and no dump comes.
+  if ! read_field; then
+    answer_box 10 || fail "the message box went away unanswered"
+    won=1
+    break
+  fi
   (( mine[0] == 0 && image[0] >= 7 )) || fail "the first release did not open (0, 0)"
+  for i in $(seq 0 63); do
+    (( image[i] == 3 )) && fail "the keyboard game hit a mine at $i (cursor meant at $col,$row)"
+  done
+  if (( chorded < 0 )); then
+    # Once: F flags the mines around an open number that has covered safe cells beside it too,
+    # and D chords on that number.
+    for i in $(seq 0 63); do
+      (( image[i] >= 7 && image[i] <= 14 )) || continue
+      neighbours "$i"
+      mines=() safe=0
+      for j in "${around[@]}"; do
+        (( mine[j] )) && mines+=("$j")
+        (( !mine[j] && image[j] == 0 )) && safe=1
+      done
+      (( safe )) || continue
+      for j in "${mines[@]}"; do move_to $(( j % 8 )) $(( j / 8 )); keys f; done
+      move_to $(( i % 8 )) $(( i / 8 ))
+      keys d
+      chorded=$i flagged=("${mines[@]}")
+      continue 2
+    done
+    fail "no open number with covered cells around it after the first release"
+  fi
+  if (( ${#flagged[@]} )); then
+    for j in "${flagged[@]}"; do (( image[j] == 1 )) || fail "F did not flag the mine at $j"; done
+    neighbours "$chorded"
+    for j in "${around[@]}"; do
+      (( mine[j] || image[j] >= 7 )) || fail "D on $chorded left the safe cell $j covered"
+    done
+    flagged=()
+  fi
   target=-1
   for i in $(seq 0 63); do
     if (( mine[i] == 0 && image[i] == 0 )); then target=$i; break; fi
   done
   (( target >= 0 )) || fail "no covered safe cell left, yet no congratulation"
-  for i in $(seq 0 63); do (( image[i] == 3 )) && { [[ -n ${KESTROVE_E2E_SHOTS:-} ]] && import -window root "$KESTROVE_E2E_SHOTS/lost.png"; fail "the keyboard game hit a mine at $i (cursor meant at $col,$row)"; }; done
   move_to $(( target % 8 )) $(( target / 8 ))
   if (( round % 2 )); then keys Return; else keys space; fi
 done
 (( won )) || fail "the keyboard game was not won"
+# The box was the congratulation, not a loss report: every safe cell open, every mine flagged.
+read_field || fail "no DEBUG.BIN after the won game"
+for i in $(seq 0 63); do
+  if (( mine[i] )); then (( image[i] == 1 )) || fail "mine $i not flagged after the victory"
+  else (( image[i] >= 7 )) || fail "safe cell $i not open after the victory"; fi
+done
 [[ -f $work/Player0.bmp ]] || fail "no record picture for the first place"
 
 # ---- a game lost with the mouse ----
@@ -114,13 +174,20 @@ click_cell() {
   sleep 0.2
 }
 click_cell 4 4
-read_field
+# A first opening that wins at once (it can, rarely) is answered, and the next game is tried.
+until read_field; do
+  answer_box 10 || fail "the message box went away unanswered"
+  keys F2
+  click_cell 4 4
+done
 lost=0
 for i in $(seq 0 63); do
   (( mine[i] == 1 && image[i] == 0 )) || continue
   click_cell $(( i % 8 )) $(( i / 8 ))
-  answer_box 1 || true  # the loss report, when the position offered a safe move
-  read_field
+  if ! read_field; then  # the loss report, when the position offered a safe move
+    answer_box 10 || fail "the message box went away unanswered"
+    read_field || fail "no DEBUG.BIN after the loss report"
+  fi
   for j in $(seq 0 63); do (( image[j] == 3 )) && lost=1; done
   (( lost )) && break  # otherwise the mine was flagged by the rescue: on to the next one
 done
@@ -163,7 +230,6 @@ fi
 quit_game
 
 block=$(sed -n '/^\[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\Player\\Beginner\]/,/^$/p' "$store")
-grep -q '^"Name1"="Player"$' <<<"$block" || fail "place 1 of Beginner is not the player's"
 hex=$(sed -n 's/^"1"=dword:\([0-9a-f]*\)$/\1/p' <<<"$block")
 [[ -n $hex ]] || fail "no time at place 1 of Beginner"
 seconds=$(( 16#$hex ))

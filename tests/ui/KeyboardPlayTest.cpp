@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QtTest/QtTest>
 
+#include "../unit/support/WadFiles.h"
 #include "UiFixture.h"
 #include "app/Application.h"
 #include "platform/Paths.h"
@@ -14,7 +15,7 @@
 class KeyboardPlayTest : public QObject {
     Q_OBJECT
 
-    // One click of a game: 'L' left, 'R' right, 'M' middle, on a cell.
+    // One click of a game: 'L' left, 'R' right, 'M' middle, on a cell; 'N' a new game by F2.
     struct TStep {
         char Button;
         int C, R;
@@ -59,26 +60,29 @@ class KeyboardPlayTest : public QObject {
     }
 
     static void MouseStep(TShownWindow& form, const TStep& step) {
+        if (step.Button == 'N') {
+            form->New1->trigger();
+            return;
+        }
         const Qt::MouseButton button = step.Button == 'L'   ? Qt::LeftButton
                                        : step.Button == 'R' ? Qt::RightButton
                                                             : Qt::MiddleButton;
         QTest::mouseClick(form->pbGame, button, {}, Centre(step.C, step.R));
     }
 
-    // Moves the cursor to the cell with the arrow keys and h j k l in turn, then clicks with the
-    // step's key.
-    static void KeyStep(TShownWindow& form, const TStep& step) {
+    // Shows the cursor and moves it to (c, r) with the arrow keys and h j k l in turn.
+    static void MoveTo(TShownWindow& form, int c, int r) {
         TKeyboardPlay& keys = *form->Keyboard;
         if (!keys.Shown()) QTest::keyClick(form.Form.get(), Qt::Key_Down);
         bool letters = false;
-        while (keys.Cell() != QPoint(step.C, step.R)) {
+        while (keys.Cell() != QPoint(c, r)) {
             const QPoint at = keys.Cell();
             Qt::Key key;
-            if (at.x() < step.C)
+            if (at.x() < c)
                 key = letters ? Qt::Key_L : Qt::Key_Right;
-            else if (at.x() > step.C)
+            else if (at.x() > c)
                 key = letters ? Qt::Key_H : Qt::Key_Left;
-            else if (at.y() < step.R)
+            else if (at.y() < r)
                 key = letters ? Qt::Key_J : Qt::Key_Down;
             else
                 key = letters ? Qt::Key_K : Qt::Key_Up;
@@ -86,7 +90,17 @@ class KeyboardPlayTest : public QObject {
             QTest::keyClick(form->pbGame, key);
             QVERIFY(keys.Cell() != at);
         }
-        const Qt::Key key = step.Button == 'L'   ? (step.C % 2 ? Qt::Key_Space : Qt::Key_Return)
+    }
+
+    // Moves the cursor to the step's cell, then clicks with the step's key.
+    static void KeyStep(TShownWindow& form, const TStep& step) {
+        if (step.Button == 'N') {
+            QTest::keyClick(form.Form.get(), Qt::Key_F2);
+            return;
+        }
+        MoveTo(form, step.C, step.R);
+        const Qt::Key left[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+        const Qt::Key key = step.Button == 'L'   ? left[step.C % 3]
                             : step.Button == 'R' ? Qt::Key_F
                                                  : Qt::Key_D;
         QTest::keyClick(form.Form.get(), key);
@@ -99,13 +113,13 @@ class KeyboardPlayTest : public QObject {
         return {};
     }
 
-    // The frame of the cursor on the screen at (c, r): black outside, white inside.
+    // The frame of the cursor on the screen at (c, r): one ring on the cell's edge, one inside.
     static bool FrameShownAt(TfrmMain& form, int c, int r) {
         const QImage shown = form.pbGame->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return shown.pixel(16 * c, 16 * r + 7) == qRgb(0, 0, 0) &&
-               shown.pixel(16 * c + 15, 16 * r + 8) == qRgb(0, 0, 0) &&
-               shown.pixel(16 * c + 1, 16 * r + 1) == qRgb(255, 255, 255) &&
-               shown.pixel(16 * c + 14, 16 * r + 14) == qRgb(255, 255, 255);
+        return shown.pixel(16 * c, 16 * r + 7) == TKeyboardPlay::FrameOuter &&
+               shown.pixel(16 * c + 15, 16 * r + 8) == TKeyboardPlay::FrameOuter &&
+               shown.pixel(16 * c + 1, 16 * r + 1) == TKeyboardPlay::FrameInner &&
+               shown.pixel(16 * c + 14, 16 * r + 14) == TKeyboardPlay::FrameInner;
     }
 
 private slots:
@@ -160,13 +174,96 @@ private slots:
         QTest::keyClick(form.Form.get(), Qt::Key_Up);
         QCOMPARE(keys.Cell(), QPoint(7, 7));
 
-        // A smaller field keeps the cursor inside it.
+        // A smaller field takes the cursor inside it at once, frame and all.
         form->Expert1->trigger();
-        for (int i = 0; i < 30; ++i) QTest::keyClick(form->pbGame, Qt::Key_Right);
-        QCOMPARE(keys.Cell(), QPoint(29, 7));
+        for (int i = 0; i < 30; ++i) Repeat(form->pbGame, Qt::Key_Right);
+        for (int i = 0; i < 10; ++i) Repeat(form->pbGame, Qt::Key_Down);
+        QCOMPARE(keys.Cell(), QPoint(29, 15));
+        QVERIFY(FrameShownAt(*form, 29, 15));
         form->Beginner1->trigger();
-        QTest::keyClick(form->pbGame, Qt::Key_Down);
         QCOMPARE(keys.Cell(), QPoint(7, 7));
+        QVERIFY(FrameShownAt(*form, 7, 7));
+        QTest::keyClick(form->pbGame, Qt::Key_Up);
+        QCOMPARE(keys.Cell(), QPoint(7, 6));
+    }
+
+    void theFrameShowsOnEverySkinAndOnAMap() {
+        TTempFolder folder;
+        TWadBuilder builder("IWAD");
+        const std::vector<int> lines(12 * 9, 1);  // map lines in every block: all in red
+        builder.Map("MAP01", ThingsLump({{200, 150, 3001}}), VertexesLump({{0, 0}, {400, 300}}),
+                    BlockMapLump(12, 9, {{}, {5}}, lines));
+        const std::string wad = folder.Write("map.wad", builder.Bytes());
+
+        const struct {
+            const char* Skin;
+            bool Map;
+        } cases[] = {{"<Default>", false}, {"<Doom>", false}, {"<Doom>", true}};
+        for (const auto& c : cases) {
+            TShownWindow form;
+            form->Current()->SkinName = c.Skin;
+            form->ApplySkin();
+            if (c.Map) {
+                form->OpenWadFile(wad);
+                QCOMPARE(form->game().FieldWidth, 12);
+                QVERIFY(form->game().Cells[1][1].WadShaped);
+            }
+            QVERIFY2(form.Messages.isEmpty(), c.Skin);
+            QTest::keyClick(form.Form.get(), Qt::Key_Down);
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down})
+                QTest::keyClick(form->pbGame, key);
+            const QImage canvas = form->pbGame->Canvas;
+            QVERIFY2(FrameShownAt(*form, 1, 1), c.Skin);
+            // A click repaints the cell under the frame; the frame stays over it.
+            QTest::keyClick(form.Form.get(), Qt::Key_F);
+            QCOMPARE(form->game().Cells[1][1].Image, Tile::Flag);
+            QVERIFY2(FrameShownAt(*form, 1, 1), c.Skin);
+            QVERIFY(form->pbGame->Canvas != canvas);
+        }
+    }
+
+    void keysDoNothingUnderAHeldButtonNorOnAHiddenField() {
+        TShownWindow form;
+        TGame& g = form->game();
+        TKeyboardPlay& keys = *form->Keyboard;
+        // A left press held on (5, 5): the keys neither end it nor click elsewhere.
+        QTest::keyClick(form.Form.get(), Qt::Key_Down);
+        QTest::mousePress(form->pbGame, Qt::LeftButton, {}, Centre(5, 5));
+        QCOMPARE(g.GameState, gsSinglePress);
+        QVERIFY(!keys.Shown());
+        QTest::keyClick(form.Form.get(), Qt::Key_Space);  // shows the cursor, as ever
+        QVERIFY(keys.Shown());
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_F, Qt::Key_D}) {
+            QTest::keyClick(form.Form.get(), key);
+            QCOMPARE(g.GameState, gsSinglePress);
+            QCOMPARE(g.Cells[0][0].Image, Tile::Covered);
+            QCOMPARE(g.ReleaseCount, 1);
+        }
+        QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, Centre(5, 5));
+        QVERIFY(g.ClockRunning());
+        QVERIFY(Tile::IsNumber(g.Cells[5][5].Image) || g.Cells[5][5].Image == Tile::Empty);
+        const int releases = g.ReleaseCount;
+        const TCellPos covered =
+            Find(g, [&](int c, int r) { return g.Cells[c][r].Image == Tile::Covered; });
+        MoveTo(form, covered.X, covered.Y);
+
+        // Hidden into the tray, or minimised where there is none: no key reaches the field.
+        const auto untouched = [&] {
+            QTest::keyClick(form.Form.get(), covered.X > 0 ? Qt::Key_Left : Qt::Key_Right);
+            QTest::keyClick(form.Form.get(), Qt::Key_F);
+            QTest::keyClick(form.Form.get(), Qt::Key_Space);
+            QCOMPARE(keys.Cell(), QPoint(covered.X, covered.Y));
+            QCOMPARE(g.ReleaseCount, releases);
+            QCOMPARE(g.Cells[covered.X][covered.Y].Image, Tile::Covered);
+        };
+        QTest::keyClick(form.Form.get(), Qt::Key_Escape);
+        QVERIFY(form->isMinimized());
+        QVERIFY(!g.ClockRunning());
+        untouched();
+        QVERIFY(!g.ClockRunning());
+        form->showNormal();
+        form->hide();
+        untouched();
     }
 
     void keysPlayAGameExactlyAsTheMouseDoes() {
@@ -226,6 +323,17 @@ private slots:
                 play({'L', 1, 0});
                 play({'L', 5, 6});
             }
+            // A new game won cell by cell, and every button on the won field.
+            play({'N', 0, 0});
+            play({'L', 4, 4});
+            for (int i = 0; i < 64 && g.GameState == gsPlaying; ++i) {
+                const TCellPos safe = Find(g, [&](int c, int r) {
+                    return !g.Cells[c][r].Mine && g.Cells[c][r].Image == Tile::Covered;
+                });
+                play({'L', safe.X, safe.Y});
+            }
+            QCOMPARE(g.GameState, gsWon);
+            for (const char button : {'L', 'R', 'M'}) play({button, 2, 3});
         }
         QVERIFY(steps.size() >= 6);
 
@@ -264,6 +372,11 @@ private slots:
         TShownWindow form;
         TGame& g = form->game();
         QVERIFY(QTest::qWaitForWindowActive(form.Form.get()));
+        // Keys held with Ctrl or Alt are never the field's, not even those no menu uses.
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_F, Qt::Key_Right})
+            for (const Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::AltModifier})
+                QTest::keyClick(form.Form.get(), key, held);
+        QVERIFY(!form->Keyboard->Shown());
         // Shortcuts with Ctrl and function keys: no cursor, the command runs.
         QTest::keyClick(form.Form.get(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(g.FieldWidth, 30);
