@@ -19,13 +19,21 @@ stop_tray() {
 trap 'stop_tray; cleanup' EXIT
 
 start_tray() {
-  trayer --edge top --align right --widthtype pixel --width 200 --height 32 \
-    >>"$work/trayer.log" 2>&1 &
-  tray=$!
-  for _ in $(seq 100); do
-    xwininfo -root -tree 2>/dev/null | grep -q '"panel": ("panel" "trayer")' && return 0
-    sleep 0.1
+  # On a loaded machine the tray host can be slow to map its panel, or give up on a display
+  # still busy: it is given 30 s and, when it ended on its own, a second try.
+  local try
+  for try in 1 2; do
+    trayer --edge top --align right --widthtype pixel --width 200 --height 32 \
+      >>"$work/trayer.log" 2>&1 &
+    tray=$!
+    for _ in $(seq 300); do
+      xwininfo -root -tree 2>/dev/null | grep -q '"panel": ("panel" "trayer")' && return 0
+      kill -0 "$tray" 2>/dev/null || break
+      sleep 0.1
+    done
+    stop_tray
   done
+  cat "$work/trayer.log" >&2 || true
   fail "trayer did not start"
 }
 
