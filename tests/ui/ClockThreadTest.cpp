@@ -37,7 +37,10 @@ private slots:
             form->repaint();
             form->pbTime->grab();
         }
-        while (ticks.load() < 50) QCoreApplication::processEvents();
+        // Ticks after the last game began (New resets the count), however slowly the clock's
+        // thread got its turns during the rounds.
+        const int lastRound = ticks.load();
+        while (ticks.load() < lastRound + 50) QCoreApplication::processEvents();
         stop = true;
         clock.join();
         game.StopClock();
