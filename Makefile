@@ -56,7 +56,11 @@ check-deb: deb
 
 # ThreadSanitizer over the code that runs on more than one thread: the game clock and its timer,
 # the registry's file locking between objects and processes, and the painting the clock's ticks
-# ask for. A finding stops the test that made it.
+# ask for. A finding stops the test that made it. The system's Qt is not built with the
+# sanitizer and locks with futexes it cannot see, so what Qt's own threads (the file dialogs'
+# file information gatherers) do through C library calls is not checked
+# (ignore_noninstrumented_modules); tests/sanitizer/tsan.supp holds the one hand-off through Qt
+# made in our own code, with its reason.
 TSAN_BUILD   ?= build-tsan
 TSAN_TARGETS ?= unit_tests ui_FieldPaintTest ui_MainWindowTest ui_ClockThreadTest
 TSAN_TESTS   ?= PeriodicTimer|MMTimer|ClockTick|Registry|PlayerStore|ui_FieldPaintTest|ui_MainWindowTest|ui_ClockThreadTest
@@ -65,7 +69,7 @@ sanitize-thread: deps
 	  -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
 	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TARGETS)
-	cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions=$(CURDIR)/tests/sanitizer/tsan.supp" \
 	  ctest -j $(JOBS) -R '$(TSAN_TESTS)' --output-on-failure
 
 # libFuzzer over every reader of outside data (fuzz/), built with clang and ASan+UBSan in a

@@ -3,3 +3,9 @@
 # (tests/fuzz) replays each one's seed corpus in fuzz/corpus/<name>/ as a test.
 add_kestrove_fuzzer(registry registry.cpp)
 add_kestrove_fuzzer(debug_file debug_file.cpp ../tools/kestrove-debug/DebugFile.cpp)
+add_kestrove_fuzzer(ini_import ini_import.cpp)
+add_kestrove_fuzzer(wave_list wave_list.cpp)
+add_kestrove_fuzzer(wav_image wav_image.cpp)
+add_kestrove_fuzzer(wad wad.cpp)
+add_kestrove_fuzzer(skin_files skin_files.cpp ../src/skins/SkinFolder.cpp)
+add_kestrove_fuzzer(module_icon module_icon.cpp)

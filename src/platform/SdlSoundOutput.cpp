@@ -107,8 +107,9 @@ std::vector<std::int16_t> TSdlSoundOutput::Convert(const std::uint8_t* image,
     cvt.len = static_cast<int>(bytes);
     if (needed == 1 && SDL_ConvertAudio(&cvt) != 0) return out;
     const std::size_t converted = needed == 1 ? static_cast<std::size_t>(cvt.len_cvt) : bytes;
+    // A few frames at a high rate can resample to nothing at all.
     out.resize(converted / 2);
-    std::memcpy(out.data(), buffer.data(), out.size() * 2);
+    if (!out.empty()) std::memcpy(out.data(), buffer.data(), out.size() * 2);
     return out;
 }
 

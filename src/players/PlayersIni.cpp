@@ -73,6 +73,15 @@ void WriteOptions(TIniFile& ini, const std::string& section, const TPlayer& p) {
         ini.WriteInteger(section, Numbered("MouseMetrics", i + 1), p.MouseMetrics[i]);
 }
 
+// A text of the file, or def where it holds a carriage return (a line ends only at a line
+// feed, so one can stand inside a value): no INI file can hold such a text again, and a player
+// imported with it could not be exported.
+std::string ReadText(const TIniFile& ini, const std::string& section, const char* key,
+                     const char* def) {
+    std::string text = ini.ReadString(section, key, def);
+    return text.find_first_of("\r\n") == std::string::npos ? text : def;
+}
+
 // Every field is overwritten; an absent key gives the import default, which for the custom field
 // is 0 and for "OpenChunk" and "StatusBar" is on. Bounds are applied where a value is used, as
 // for values from the store.
@@ -87,9 +96,9 @@ void ReadOptions(const TIniFile& ini, const std::string& section, TPlayer& p) {
     p.CenterWindow = ini.ReadBool(section, "CenterWindow", false);
     p.Marks = ini.ReadBool(section, "Marks", false);
     p.AlwaysOnTop = ini.ReadBool(section, "AlwaysOnTop", false);
-    p.SkinName = ini.ReadString(section, "SkinName", "<Default>");
-    p.WADDir = ini.ReadString(section, "WADDir", "");
-    p.IconModule = ini.ReadString(section, "IconModule", "");
+    p.SkinName = ReadText(ini, section, "SkinName", "<Default>");
+    p.WADDir = ReadText(ini, section, "WADDir", "");
+    p.IconModule = ReadText(ini, section, "IconModule", "");
     p.ClickStartsNewGame = ini.ReadBool(section, "ClickStartsNewGame", true);
     p.OpenChunk = ini.ReadBool(section, "OpenChunk", true);
     p.StatusBar = ini.ReadBool(section, "StatusBar", true);

@@ -38,7 +38,8 @@ void ExportPlayers(const TPlayerList& list, const std::filesystem::path& path);
 // player's only in letter case goes to that player, whose store key it names. Of the best times,
 // the first ten entries of each table are read; 999 seconds and negative times are never taken,
 // and an entry equal in time, day and name to one already there is not added again. Every setting
-// is overwritten, an absent key taking the import default (the eight sound switches keep theirs).
+// is overwritten, an absent key taking the import default (the eight sound switches keep theirs),
+// as does a text holding a carriage return, which no INI file could hold again on export.
 // Then every player the import reached is stored, under one lock of the store (the player in
 // use with its imported pointer parameters put in force), and ImportDefaultName (or the listed
 // player whose name differs from it only in letter case) is selected and returned, for the main

@@ -38,14 +38,15 @@ exit_game() {
 # There is no window manager on the virtual display: focusing the main window activates it as
 # one would.
 activate() { timeout 10 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"; }
-# A window whose activation opens a modal window over it: that one takes the focus at once, so
-# waiting for the first to hold it could wait for ever.
-activate_opening() { timeout 10 xdotool windowfocus "$1" || fail "cannot focus window $1"; }
+# The first activation of a main window can bring up a modal window, which then holds the focus
+# (and Qt often activates the game on its own before this asks): the focus is asked for without
+# waiting for the main window to keep it.
+activate_first() { timeout 10 xdotool windowfocus "$1" || fail "cannot focus window $1"; }
 
 start_game
 main=$(window_named "Kestrove") || fail "no main window captioned \"Kestrove\" while nobody plays"
 [[ -f $store ]] || fail "the game's key was not created at start-up"
-activate_opening "$main"
+activate_first "$main"
 select=$(window_named "Select player") || fail "no \"Select player\" window at the first activation"
 activate "$select"
 timeout 10 xdotool type --delay 20 "Ann"
@@ -74,7 +75,7 @@ exit_game "$main"
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"=dword:zz\n' >"$store"
 start_game
 main=$(window_named "Kestrove") || fail "no main window after the damaged store"
-activate_opening "$main"
+activate_first "$main"
 notice=$(window_named "Kestrove 2000") || fail "no notice about the damaged store"
 aside=( "$store".damaged-* )
 [[ -f ${aside[0]} ]] || fail "the damaged store was not kept aside"

@@ -23,9 +23,10 @@ window_named() {
 
 # There is no window manager on the virtual display: focusing a window activates it.
 activate() { timeout 10 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"; }
-# A window whose activation opens a modal window over it: that one takes the focus at once, so
-# waiting for the first to hold it could wait for ever.
-activate_opening() { timeout 10 xdotool windowfocus "$1" || fail "cannot focus window $1"; }
+# The first activation of a main window can bring up a modal window, which then holds the focus
+# (and Qt often activates the game on its own before this asks): the focus is asked for without
+# waiting for the main window to keep it.
+activate_first() { timeout 10 xdotool windowfocus "$1" || fail "cannot focus window $1"; }
 
 exit_game() {
   activate "$1"
@@ -140,7 +141,7 @@ export XDG_CONFIG_HOME=$work/config2
 store=$XDG_CONFIG_HOME/"Kestrove 2000"/registry.reg
 start_game
 main=$(window_named "Kestrove") || fail "no main window in the second installation"
-activate_opening "$main"
+activate_first "$main"
 select=$(window_named "Select player") || fail "no \"Select player\" in the second installation"
 activate "$select"
 timeout 10 xdotool type --delay 20 "Zed"

@@ -329,6 +329,23 @@ TEST_F(PlayersIni, AbsentOptionsTakeTheImportDefaults) {
     EXPECT_EQ(game.MineCount, 7);
 }
 
+// A carriage return inside a line is part of the value there, but no INI file can hold it again:
+// such a text takes the default, and what was imported exports again.
+TEST_F(PlayersIni, ATextWithACarriageReturnTakesTheDefaultSoTheImportExportsAgain) {
+    auto list = Store("a");
+    WriteText(Ini,
+              "[Players]\r\nCount=1\r\nPlayer0=Ann\r\n[Options0]\r\n"
+              "SkinName=\r'x'\r\nWADDir=/wads\rdoom\nIconModule=icon.ico\r\r\n");
+    ImportPlayers(*list, Ini);
+
+    const TPlayer& ann = *list->FindPlayer("Ann");
+    EXPECT_EQ(ann.SkinName, "<Default>");
+    EXPECT_EQ(ann.WADDir, "");
+    EXPECT_EQ(ann.IconModule, "");
+    ASSERT_NO_THROW(ExportPlayers(*list, Dir / "again.ini"));
+    EXPECT_NE(ReadText(Dir / "again.ini").find("SkinName=<Default>"), std::string::npos);
+}
+
 TEST_F(PlayersIni, AHostileFileImportsWhatIsValidAndNothingElse) {
     auto list = Store("a");
     const std::string longSkin(60000, 's');
