@@ -1,7 +1,8 @@
 # Shared set-up of the end-to-end runs; sourced by each script after `set -euo pipefail`.
 # Gives: $work (a temporary folder removed at exit), $work/kestrove (a copy of the game, so
 # files written beside the executable land in this run's folder), per-run XDG folders, a
-# virtual display of its own in $DISPLAY, fail MESSAGE, and $game for the game's process id.
+# virtual display of its own in $DISPLAY, fail MESSAGE, and $game for the game's process id;
+# player_window, focus and keys for a run that plays a stored player's window.
 # usage: source e2e_lib.sh NAME EXECUTABLE
 
 e2e_name=$1
@@ -33,3 +34,12 @@ xvfb=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start"
 export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
+
+# The window of the player "Player", waited for, in $win.
+player_window() {
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Player - Kestrove$' | head -1) ||
+    fail "no game window"
+  [[ -n $win ]] || fail "no game window"
+}
+focus() { timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the game window"; }
+keys() { timeout 20 xdotool key --delay 20 "$@"; }

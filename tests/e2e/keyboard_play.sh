@@ -4,13 +4,10 @@
 # and Enter, mines flagged with F and a chord with D), the mines known from the game's own debug
 # dump; then a game lost with the mouse; then a restart, where "Hi Scores" opens and the store
 # still holds the won time as place 1.
-# With a second argument, an Expert game under way with the status bar is left as a screenshot
-# there (the picture of the AppStream metainfo).
-# usage: keyboard_play.sh <kestrove executable> [screenshot.png]
+# usage: keyboard_play.sh <kestrove executable>
 set -euo pipefail
 
 source "$(dirname "$0")/e2e_lib.sh" keyboard_play "$1"
-shot=${2:-}
 mkdir -p "$(dirname "$store")"
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"="Player"\n\n' >"$store"
 dump=$work/DEBUG.BIN
@@ -18,13 +15,9 @@ dump=$work/DEBUG.BIN
 start_game() {
   "$work/kestrove" 2>>"$work/kestrove.log" &
   game=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Player - Kestrove$' | head -1) ||
-    fail "no game window"
-  [[ -n $win ]] || fail "no game window"
+  player_window
   focus
 }
-focus() { timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the game window"; }
-keys() { timeout 20 xdotool key --delay 20 "$@"; }
 # A message box of the game ("Kestrove 2000") showing now, answered with Return; false if none.
 answer_box() {
   local box
@@ -210,23 +203,6 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-if [[ -n $shot ]]; then
-  focus
-  keys ctrl+e
-  sleep 0.3
-  keys alt+o
-  sleep 0.3
-  keys b
-  sleep 0.3
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  menu=$(( HEIGHT - 342 ))  # Expert with the status bar: 504 x 342
-  click_cell 14 8
-  sleep 1.2
-  col=0 row=0
-  keys Down
-  move_to 20 5
-  import -window "$win" "$shot"
-fi
 quit_game
 
 block=$(sed -n '/^\[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\Player\\Beginner\]/,/^$/p' "$store")

@@ -27,11 +27,7 @@ mkdir -p "$work/home"
 (cd "$work/home" && PATH=$usr/games:$work/bin:$PATH exec bash -c "exec $exec_line") \
   2>"$work/kestrove.log" &
 game=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Player - Kestrove$' | head -1) ||
-  fail "no game window"
-[[ -n $win ]] || fail "no game window"
-focus() { timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the game window"; }
-keys() { timeout 20 xdotool key --delay 20 "$@"; }
+player_window
 focus
 
 # ---- the help text ----

@@ -15,11 +15,7 @@ printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"="
 
 "$work/kestrove" 2>"$work/kestrove.log" &
 game=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Player - Kestrove$' | head -1) ||
-  fail "no game window"
-[[ -n $win ]] || fail "no game window"
-focus() { timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the game window"; }
-keys() { timeout 20 xdotool key --delay 20 "$@"; }
+player_window
 focus
 keys ctrl+e
 sleep 0.3
