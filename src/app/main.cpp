@@ -5,13 +5,10 @@
 #include "app/Termination.h"
 #include "platform/MouseParams.h"
 #include "platform/MouseX11.h"
-#include "platform/SoundOutput.h"
 #include "players/uPlayer.h"
 #include "window/uMain.h"
 
 int main(int argc, char** argv) {
-    // The sound device opens beside the windows' start-up, in time for the first game's sound.
-    OpenSystemSoundOutputEarly();
     // Whole scale factors only: 16-pixel tiles scaled by 1.5 would show uneven pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);

@@ -248,24 +248,28 @@ TEST_F(SoundCapture, TheBeepSoundsOverAPlayingWaveWhichGoesOn) {
 }
 
 // The device opened on a thread of its own, as at the game's start-up: a sound asked for before
-// the opening is known to be done waits for it and reaches the device whole.
+// the opening is done waits for it and reaches the device whole; so does one that itself begins
+// the opening.
 TEST_F(SoundCapture, OpenedInTheBackgroundTheFirstSoundPlaysWhole) {
-    Bank.reset();
-    Output.reset();
-    fs::remove(File);
-    Output = std::make_unique<TSdlSoundOutput>();
-    Output->OpenInBackground();
-    Bank = std::make_unique<TWaveList>(*Output);
-    Bank->ReadWaves(DoomBankPayload());
-    Bank->Play(Start);
-    ASSERT_GT(Output->DeviceRate(), 0);
-    const TSamples start = Converted(Start);
-    Await(start.size() + Output->DeviceRate() / 10);
-    const TSamples captured = Capture();
-    const std::size_t at = Find(captured, start);
-    ASSERT_NE(at, std::string::npos) << "the start wave is not in what the device was given";
-    ASSERT_LE(at + start.size(), captured.size());
-    EXPECT_TRUE(std::equal(start.begin(), start.end(), captured.begin() + at));
+    for (bool prepared : {true, false}) {
+        SCOPED_TRACE(prepared ? "opening begun before" : "opening begun by the sound");
+        Bank.reset();
+        Output.reset();
+        fs::remove(File);
+        Output = std::make_unique<TSdlSoundOutput>();
+        if (prepared) Output->OpenInBackground();
+        Bank = std::make_unique<TWaveList>(*Output);
+        Bank->ReadWaves(DoomBankPayload());
+        Bank->Play(Start);
+        ASSERT_TRUE(Output->Open());
+        const TSamples start = Converted(Start);
+        Await(start.size() + Output->DeviceRate() / 10);
+        const TSamples captured = Capture();
+        const std::size_t at = Find(captured, start);
+        ASSERT_NE(at, std::string::npos) << "the start wave is not in what the device was given";
+        ASSERT_LE(at + start.size(), captured.size());
+        EXPECT_TRUE(std::equal(start.begin(), start.end(), captured.begin() + at));
+    }
 }
 
 TEST(SoundWithoutDevice, StaysSilentWithoutAnError) {
@@ -288,5 +292,17 @@ TEST(SoundWithoutDevice, StaysSilentWithoutAnError) {
         early.Stop();
         EXPECT_FALSE(early.Open());
     }
+}
+// Without the SDL library the output is as silent, and as quiet about it.
+TEST(SoundWithoutLibrary, StaysSilentWithoutAnError) {
+    TSdlSoundOutput output("libkestrove-no-such-sdl.so.0");
+    TWaveList bank(output);
+    bank.ReadWaves(DoomBankPayload());
+    bank.Play(Start);
+    output.Beep();
+    EXPECT_FALSE(output.Open());
+    bank.Play(Victory);
+    bank.Stop();
+    EXPECT_EQ(output.DeviceRate(), 0);
 }
 }  // namespace
