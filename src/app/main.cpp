@@ -1,18 +1,30 @@
 // The program entry: the application, the main window first, the message loop.
+#include <fontconfig/fontconfig.h>
+
 #include <memory>
+#include <thread>
 
 #include "app/Application.h"
 #include "app/Termination.h"
 #include "platform/MouseParams.h"
 #include "platform/MouseX11.h"
+#include "platform/SoundOutput.h"
 #include "players/uPlayer.h"
 #include "window/uMain.h"
 
 int main(int argc, char** argv) {
+    // A first game's sound waits for the window's first paint (TfrmMain), and the sound library
+    // loads after it, not beside the window's own start-up.
+    HoldSystemSoundOutput();
+    // Reading the font configuration is the longest single step before the first window can be
+    // laid out, and the application's own set-up does not need it: it is read beside that set-up
+    // instead of after it. Qt finds it read (and reads it itself, should this fail).
+    std::thread fontConfiguration([] { FcInit(); });
     // Whole scale factors only: 16-pixel tiles scaled by 1.5 would show uneven pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     TApplication app(argc, argv);
+    fontConfiguration.join();
 
     std::unique_ptr<TX11MouseParams> pointer;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) pointer = TX11MouseParams::Open();

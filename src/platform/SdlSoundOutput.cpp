@@ -108,7 +108,19 @@ void TSdlSoundOutput::BeginOpening() {
 
 void TSdlSoundOutput::OpenInBackground() {
     const std::lock_guard lock(Guard);
+    Held = false;
     if (State == TState::Untried) BeginOpening();
+}
+
+void TSdlSoundOutput::HoldOpening() {
+    const std::lock_guard lock(Guard);
+    Held = true;
+}
+
+void TSdlSoundOutput::ReleaseOpening() {
+    const std::lock_guard lock(Guard);
+    Held = false;
+    if (State == TState::Untried && (SoundWaiting || BeepWaiting)) BeginOpening();
 }
 
 bool TSdlSoundOutput::Open() {
@@ -193,7 +205,7 @@ void TSdlSoundOutput::Play(const std::uint8_t* image, std::size_t size) {
             Start(Sound, Convert(image, size));
             return;
         case TState::Untried:
-            BeginOpening();
+            if (!Held) BeginOpening();
             [[fallthrough]];
         case TState::Opening:
             // The last sound asked for is the one that plays; the image may go once this returns.
@@ -222,7 +234,7 @@ void TSdlSoundOutput::Beep() {
             Start(Alert, BeepSamples);
             return;
         case TState::Untried:
-            BeginOpening();
+            if (!Held) BeginOpening();
             [[fallthrough]];
         case TState::Opening:
             BeepWaiting = true;
@@ -260,6 +272,14 @@ TSoundOutput& SystemSoundOutput() {
 
 void PrepareSystemSoundOutput() {
     if (!Replacement) Device().OpenInBackground();
+}
+
+void HoldSystemSoundOutput() {
+    if (!Replacement) Device().HoldOpening();
+}
+
+void ReleaseSystemSoundOutput() {
+    if (!Replacement) Device().ReleaseOpening();
 }
 
 void SetSystemSoundOutput(TSoundOutput* output) {

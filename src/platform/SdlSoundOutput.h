@@ -31,8 +31,12 @@ public:
     // Opens the device unless that was tried before and waits for it; false when there is none.
     bool Open();
     // Begins opening the device (loading SDL first) on a thread of its own and returns at once,
-    // so that the window thread never waits for the library or for a sound server.
+    // so that the window thread never waits for the library or for a sound server. Ends a hold.
     void OpenInBackground();
+    // While held, sounds asked for wait without opening the device; the release opens it in the
+    // background when one is waiting.
+    void HoldOpening();
+    void ReleaseOpening();
     // The device's rate, channels and buffer length in frames; 0 until Open returned true.
     int DeviceRate() const { return Rate; }
     int DeviceChannels() const { return Channels; }
@@ -67,6 +71,7 @@ private:
     // What was asked for while the device was opening.
     std::vector<std::uint8_t> WaitingImage;
     bool SoundWaiting = false, BeepWaiting = false;
+    bool Held = false;
     std::uint32_t Device = 0;
     int Rate = 0, Channels = 0, Frames = 0;
     TVoice Sound, Alert;

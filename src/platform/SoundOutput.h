@@ -25,6 +25,11 @@ TSoundOutput& SystemSoundOutput();
 // once, so that a sound that may soon be asked for need not wait for it. A program that never
 // calls this, and plays nothing, never loads the library.
 void PrepareSystemSoundOutput();
+// For the program's start-up: until the release, sounds asked of the device wait for it without
+// loading anything, so that the library loads once the window is up rather than beside it. The
+// release begins the opening when a sound is waiting; PrepareSystemSoundOutput releases too.
+void HoldSystemSoundOutput();
+void ReleaseSystemSoundOutput();
 // Puts another output in the device's place (a recorder, in tests); nullptr gives the device
 // back.
 void SetSystemSoundOutput(TSoundOutput* output);

@@ -478,6 +478,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
             if (FormKeyDown(key->key()) || (Keyboard && Keyboard->KeyPress(*key))) return true;
         }
     }
+    // Once the window has painted for the first time, a sound asked for meanwhile may load the
+    // sound library.
+    if (watched == this && event->type() == QEvent::Paint && !std::exchange(PaintedOnce, true))
+        QMetaObject::invokeMethod(this, [] { ReleaseSystemSoundOutput(); }, Qt::QueuedConnection);
     // The next press of a mouse button in the window hides the keyboard's cell cursor.
     if (event->type() == QEvent::MouseButtonPress && Keyboard) Keyboard->Hide();
     return QMainWindow::eventFilter(watched, event);
@@ -524,6 +528,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
     if (Activated || ShownOnce) return;
     ShownOnce = true;
     QTimer::singleShot(500, this, Guarded(this, [this] {
+                           // A window that has not painted by now (hidden, or on a display that
+                           // paints nothing) keeps its sounds waiting no longer.
+                           ReleaseSystemSoundOutput();
                            if (!Activated) FormActivate();
                        }));
 }

@@ -289,5 +289,6 @@ private:
     bool Closed = false;
     bool Activated = false;
     bool ShownOnce = false;
+    bool PaintedOnce = false;
     qint64 LastForcedPaint = 0;  // ms; keeps the placement loop's forced paints to a frame rate
 };

@@ -248,27 +248,36 @@ TEST_F(SoundCapture, TheBeepSoundsOverAPlayingWaveWhichGoesOn) {
 }
 
 // The device opened on a thread of its own, as at the game's start-up: a sound asked for before
-// the opening is done waits for it and reaches the device whole; so does one that itself begins
-// the opening.
+// the opening is done waits for it and reaches the device whole, whether the opening was begun
+// before, by the sound itself, or once a hold on it was released.
 TEST_F(SoundCapture, OpenedInTheBackgroundTheFirstSoundPlaysWhole) {
-    for (bool prepared : {true, false}) {
-        SCOPED_TRACE(prepared ? "opening begun before" : "opening begun by the sound");
+    enum TBegun { Before, BySound, OnRelease };
+    for (TBegun begun : {Before, BySound, OnRelease}) {
+        SCOPED_TRACE(begun == Before ? "begun before" : begun == BySound ? "by the sound" : "held");
         Bank.reset();
         Output.reset();
         fs::remove(File);
         Output = std::make_unique<TSdlSoundOutput>();
-        if (prepared) Output->OpenInBackground();
+        if (begun == Before) Output->OpenInBackground();
+        if (begun == OnRelease) Output->HoldOpening();
         Bank = std::make_unique<TWaveList>(*Output);
         Bank->ReadWaves(DoomBankPayload());
-        Bank->Play(Start);
+        Bank->Play(Victory);
+        Bank->Play(Start);  // the last one asked for is the one that plays
+        if (begun == OnRelease) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_FALSE(fs::exists(File)) << "the device opened while held";
+            Output->ReleaseOpening();
+        }
         ASSERT_TRUE(Output->Open());
-        const TSamples start = Converted(Start);
+        const TSamples start = Converted(Start), victory = Converted(Victory);
         Await(start.size() + Output->DeviceRate() / 10);
         const TSamples captured = Capture();
         const std::size_t at = Find(captured, start);
         ASSERT_NE(at, std::string::npos) << "the start wave is not in what the device was given";
         ASSERT_LE(at + start.size(), captured.size());
         EXPECT_TRUE(std::equal(start.begin(), start.end(), captured.begin() + at));
+        EXPECT_EQ(Find(captured, victory), std::string::npos);
     }
 }
 
