@@ -1,6 +1,8 @@
 // The program entry: the application, the main window first, the message loop.
 #include <fontconfig/fontconfig.h>
 
+#include <QGuiApplication>
+
 #include <memory>
 #include <thread>
 
@@ -27,7 +29,9 @@ int main(int argc, char** argv) {
     fontConfiguration.join();
 
     std::unique_ptr<TX11MouseParams> pointer;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) pointer = TX11MouseParams::Open();
+    // On the windows' own display connection: a second one would cost the start-up its set-up.
+    if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>())
+        pointer = TX11MouseParams::Attach(x11->display());
     if (pointer) InstallSystemMouseParams(pointer.get());
     ReadStartupMouseMetrics();
 

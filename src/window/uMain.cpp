@@ -481,7 +481,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // Once the window has painted for the first time, a sound asked for meanwhile may load the
     // sound library.
     if (watched == this && event->type() == QEvent::Paint && !std::exchange(PaintedOnce, true))
-        QMetaObject::invokeMethod(this, [] { ReleaseSystemSoundOutput(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [] { ReleaseSystemSoundOutput(); }, Qt::QueuedConnection);
     // The next press of a mouse button in the window hides the keyboard's cell cursor.
     if (event->type() == QEvent::MouseButtonPress && Keyboard) Keyboard->Hide();
     return QMainWindow::eventFilter(watched, event);
