@@ -1,6 +1,7 @@
 // The program entry: the application, the main window first, the message loop.
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <memory>
@@ -21,12 +22,15 @@ int main(int argc, char** argv) {
     // Reading the font configuration is the longest single step before the first window can be
     // laid out, and the application's own set-up does not need it: it is read beside that set-up
     // instead of after it. Qt finds it read (and reads it itself, should this fail).
-    std::thread fontConfiguration([] { FcInit(); });
+    std::jthread fontConfiguration([] { FcInit(); });
     // Whole scale factors only: 16-pixel tiles scaled by 1.5 would show uneven pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     TApplication app(argc, argv);
     fontConfiguration.join();
+    // Likewise the list of installed fonts, which the first layout of the menu bar waits for: it
+    // is gathered while the main window is being built (the font database serialises its users).
+    std::jthread fontList([] { QFontDatabase::families(); });
 
     std::unique_ptr<TX11MouseParams> pointer;
     // On the windows' own display connection: a second one would cost the start-up its set-up.
@@ -38,6 +42,7 @@ int main(int argc, char** argv) {
     int result = 1;
     try {
         TfrmMain frmMain;
+        fontList.join();
         CloseOnTermination(&frmMain);
         frmMain.show();
         result = app.exec();
