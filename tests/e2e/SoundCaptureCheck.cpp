@@ -263,7 +263,7 @@ TEST_F(SoundCapture, OpenedInTheBackgroundTheFirstSoundPlaysWhole) {
         Bank = std::make_unique<TWaveList>(*Output);
         Bank->ReadWaves(DoomBankPayload());
         Bank->Play(Victory);
-        Bank->Play(Start);  // the last one asked for is the one that plays
+        Bank->Play(Start);
         if (begun == OnRelease) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             EXPECT_FALSE(fs::exists(File)) << "the device opened while held";
@@ -277,7 +277,10 @@ TEST_F(SoundCapture, OpenedInTheBackgroundTheFirstSoundPlaysWhole) {
         ASSERT_NE(at, std::string::npos) << "the start wave is not in what the device was given";
         ASSERT_LE(at + start.size(), captured.size());
         EXPECT_TRUE(std::equal(start.begin(), start.end(), captured.begin() + at));
-        EXPECT_EQ(Find(captured, victory), std::string::npos);
+        // Asked for before the device could open, the first sound never started: the last one
+        // waiting is the one that plays. (Otherwise the device may have opened in between, and
+        // the second cut the first off, as any new sound does.)
+        if (begun == OnRelease) EXPECT_EQ(Find(captured, victory), std::string::npos);
     }
 }
 
