@@ -1,5 +1,5 @@
 # `make deb`: a Debian package of what `make install` puts in place, under the prefix /usr.
-# Its dependencies come from dpkg-shlibdeps over the installed programs, never by hand.
+# Its dependencies come from dpkg-shlibdeps over the installed programs, but for the one below.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestrove)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -16,6 +16,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KESTROVE_WEB_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The one library the game loads at run time rather than links (the sound output loads SDL at
+# the first sound), which dpkg-shlibdeps cannot see; the rest still comes from dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.8)")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

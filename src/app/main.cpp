@@ -1,5 +1,11 @@
 // The program entry: the application, the main window first, the message loop.
+#include <fontconfig/fontconfig.h>
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 #include <memory>
+#include <thread>
 
 #include "app/Application.h"
 #include "app/Termination.h"
@@ -10,21 +16,33 @@
 #include "window/uMain.h"
 
 int main(int argc, char** argv) {
-    // The sound device opens beside the windows' start-up, in time for the first game's sound.
-    OpenSystemSoundOutputEarly();
+    // A first game's sound waits for the window's first paint (TfrmMain), and the sound library
+    // loads after it, not beside the window's own start-up.
+    HoldSystemSoundOutput();
+    // Reading the font configuration is the longest single step before the first window can be
+    // laid out, and the application's own set-up does not need it: it is read beside that set-up
+    // instead of after it. Qt finds it read (and reads it itself, should this fail).
+    std::jthread fontConfiguration([] { FcInit(); });
     // Whole scale factors only: 16-pixel tiles scaled by 1.5 would show uneven pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     TApplication app(argc, argv);
+    fontConfiguration.join();
+    // Likewise the list of installed fonts, which the first layout of the menu bar waits for: it
+    // is gathered while the main window is being built (the font database serialises its users).
+    std::jthread fontList([] { QFontDatabase::families(); });
 
     std::unique_ptr<TX11MouseParams> pointer;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) pointer = TX11MouseParams::Open();
+    // On the windows' own display connection: a second one would cost the start-up its set-up.
+    if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>())
+        pointer = TX11MouseParams::Attach(x11->display());
     if (pointer) InstallSystemMouseParams(pointer.get());
     ReadStartupMouseMetrics();
 
     int result = 1;
     try {
         TfrmMain frmMain;
+        fontList.join();
         CloseOnTermination(&frmMain);
         frmMain.show();
         result = app.exec();

@@ -17,7 +17,7 @@
 namespace {
 
 using TRow = TFillGrid::TRow;
-using TCells = std::array<std::array<TFieldCell, MaxFieldSize>, MaxFieldSize>;
+using TCells = TCellGrid;
 constexpr int B = TFillGrid::ColumnBit;
 constexpr int Words = TFillGrid::Words;
 constexpr std::uint64_t AllBits = ~std::uint64_t{0};

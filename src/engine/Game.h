@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CellGrid.h"
 #include "engine/FieldCell.h"
 #include "engine/GameHost.h"
 #include "engine/PlayerSettings.h"
@@ -28,7 +29,7 @@ public:
     TGame& operator=(const TGame&) = delete;
 
     // ---- field model ----
-    std::array<std::array<TFieldCell, MaxFieldSize>, MaxFieldSize> Cells{};  // [column][row]
+    TCellGrid Cells;  // [column][row]
     std::int32_t FieldWidth = 0;
     std::int32_t FieldHeight = 0;
     std::uint8_t GameState = gsNone;

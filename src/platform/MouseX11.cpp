@@ -7,11 +7,16 @@
 std::unique_ptr<TX11MouseParams> TX11MouseParams::Open() {
     ::Display* display = XOpenDisplay(nullptr);
     if (!display) return nullptr;
-    return std::unique_ptr<TX11MouseParams>(new TX11MouseParams(display));
+    return std::unique_ptr<TX11MouseParams>(new TX11MouseParams(display, true));
+}
+
+std::unique_ptr<TX11MouseParams> TX11MouseParams::Attach(::Display* display) {
+    if (!display) return nullptr;
+    return std::unique_ptr<TX11MouseParams>(new TX11MouseParams(display, false));
 }
 
 TX11MouseParams::~TX11MouseParams() {
-    XCloseDisplay(Display);
+    if (Owned) XCloseDisplay(Display);
 }
 
 TMouseMetrics TX11MouseParams::Get() {

@@ -12,6 +12,9 @@ class TX11MouseParams : public TMouseParams {
 public:
     // Connects to the display named by the environment; nullptr when there is none.
     static std::unique_ptr<TX11MouseParams> Open();
+    // Works on a display connection the caller keeps open for the object's lifetime (the
+    // windows' own, which spares a connection of its own); nullptr for none.
+    static std::unique_ptr<TX11MouseParams> Attach(_XDisplay* display);
     ~TX11MouseParams() override;
     TX11MouseParams(const TX11MouseParams&) = delete;
     TX11MouseParams& operator=(const TX11MouseParams&) = delete;
@@ -20,12 +23,13 @@ public:
     void Set(const TMouseMetrics& metrics) override;
 
 private:
-    explicit TX11MouseParams(_XDisplay* display) : Display(display) {}
+    TX11MouseParams(_XDisplay* display, bool owned) : Display(display), Owned(owned) {}
 
     struct TRaw {
         int Numerator = 2, Denominator = 1, Threshold = 4;
     };
     _XDisplay* Display;
+    bool Owned;  // closed with the object
     // Every reading and what it was mapped to: setting values that came from a reading puts the
     // display's own parameters back exactly, whatever the mapping loses.
     struct TReading {

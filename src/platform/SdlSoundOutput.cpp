@@ -1,17 +1,61 @@
 #include "platform/SdlSoundOutput.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 
 #include "platform/WavImage.h"
 
+// The SDL functions the output calls, from the library loaded at the first opening.
+struct TSdlAudioLibrary {
+    decltype(&SDL_SetHint) SetHint;
+    decltype(&SDL_InitSubSystem) InitSubSystem;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+    decltype(&SDL_LockAudioDevice) LockAudioDevice;
+    decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice;
+    decltype(&SDL_BuildAudioCVT) BuildAudioCVT;
+    decltype(&SDL_ConvertAudio) ConvertAudio;
+};
+
 namespace {
+// The library's functions, or nullptr when it cannot be loaded or lacks one of them. The library
+// stays loaded for the rest of the process: its threads and handlers may outlive any one output.
+const TSdlAudioLibrary* LoadSdlAudio(const std::string& name) {
+    // Lazy binding: the library and the thirty it needs resolve only the functions called.
+    void* handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!handle) return nullptr;
+    auto* sdl = new TSdlAudioLibrary;
+    bool complete = true;
+    auto take = [&](auto& function, const char* symbol) {
+        function =
+            reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, symbol));
+        complete = complete && function;
+    };
+    take(sdl->SetHint, "SDL_SetHint");
+    take(sdl->InitSubSystem, "SDL_InitSubSystem");
+    take(sdl->QuitSubSystem, "SDL_QuitSubSystem");
+    take(sdl->OpenAudioDevice, "SDL_OpenAudioDevice");
+    take(sdl->CloseAudioDevice, "SDL_CloseAudioDevice");
+    take(sdl->PauseAudioDevice, "SDL_PauseAudioDevice");
+    take(sdl->LockAudioDevice, "SDL_LockAudioDevice");
+    take(sdl->UnlockAudioDevice, "SDL_UnlockAudioDevice");
+    take(sdl->BuildAudioCVT, "SDL_BuildAudioCVT");
+    take(sdl->ConvertAudio, "SDL_ConvertAudio");
+    if (complete) return sdl;
+    delete sdl;
+    return nullptr;
+}
+
 // 512 frames at 22050 Hz: a buffer of 23 ms, so a sound starts about as soon as it is asked for.
 constexpr int WantedRate = 22050;
 constexpr int WantedFrames = 512;
@@ -35,34 +79,66 @@ std::vector<std::int16_t> MakeBeep(int rate, int channels) {
 }
 }  // namespace
 
+TSdlSoundOutput::TSdlSoundOutput(std::string library) : Library(std::move(library)) {}
+
 TSdlSoundOutput::~TSdlSoundOutput() {
     JoinOpener();
     if (State != TState::Open) return;
-    SDL_CloseAudioDevice(Device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl->CloseAudioDevice(Device);
+    Sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    delete Sdl;
 }
 
 void TSdlSoundOutput::JoinOpener() {
     if (Opener.joinable()) Opener.join();
 }
 
+void TSdlSoundOutput::BeginOpening() {
+    State = TState::Opening;
+    Opener = std::thread([this] {
+        const bool open = OpenDevice();
+        const std::lock_guard lock(Guard);
+        State = open ? TState::Open : TState::Unavailable;
+        if (open && SoundWaiting) Start(Sound, Convert(WaitingImage.data(), WaitingImage.size()));
+        if (open && BeepWaiting) Start(Alert, BeepSamples);
+        SoundWaiting = BeepWaiting = false;
+        WaitingImage = {};
+    });
+}
+
 void TSdlSoundOutput::OpenInBackground() {
-    if (State != TState::Untried || Opener.joinable()) return;
-    // Until the thread is joined, only it touches the device's state.
-    Opener = std::thread([this] { OpenDevice(); });
+    const std::lock_guard lock(Guard);
+    Held = false;
+    if (State == TState::Untried) BeginOpening();
+}
+
+void TSdlSoundOutput::HoldOpening() {
+    const std::lock_guard lock(Guard);
+    Held = true;
+}
+
+void TSdlSoundOutput::ReleaseOpening() {
+    const std::lock_guard lock(Guard);
+    Held = false;
+    if (State == TState::Untried && (SoundWaiting || BeepWaiting)) BeginOpening();
 }
 
 bool TSdlSoundOutput::Open() {
+    OpenInBackground();
     JoinOpener();
-    if (State == TState::Untried) OpenDevice();
     return State == TState::Open;
 }
 
-void TSdlSoundOutput::OpenDevice() {
-    State = TState::Unavailable;
+bool TSdlSoundOutput::OpenDevice() {
+    // Until State says Open, only this thread touches the library and the device.
+    const TSdlAudioLibrary* sdl = LoadSdlAudio(Library);
+    if (!sdl) return false;
     // The program has its own handling of termination signals; SDL is not to take them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        delete sdl;
+        return false;
+    }
     SDL_AudioSpec want{}, have{};
     want.freq = WantedRate;
     want.format = AUDIO_S16SYS;
@@ -71,29 +147,31 @@ void TSdlSoundOutput::OpenDevice() {
     want.callback = &TSdlSoundOutput::Callback;
     want.userdata = this;
     Device =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        sdl->OpenAudioDevice(nullptr, 0, &want, &have,
+                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (Device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        delete sdl;
+        return false;
     }
+    Sdl = sdl;
     Rate = have.freq;
     Channels = have.channels;
     Frames = have.samples;
     BeepSamples = MakeBeep(Rate, Channels);
-    State = TState::Open;
-    SDL_PauseAudioDevice(Device, 0);
+    Sdl->PauseAudioDevice(Device, 0);
+    return true;
 }
 
 std::vector<std::int16_t> TSdlSoundOutput::Convert(const std::uint8_t* image,
                                                    std::size_t size) const {
     std::vector<std::int16_t> out;
     const std::optional<TWavFormat> wav = ParseWavImage(image, size);
-    if (!wav || wav->SampleBytes == 0 || State != TState::Open) return out;
+    if (!wav || wav->SampleBytes == 0 || !Sdl) return out;
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, wav->BitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
-                                         static_cast<Uint8>(wav->Channels), wav->SampleRate,
-                                         AUDIO_S16SYS, static_cast<Uint8>(Channels), Rate);
+    const int needed = Sdl->BuildAudioCVT(&cvt, wav->BitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
+                                          static_cast<Uint8>(wav->Channels), wav->SampleRate,
+                                          AUDIO_S16SYS, static_cast<Uint8>(Channels), Rate);
     if (needed < 0) return out;
     // The conversion works in place in a buffer len_mult times the input, counted in an int: a
     // longer sound plays as far as that reaches.
@@ -105,7 +183,7 @@ std::vector<std::int16_t> TSdlSoundOutput::Convert(const std::uint8_t* image,
     std::copy_n(wav->Samples, bytes, buffer.begin());
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(bytes);
-    if (needed == 1 && SDL_ConvertAudio(&cvt) != 0) return out;
+    if (needed == 1 && Sdl->ConvertAudio(&cvt) != 0) return out;
     const std::size_t converted = needed == 1 ? static_cast<std::size_t>(cvt.len_cvt) : bytes;
     // A few frames at a high rate can resample to nothing at all.
     out.resize(converted / 2);
@@ -114,27 +192,57 @@ std::vector<std::int16_t> TSdlSoundOutput::Convert(const std::uint8_t* image,
 }
 
 void TSdlSoundOutput::Start(TVoice& voice, std::vector<std::int16_t> samples) {
-    SDL_LockAudioDevice(Device);
+    Sdl->LockAudioDevice(Device);
     std::swap(voice.Samples, samples);
     voice.Position = 0;
-    SDL_UnlockAudioDevice(Device);
+    Sdl->UnlockAudioDevice(Device);
     // `samples` now holds what played before; it is freed here, outside the lock.
 }
 
 void TSdlSoundOutput::Play(const std::uint8_t* image, std::size_t size) {
-    if (!Open()) return;
-    Start(Sound, Convert(image, size));
+    const std::lock_guard lock(Guard);
+    switch (State) {
+        case TState::Open:
+            Start(Sound, Convert(image, size));
+            return;
+        case TState::Untried:
+            if (!Held) BeginOpening();
+            [[fallthrough]];
+        case TState::Opening:
+            // The last sound asked for is the one that plays; the image may go once this returns.
+            WaitingImage.assign(image, image + (image ? size : 0));
+            SoundWaiting = true;
+            return;
+        case TState::Unavailable:
+            return;
+    }
 }
 
 void TSdlSoundOutput::Stop() {
-    JoinOpener();
-    if (State != TState::Open) return;
-    Start(Sound, {});
+    const std::lock_guard lock(Guard);
+    if (State == TState::Open) {
+        Start(Sound, {});
+    } else {
+        SoundWaiting = false;
+        WaitingImage = {};
+    }
 }
 
 void TSdlSoundOutput::Beep() {
-    if (!Open()) return;
-    Start(Alert, BeepSamples);
+    const std::lock_guard lock(Guard);
+    switch (State) {
+        case TState::Open:
+            Start(Alert, BeepSamples);
+            return;
+        case TState::Untried:
+            if (!Held) BeginOpening();
+            [[fallthrough]];
+        case TState::Opening:
+            BeepWaiting = true;
+            return;
+        case TState::Unavailable:
+            return;
+    }
 }
 
 void TSdlSoundOutput::Callback(void* self, std::uint8_t* stream, int length) {
@@ -163,8 +271,16 @@ TSoundOutput& SystemSoundOutput() {
     return Device();
 }
 
-void OpenSystemSoundOutputEarly() {
+void PrepareSystemSoundOutput() {
     if (!Replacement) Device().OpenInBackground();
+}
+
+void HoldSystemSoundOutput() {
+    if (!Replacement) Device().HoldOpening();
+}
+
+void ReleaseSystemSoundOutput() {
+    if (!Replacement) Device().ReleaseOpening();
 }
 
 void SetSystemSoundOutput(TSoundOutput* output) {

@@ -21,9 +21,15 @@ public:
 // The output of this process: the sound device, opened at the first sound. Without a device it
 // stays silent, and nothing is reported.
 TSoundOutput& SystemSoundOutput();
-// Begins opening the device on a thread of its own, so that the first sound need not wait for
-// it; called once, early in the program's start-up.
-void OpenSystemSoundOutputEarly();
+// Begins opening the device (and loading its library) on a thread of its own and returns at
+// once, so that a sound that may soon be asked for need not wait for it. A program that never
+// calls this, and plays nothing, never loads the library.
+void PrepareSystemSoundOutput();
+// For the program's start-up: until the release, sounds asked of the device wait for it without
+// loading anything, so that the library loads once the window is up rather than beside it. The
+// release begins the opening when a sound is waiting; PrepareSystemSoundOutput releases too.
+void HoldSystemSoundOutput();
+void ReleaseSystemSoundOutput();
 // Puts another output in the device's place (a recorder, in tests); nullptr gives the device
 // back.
 void SetSystemSoundOutput(TSoundOutput* output);

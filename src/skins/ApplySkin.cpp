@@ -7,11 +7,13 @@
 #include <QStringList>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "dialogs/uSkins.h"
 #include "skins/SkinFolder.h"
 #include "skins/SkinImages.h"
 #include "window/BevelPanel.h"
+#include "window/BuiltInSounds.h"
 #include "window/MessageBox.h"
 #include "window/SpeedButton.h"
 #include "window/StatusBar.h"
@@ -47,6 +49,7 @@ void TfrmMain::ApplySkin() {
             CurrentSmilyList = &images.imgSmilyDoom;
             CurrentMinesList = &images.imgMinesDoom;
             CurrentNumbersList = &images.imgNumbers;
+            ReadDoomBank();
             CurrentWaveList = &wlDoom;
             OpenWAD1->setEnabled(true);
             CloseWAD1->setEnabled(true);
@@ -85,6 +88,20 @@ void TfrmMain::ApplySkin() {
         ShowInfoBox(this, notice.join(QLatin1Char('\n')));
     else
         PendingNotices << notice.join(QLatin1Char('\n'));
+}
+
+void TfrmMain::ReadDoomBank() {
+    // Read when the skin first needs it: most players never hear it, and it is the largest thing
+    // the program carries.
+    if (std::exchange(DoomBankRead, true)) return;
+    try {
+        ReadBuiltInWaves(wlDoom);
+    } catch (const std::exception& e) {
+        if (isVisible())
+            ShowErrorBox(this, QString::fromUtf8(e.what()));
+        else
+            PendingErrors << QString::fromUtf8(e.what());
+    }
 }
 
 void TfrmMain::LoadSkinBitmap(int tileWidth, int tileHeight, int tileCount,
@@ -126,11 +143,12 @@ void TfrmMain::SetSkinColor(std::int32_t color) {
 }
 
 void TfrmMain::Skins1Click() {
-    frmSkins->SkinsDirs = SkinsDirs;
-    frmSkins->SkinName = Player().SkinName;
-    if (frmSkins->exec() != QDialog::Accepted) return;
+    TfrmSkins& skins = skinsWindow();
+    skins.SkinsDirs = SkinsDirs;
+    skins.SkinName = Player().SkinName;
+    if (skins.exec() != QDialog::Accepted) return;
     TPlayer* player = Current();
     if (!player) return;  // nobody plays yet: there is no one to keep the choice
-    player->SkinName = frmSkins->cmbSkins->currentText().toStdString();
+    player->SkinName = skins.cmbSkins->currentText().toStdString();
     ApplySkin();
 }

@@ -1,6 +1,6 @@
 #include "sound/WaveList.h"
 
-#include <fstream>
+#include <cstdio>
 #include <iterator>
 
 #include "platform/Paths.h"
@@ -12,13 +12,14 @@
 TWave::TWave(const std::string& fileName) {
     if (fileName.empty()) return;
     Name = FileBaseName(fileName);
-    std::ifstream file(fileName, std::ios::binary);
+    // Plain stdio: a stream would set up its locale machinery for a few kilobytes of bytes.
+    std::FILE* file = std::fopen(fileName.c_str(), "rb");
     if (!file) return;
     char buffer[65536];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        Data.insert(Data.end(), buffer, buffer + file.gcount());
-        if (!file) break;
-    }
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        Data.insert(Data.end(), buffer, buffer + got);
+    std::fclose(file);
 }
 
 TListIndexError::TListIndexError(int index)

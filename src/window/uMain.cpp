@@ -26,7 +26,6 @@
 #include "players/WonGame.h"
 #include "sound/uSound.h"
 #include "window/BevelPanel.h"
-#include "window/BuiltInSounds.h"
 #include "window/HandlerGuard.h"
 #include "window/KeyboardPlay.h"
 #include "window/MessageBox.h"
@@ -126,22 +125,10 @@ void TfrmMain::FormCreate() {
     SkinsDirs = SkinFolders();
     // The start button shows the normal face; the engine owns the analysis lists.
     ShowFace(Face::Normal);
-    // The built-in sounds, before a player's skin can make them current.
-    try {
-        ReadBuiltInWaves(wlDoom);
-    } catch (const std::exception& e) {
-        PendingErrors << QString::fromUtf8(e.what());
-    }
     // Every stored player, and the last one made current and applied, which starts its first
     // game. Without a last player the field has no size until the player is chosen at the first
     // activation.
     PlayerList = std::make_unique<TPlayerList>();
-    frmScore = std::make_unique<TfrmScore>(this);
-    frmSelect = std::make_unique<TfrmSelect>(
-        *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
-    frmSound = std::make_unique<TfrmSound>([this] { return Current(); }, this);
-    frmSkins = std::make_unique<TfrmSkins>(this);
-    CreateWadWindows();
     CreateShellWindows();
     try {
         ShowLastPlayerChoice = PlayerList->StartUp();
@@ -217,7 +204,7 @@ void TfrmMain::ApplyCustomLevel() {
 }
 
 void TfrmMain::FormActivate() {
-    frmScore->Players = PlayerList.get();
+    if (frmScore) frmScore->Players = PlayerList.get();
     const std::string report = PlayerList->TakeDamageReport();
     if (!report.empty()) PendingNotices << QString::fromStdString(report);
     const bool choose = std::exchange(ShowLastPlayerChoice, false);
@@ -237,17 +224,81 @@ void TfrmMain::ShowPendingNotices() {
     for (const QString& notice : std::exchange(PendingNotices, {})) ShowInfoBox(this, notice);
 }
 
+void TfrmMain::PreviewKeysOf(QWidget* window) {
+    window->installEventFilter(this);
+    for (QWidget* child : window->findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+TfrmScore& TfrmMain::scoreWindow() {
+    if (!frmScore) {
+        frmScore = std::make_unique<TfrmScore>(this);
+        frmScore->Players = PlayerList.get();
+        PreviewKeysOf(frmScore.get());
+    }
+    return *frmScore;
+}
+
+TfrmSelect& TfrmMain::selectWindow() {
+    if (!frmSelect) {
+        frmSelect = std::make_unique<TfrmSelect>(
+            *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
+        PreviewKeysOf(frmSelect.get());
+    }
+    return *frmSelect;
+}
+
+TfrmSound& TfrmMain::soundWindow() {
+    if (!frmSound) {
+        frmSound = std::make_unique<TfrmSound>([this] { return Current(); }, this);
+        PreviewKeysOf(frmSound.get());
+    }
+    return *frmSound;
+}
+
+TfrmSkins& TfrmMain::skinsWindow() {
+    if (!frmSkins) {
+        frmSkins = std::make_unique<TfrmSkins>(this);
+        PreviewKeysOf(frmSkins.get());
+    }
+    return *frmSkins;
+}
+
+TfrmMAP& TfrmMain::mapWindow() {
+    if (!frmMAP) {
+        frmMAP = std::make_unique<TfrmMAP>(this);
+        PreviewKeysOf(frmMAP.get());
+    }
+    return *frmMAP;
+}
+
+TfrmAbout& TfrmMain::aboutWindow() {
+    if (!frmAbout) {
+        frmAbout = std::make_unique<TfrmAbout>(this);
+        PreviewKeysOf(frmAbout.get());
+    }
+    return *frmAbout;
+}
+
+TfrmSystemtray& TfrmMain::systemtrayWindow() {
+    if (!frmSystemtray) {
+        frmSystemtray = std::make_unique<TfrmSystemtray>([this] { return Current(); }, this);
+        PreviewKeysOf(frmSystemtray.get());
+    }
+    return *frmSystemtray;
+}
+
 void TfrmMain::Changeplayer1Click() {
-    ::Changeplayer1Click(*frmSelect);
+    ::Changeplayer1Click(selectWindow());
 }
 
 void TfrmMain::Sound1Click() {
-    ::Sound1Click(*frmSound);
+    ::Sound1Click(soundWindow());
 }
 
 void TfrmMain::Besttimes1Click() {
-    frmScore->Players = PlayerList.get();
-    ::Besttimes1Click(*frmScore);
+    TfrmScore& score = scoreWindow();
+    score.Players = PlayerList.get();
+    ::Besttimes1Click(score);
 }
 
 bool TfrmMain::FormKeyDown(int key) {
@@ -396,6 +447,9 @@ void TfrmMain::ShowStatusBarAndLayout() {
 // ---- the field's mouse events: cells under the pointer, every button held ----
 
 void TfrmMain::pbGameMouseDown(QMouseEvent* event) {
+    // A game under way may soon sound, even with the sound off (the alert of a best time): the
+    // device opens in the background from the first press on.
+    PrepareSystemSoundOutput();
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }
@@ -426,6 +480,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
             if (FormKeyDown(key->key()) || (Keyboard && Keyboard->KeyPress(*key))) return true;
         }
     }
+    // Once the window has painted for the first time, a sound asked for meanwhile may load the
+    // sound library.
+    if (watched == this && event->type() == QEvent::Paint && !std::exchange(PaintedOnce, true))
+        QMetaObject::invokeMethod(
+            this, [] { ReleaseSystemSoundOutput(); }, Qt::QueuedConnection);
     // The next press of a mouse button in the window hides the keyboard's cell cursor.
     if (event->type() == QEvent::MouseButtonPress && Keyboard) Keyboard->Hide();
     return QMainWindow::eventFilter(watched, event);
@@ -472,6 +531,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
     if (Activated || ShownOnce) return;
     ShownOnce = true;
     QTimer::singleShot(500, this, Guarded(this, [this] {
+                           // A window that has not painted by now (hidden, or on a display that
+                           // paints nothing) keeps its sounds waiting no longer.
+                           ReleaseSystemSoundOutput();
                            if (!Activated) FormActivate();
                        }));
 }

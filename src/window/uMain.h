@@ -50,13 +50,16 @@ public:
 
     TGame& game() { return *Game; }
     TPlayerList& players() { return *PlayerList; }
-    TfrmScore& scoreWindow() { return *frmScore; }
-    TfrmSelect& selectWindow() { return *frmSelect; }
-    TfrmCustom& customWindow() { return *frmCustom; }
-    TfrmSystemtray& systemtrayWindow() { return *frmSystemtray; }
-    TfrmAbout& aboutWindow() { return *frmAbout; }
-    TfrmMAP& mapWindow() { return *frmMAP; }
-    TfrmSkins& skinsWindow() { return *frmSkins; }
+    // The other windows, each made when first asked for: making them all would cost the start-up
+    // more than the main window itself.
+    TfrmScore& scoreWindow();
+    TfrmSelect& selectWindow();
+    TfrmCustom& customWindow();
+    TfrmSystemtray& systemtrayWindow();
+    TfrmAbout& aboutWindow();
+    TfrmMAP& mapWindow();
+    TfrmSkins& skinsWindow();
+    TfrmSound& soundWindow();
 
     // ---- the form ----
     TBevelPanel* pnlBla = nullptr;
@@ -105,7 +108,8 @@ public:
 
     // ---- skins ----
     TImageList imgSkinMine, imgSkinNum, imgSkinSmile;  // the strips of a skin folder
-    TWaveList wlDoom, wlSkin;
+    TWaveList wlDoom, wlSkin;  // wlDoom is read from the resources when "<Doom>" is first applied
+    bool DoomBankRead = false;
     TWaveList* CurrentWaveList = nullptr;
     bool DefaultSkinActive = false;
     QColor Color;  // the window's background, as the skin gives it
@@ -176,6 +180,8 @@ public:
     // makes defaultList current when the strip is missing or unusable.
     void LoadSkinBitmap(int tileWidth, int tileHeight, int tileCount, const TImageList& defaultList,
                         const TImageList*& currentList, TImageList& skinList, const char* baseName);
+    // Reads the built-in bank into wlDoom unless that was done; a damaged bank is reported.
+    void ReadDoomBank();
     // Appends the wave file at path to wlSkin, or an empty wave when there is none.
     void AddSkinWave(const std::string& path);
     // The background of the window and its panels, from a colour value of a skin.
@@ -246,7 +252,8 @@ protected:
 private:
     void BuildForm();
     void BuildMenu();
-    void CreateWadWindows();
+    // Key preview for a window made after the form: it and its controls, as the form's own.
+    void PreviewKeysOf(QWidget* window);
     void AlignControls();
     // Notices gathered before the window could show them (a damaged store, a failed start-up),
     // shown at the next activation.
@@ -282,5 +289,6 @@ private:
     bool Closed = false;
     bool Activated = false;
     bool ShownOnce = false;
+    bool PaintedOnce = false;
     qint64 LastForcedPaint = 0;  // ms; keeps the placement loop's forced paints to a frame rate
 };

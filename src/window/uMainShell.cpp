@@ -51,11 +51,15 @@ void TfrmMain::CreateShellWindows() {
     TrayWatch->setInterval(TrayWatchInterval);
     connect(TrayWatch, &QTimer::timeout, this, [this] { WatchTray(); });
     FindMouseSettings = [] { return MouseSettingsCommand(); };
+}
 
-    CustomHost = std::make_unique<TMainFieldHost>(*this);
-    frmCustom = std::make_unique<TfrmCustom>(*CustomHost, this);
-    frmAbout = std::make_unique<TfrmAbout>(this);
-    frmSystemtray = std::make_unique<TfrmSystemtray>([this] { return Current(); }, this);
+TfrmCustom& TfrmMain::customWindow() {
+    if (!frmCustom) {
+        CustomHost = std::make_unique<TMainFieldHost>(*this);
+        frmCustom = std::make_unique<TfrmCustom>(*CustomHost, this);
+        PreviewKeysOf(frmCustom.get());
+    }
+    return *frmCustom;
 }
 
 // ---- the tray ----
@@ -110,13 +114,13 @@ void TfrmMain::ResumeClock() {
 }
 
 void TfrmMain::Systemtray1Click() {
-    ::Systemtray1Click(*frmSystemtray);
+    ::Systemtray1Click(systemtrayWindow());
 }
 
 // ---- the custom field ----
 
 void TfrmMain::Custom1Click() {
-    if (::Custom1Click(*frmCustom)) {
+    if (::Custom1Click(customWindow())) {
         ApplyCustomLevel();
         return;
     }
@@ -161,5 +165,5 @@ void TfrmMain::Configuremouse1Click() {
 }
 
 void TfrmMain::AboutKestrove1Click() {
-    ::AboutKestrove1Click(*frmAbout);
+    ::AboutKestrove1Click(aboutWindow());
 }

@@ -11,10 +11,6 @@
 #include "window/PaintBox.h"
 #include "window/uMain.h"
 
-void TfrmMain::CreateWadWindows() {
-    frmMAP = std::make_unique<TfrmMAP>(this);
-}
-
 QFileDialog* TfrmMain::WadFileDialog() {
     // Made when first asked for: a file dialog costs the start-up more than the main window.
     if (!od) {
@@ -67,7 +63,7 @@ void TfrmMain::OpenWAD1Click() {
 void TfrmMain::OpenWadFile(const std::string& fileName) {
     const TSelectMap selectMap = [this](const std::vector<std::string>& names,
                                         std::string& chosen) {
-        return frmMAP->SelectMap(names, chosen);
+        return mapWindow().SelectMap(names, chosen);
     };
     try {
         ::OpenWadFile(OpenMap, *Game, fileName, selectMap, MapScreen());

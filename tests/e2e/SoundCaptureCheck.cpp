@@ -248,24 +248,40 @@ TEST_F(SoundCapture, TheBeepSoundsOverAPlayingWaveWhichGoesOn) {
 }
 
 // The device opened on a thread of its own, as at the game's start-up: a sound asked for before
-// the opening is known to be done waits for it and reaches the device whole.
+// the opening is done waits for it and reaches the device whole, whether the opening was begun
+// before, by the sound itself, or once a hold on it was released.
 TEST_F(SoundCapture, OpenedInTheBackgroundTheFirstSoundPlaysWhole) {
-    Bank.reset();
-    Output.reset();
-    fs::remove(File);
-    Output = std::make_unique<TSdlSoundOutput>();
-    Output->OpenInBackground();
-    Bank = std::make_unique<TWaveList>(*Output);
-    Bank->ReadWaves(DoomBankPayload());
-    Bank->Play(Start);
-    ASSERT_GT(Output->DeviceRate(), 0);
-    const TSamples start = Converted(Start);
-    Await(start.size() + Output->DeviceRate() / 10);
-    const TSamples captured = Capture();
-    const std::size_t at = Find(captured, start);
-    ASSERT_NE(at, std::string::npos) << "the start wave is not in what the device was given";
-    ASSERT_LE(at + start.size(), captured.size());
-    EXPECT_TRUE(std::equal(start.begin(), start.end(), captured.begin() + at));
+    enum TBegun { Before, BySound, OnRelease };
+    for (TBegun begun : {Before, BySound, OnRelease}) {
+        SCOPED_TRACE(begun == Before ? "begun before" : begun == BySound ? "by the sound" : "held");
+        Bank.reset();
+        Output.reset();
+        fs::remove(File);
+        Output = std::make_unique<TSdlSoundOutput>();
+        if (begun == Before) Output->OpenInBackground();
+        if (begun == OnRelease) Output->HoldOpening();
+        Bank = std::make_unique<TWaveList>(*Output);
+        Bank->ReadWaves(DoomBankPayload());
+        Bank->Play(Victory);
+        Bank->Play(Start);
+        if (begun == OnRelease) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_FALSE(fs::exists(File)) << "the device opened while held";
+            Output->ReleaseOpening();
+        }
+        ASSERT_TRUE(Output->Open());
+        const TSamples start = Converted(Start), victory = Converted(Victory);
+        Await(start.size() + Output->DeviceRate() / 10);
+        const TSamples captured = Capture();
+        const std::size_t at = Find(captured, start);
+        ASSERT_NE(at, std::string::npos) << "the start wave is not in what the device was given";
+        ASSERT_LE(at + start.size(), captured.size());
+        EXPECT_TRUE(std::equal(start.begin(), start.end(), captured.begin() + at));
+        // Asked for before the device could open, the first sound never started: the last one
+        // waiting is the one that plays. (Otherwise the device may have opened in between, and
+        // the second cut the first off, as any new sound does.)
+        if (begun == OnRelease) EXPECT_EQ(Find(captured, victory), std::string::npos);
+    }
 }
 
 TEST(SoundWithoutDevice, StaysSilentWithoutAnError) {
@@ -288,5 +304,17 @@ TEST(SoundWithoutDevice, StaysSilentWithoutAnError) {
         early.Stop();
         EXPECT_FALSE(early.Open());
     }
+}
+// Without the SDL library the output is as silent, and as quiet about it.
+TEST(SoundWithoutLibrary, StaysSilentWithoutAnError) {
+    TSdlSoundOutput output("libkestrove-no-such-sdl.so.0");
+    TWaveList bank(output);
+    bank.ReadWaves(DoomBankPayload());
+    bank.Play(Start);
+    output.Beep();
+    EXPECT_FALSE(output.Open());
+    bank.Play(Victory);
+    bank.Stop();
+    EXPECT_EQ(output.DeviceRate(), 0);
 }
 }  // namespace

@@ -1,5 +1,9 @@
 // The main window's form, geometry, menu and keyboard.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtEndian>
@@ -8,6 +12,14 @@
 
 #include "UiFixture.h"
 #include "app/Application.h"
+#include "dialogs/NumEdit.h"
+#include "dialogs/SoundOptions.h"
+#include "dialogs/uAbout.h"
+#include "dialogs/uCustom.h"
+#include "dialogs/uHiScore.h"
+#include "dialogs/uSelect.h"
+#include "dialogs/uSkins.h"
+#include "dialogs/uSystemTray.h"
 #include "platform/Paths.h"
 #include "window/BevelPanel.h"
 #include "window/HandlerGuard.h"
@@ -417,6 +429,63 @@ private slots:
         } receiver;
         QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
         QTRY_COMPARE(form.Messages.last(), QStringLiteral("missed by the guards"));
+    }
+
+    // The other windows are made when first opened, not with the main window; each then opens
+    // from its menu item, belongs to the main window and shows the current player's settings.
+    void otherWindowsAreMadeWhenTheirMenuItemFirstOpensThem() {
+        TShownWindow form;
+        QVERIFY(form->findChildren<QDialog*>().isEmpty());
+        TPlayer& player = *form->Current();
+        player.SoundON = false;
+        player.CustomWidth = 17;
+        player.DisplayStatus = false;
+
+        struct TCase {
+            QAction* Item;
+            const char* Window;
+            std::function<bool(QWidget*)> ShowsThePlayer;
+        };
+        const TCase cases[] = {
+            {form->Besttimes1, "TfrmScore",
+             [](QWidget* w) {
+                 return static_cast<TfrmScore*>(w)->cmbPlayer->findText("Player") >= 0;
+             }},
+            {form->Changeplayer1, "TfrmSelect",
+             [](QWidget* w) {
+                 return static_cast<TfrmSelect*>(w)->cmbPlayer->findText("Player") >= 0;
+             }},
+            {form->Custom1, "TfrmCustom",
+             [](QWidget* w) { return static_cast<TfrmCustom*>(w)->edtWidth->AsInteger() == 17; }},
+            {form->Skins1, "TfrmSkins",
+             [](QWidget* w) {
+                 return static_cast<TfrmSkins*>(w)->cmbSkins->currentText() == "<Default>";
+             }},
+            {form->Sound1, "TfrmSound",
+             [](QWidget* w) { return !static_cast<TfrmSound*>(w)->chkSounds->isChecked(); }},
+            {form->Systemtray1, "TfrmSystemtray",
+             [](QWidget* w) {
+                 return !static_cast<TfrmSystemtray*>(w)->chkDisplayStatus->isChecked();
+             }},
+            {form->AboutKestrove1, "TfrmAbout",
+             [](QWidget* w) { return static_cast<TfrmAbout*>(w)->ListBox1->count() > 0; }},
+        };
+        for (const TCase& c : cases) {
+            bool shown = false;
+            QTimer::singleShot(0, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                QVERIFY2(modal, c.Window);
+                QCOMPARE(modal->metaObject()->className(), c.Window);
+                QCOMPARE(modal->parentWidget(), form.Form.get());
+                QVERIFY2(c.ShowsThePlayer(modal), c.Window);
+                shown = true;
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
+            c.Item->trigger();
+            QVERIFY2(shown, c.Window);
+        }
+        // One window each, and nothing else made on the way.
+        QCOMPARE(form->findChildren<QDialog*>().size(), std::size(cases));
     }
 
     void clockTicksRepaintTheTimeCounter() {

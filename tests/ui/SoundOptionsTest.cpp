@@ -135,7 +135,8 @@ private slots:
         SetSystemSoundOutput(&output);
         {
             TShownWindow form;
-            QCOMPARE(form->wlDoom.Count(), 8);  // read from the resources at creation
+            // Read from the resources once "<Doom>" is applied, not before.
+            QCOMPARE(form->wlDoom.Count(), 0);
 
             // A new player's "<Default>" skin plays no wave.
             form->New1Click();
@@ -143,6 +144,7 @@ private slots:
             form->Current()->SkinName = "<Doom>";
             form->ApplySkin();
             QCOMPARE(form->CurrentWaveList, &form->wlDoom);
+            QCOMPARE(form->wlDoom.Count(), 8);
             form->New1Click();
             QCOMPARE(output.Calls, (std::vector<std::string>{"play 17911"}));  // "start"
 
