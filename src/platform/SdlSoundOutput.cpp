@@ -25,6 +25,9 @@ struct TSdlAudioLibrary {
     decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice;
     decltype(&SDL_BuildAudioCVT) BuildAudioCVT;
     decltype(&SDL_ConvertAudio) ConvertAudio;
+    // Frees what SDL keeps for the calling thread (its error text); a thread SDL did not make
+    // has to call it before it ends. Absent from old libraries, which then keep that little.
+    decltype(&SDL_TLSCleanup) TLSCleanup;
 };
 
 namespace {
@@ -51,6 +54,7 @@ const TSdlAudioLibrary* LoadSdlAudio(const std::string& name) {
     take(sdl->UnlockAudioDevice, "SDL_UnlockAudioDevice");
     take(sdl->BuildAudioCVT, "SDL_BuildAudioCVT");
     take(sdl->ConvertAudio, "SDL_ConvertAudio");
+    sdl->TLSCleanup = reinterpret_cast<decltype(&SDL_TLSCleanup)>(dlsym(handle, "SDL_TLSCleanup"));
     if (complete) return sdl;
     delete sdl;
     return nullptr;
@@ -103,6 +107,7 @@ void TSdlSoundOutput::BeginOpening() {
         if (open && BeepWaiting) Start(Alert, BeepSamples);
         SoundWaiting = BeepWaiting = false;
         WaitingImage = {};
+        if (open && Sdl->TLSCleanup) Sdl->TLSCleanup();
     });
 }
 
@@ -135,10 +140,12 @@ bool TSdlSoundOutput::OpenDevice() {
     if (!sdl) return false;
     // The program has its own handling of termination signals; SDL is not to take them.
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    const auto fail = [sdl] {
+        if (sdl->TLSCleanup) sdl->TLSCleanup();
         delete sdl;
         return false;
-    }
+    };
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return fail();
     SDL_AudioSpec want{}, have{};
     want.freq = WantedRate;
     want.format = AUDIO_S16SYS;
@@ -151,8 +158,7 @@ bool TSdlSoundOutput::OpenDevice() {
                              SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (Device == 0) {
         sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        delete sdl;
-        return false;
+        return fail();
     }
     Sdl = sdl;
     Rate = have.freq;

@@ -280,7 +280,9 @@ TEST_F(SoundCapture, OpenedInTheBackgroundTheFirstSoundPlaysWhole) {
         // Asked for before the device could open, the first sound never started: the last one
         // waiting is the one that plays. (Otherwise the device may have opened in between, and
         // the second cut the first off, as any new sound does.)
-        if (begun == OnRelease) EXPECT_EQ(Find(captured, victory), std::string::npos);
+        if (begun == OnRelease) {
+            EXPECT_EQ(Find(captured, victory), std::string::npos);
+        }
     }
 }
 
