@@ -1,5 +1,6 @@
 #include "window/KeyboardPlay.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,6 +32,8 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent& event) {
     // A field no one sees takes no clicks, as the mouse cannot click it either; a hidden window's
     // clock is paused, and a first release there would start it.
     if (!Field.isVisible() || Field.window()->isMinimized()) return false;
+    // Keys an open menu passes on (letters no item of it uses) stay out of the field.
+    if (QApplication::activePopupWidget()) return false;
     const QSize size = FieldSize();
     if (size.width() <= 0 || size.height() <= 0) return false;  // no field yet
     switch (event.key()) {

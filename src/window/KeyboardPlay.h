@@ -27,7 +27,7 @@ public:
 
     // True when the key belongs to keyboard play and was handled. Keys held with Ctrl, Alt or
     // Meta never do, so the menus' shortcuts and mnemonics keep theirs; nor does any key while
-    // the field is not on the screen (hidden into the tray, minimised).
+    // the field is not on the screen (hidden into the tray, minimised) or a menu is open.
     bool KeyPress(const QKeyEvent& event);
     // Hides the cursor (a mouse press); it comes back where it was at the next cursor key.
     void Hide();

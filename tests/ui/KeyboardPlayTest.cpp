@@ -397,6 +397,20 @@ private slots:
         QTRY_VERIFY(
             QFile::exists(QString::fromStdString(WritableDataDir()) + QStringLiteral("DEBUG.BIN")));
         QVERIFY(!form->Keyboard->Shown());
+        // Keys an open menu has no use for go nowhere: no cursor shows, none moves, nothing is
+        // flagged under it.
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(form.Form.get(), Qt::Key_Down);
+        QVERIFY(form->Keyboard->Shown());
+        const QPoint cell = form->Keyboard->Cell();
+        QTest::keyClick(form.Form.get(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        for (const Qt::Key key : {Qt::Key_L, Qt::Key_J, Qt::Key_F, Qt::Key_Space})
+            QTest::keyClick(QApplication::activePopupWidget(), key);
+        QCOMPARE(form->Keyboard->Cell(), cell);
+        QCOMPARE(g.Cells[cell.x()][cell.y()].Image, Tile::Covered);
+        if (QApplication::activePopupWidget())
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         // While the menu bar walks the menu, its keys stay the menu's.
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QTest::keyClick(form.Form.get(), Qt::Key_Alt);
