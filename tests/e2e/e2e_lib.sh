@@ -43,3 +43,13 @@ player_window() {
 }
 focus() { timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the game window"; }
 keys() { timeout 20 xdotool key --delay 20 "$@"; }
+# Waits up to 10 s for the game to end, with status 0: game_ended NOT-ENDED-MESSAGE STATUS-MESSAGE
+# (the status is appended to the second).
+game_ended() {
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "$1"
+  local status=0
+  wait "$game" || status=$?
+  game=
+  (( status == 0 )) || fail "$2 $status"
+}

@@ -55,12 +55,7 @@ for _ in $(seq 30); do [[ $(width) != "$beginner" ]] && break; sleep 0.1; done
 timeout 10 xdotool key alt+g
 sleep 0.3
 timeout 10 xdotool key x
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "Exit did not end the game"
-status=0
-wait "$game" || status=$?
-game=
-(( status == 0 )) || fail "the game ended with status $status"
+game_ended "Exit did not end the game" "the game ended with status"
 
 # Threshold 7 (and twice that), acceleration 4/1 as level 2.
 grep -qF '"MouseMetrics"=hex:07,00,00,00,0e,00,00,00,02,00,00,00' "$store" ||

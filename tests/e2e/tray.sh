@@ -129,11 +129,6 @@ hide_with_escape "$main"
 at=$(wait_tray_icon) || fail "no icon of the game in the tray after the restart"
 read -r x y <<<"$at"
 timeout 10 xdotool mousemove "$x" "$y" click 3
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "a right click on the tray icon did not end the game"
-status=0
-wait "$game" || status=$?
-game=
-(( status == 0 )) || fail "the game ended with status $status"
+game_ended "a right click on the tray icon did not end the game" "the game ended with status"
 grep -qF '"LastSize"=dword:00000002' "$store" || fail "the player was not saved when the tray ended the game"
 echo "tray: hide, click back, tray gone and right-click close behave"

@@ -133,11 +133,6 @@ dump
 timeout 10 xdotool key alt+g
 sleep 0.3
 timeout 10 xdotool key x
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "Exit did not end the game"
-status=0
-wait "$game" || status=$?
-game=
-(( status == 0 )) || fail "the game ended with status $status"
+game_ended "Exit did not end the game" "the game ended with status"
 grep -q "\"WADDir\"=\"$waddir/\"" "$store" || fail "WADDir not kept"
 echo "wad_freedoom: done"

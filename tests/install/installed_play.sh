@@ -124,11 +124,6 @@ written=$(find "$usr" -newer "$store" | head -5)
 keys alt+g
 sleep 0.3
 keys x
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "Exit did not end the game"
-status=0
-wait "$game" || status=$?
-game=
-(( status == 0 )) || fail "the installed game ended with status $status"
+game_ended "Exit did not end the game" "the installed game ended with status"
 grep -q '^"SkinName"="<Default>"' "$store" || fail "the skin chosen last was not stored"
 echo "installed_play: help, skins of both folders, record picture and dump in the user's folder"
