@@ -230,61 +230,37 @@ void TfrmMain::PreviewKeysOf(QWidget* window) {
 }
 
 TfrmScore& TfrmMain::scoreWindow() {
-    if (!frmScore) {
-        frmScore = std::make_unique<TfrmScore>(this);
-        frmScore->Players = PlayerList.get();
-        PreviewKeysOf(frmScore.get());
-    }
-    return *frmScore;
+    TfrmScore& score = MadeOnFirstUse(frmScore, this);
+    score.Players = PlayerList.get();
+    return score;
 }
 
 TfrmSelect& TfrmMain::selectWindow() {
-    if (!frmSelect) {
-        frmSelect = std::make_unique<TfrmSelect>(
-            *PlayerList, [this](const std::string& name) { return SelectPlayer(name); }, this);
-        PreviewKeysOf(frmSelect.get());
-    }
-    return *frmSelect;
+    return MadeOnFirstUse(
+        frmSelect, *PlayerList, [this](const std::string& name) { return SelectPlayer(name); },
+        this);
 }
 
 TfrmSound& TfrmMain::soundWindow() {
-    if (!frmSound) {
-        frmSound = std::make_unique<TfrmSound>([this] { return Current(); }, this);
-        PreviewKeysOf(frmSound.get());
-    }
-    return *frmSound;
+    return MadeOnFirstUse(
+        frmSound, [this] { return Current(); }, this);
 }
 
 TfrmSkins& TfrmMain::skinsWindow() {
-    if (!frmSkins) {
-        frmSkins = std::make_unique<TfrmSkins>(this);
-        PreviewKeysOf(frmSkins.get());
-    }
-    return *frmSkins;
+    return MadeOnFirstUse(frmSkins, this);
 }
 
 TfrmMAP& TfrmMain::mapWindow() {
-    if (!frmMAP) {
-        frmMAP = std::make_unique<TfrmMAP>(this);
-        PreviewKeysOf(frmMAP.get());
-    }
-    return *frmMAP;
+    return MadeOnFirstUse(frmMAP, this);
 }
 
 TfrmAbout& TfrmMain::aboutWindow() {
-    if (!frmAbout) {
-        frmAbout = std::make_unique<TfrmAbout>(this);
-        PreviewKeysOf(frmAbout.get());
-    }
-    return *frmAbout;
+    return MadeOnFirstUse(frmAbout, this);
 }
 
 TfrmSystemtray& TfrmMain::systemtrayWindow() {
-    if (!frmSystemtray) {
-        frmSystemtray = std::make_unique<TfrmSystemtray>([this] { return Current(); }, this);
-        PreviewKeysOf(frmSystemtray.get());
-    }
-    return *frmSystemtray;
+    return MadeOnFirstUse(
+        frmSystemtray, [this] { return Current(); }, this);
 }
 
 void TfrmMain::Changeplayer1Click() {

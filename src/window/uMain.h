@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -254,6 +255,16 @@ private:
     void BuildMenu();
     // Key preview for a window made after the form: it and its controls, as the form's own.
     void PreviewKeysOf(QWidget* window);
+    // One of the other windows, made with `args` the first time it is asked for, its keys
+    // previewed as the form's.
+    template <class TWindow, class... TArgs>
+    TWindow& MadeOnFirstUse(std::unique_ptr<TWindow>& window, TArgs&&... args) {
+        if (!window) {
+            window = std::make_unique<TWindow>(std::forward<TArgs>(args)...);
+            PreviewKeysOf(window.get());
+        }
+        return *window;
+    }
     void AlignControls();
     // Notices gathered before the window could show them (a damaged store, a failed start-up),
     // shown at the next activation.
