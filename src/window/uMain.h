@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Game.h"
