@@ -1,5 +1,6 @@
 // The program entry: the application, the main window first, the message loop.
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -16,6 +17,9 @@
 #include "window/uMain.h"
 
 int main(int argc, char** argv) {
+    // The few threads beside the window's (fonts, sound, clock) allocate little and seldom: one
+    // heap for all keeps the memory they leave free usable by the others.
+    mallopt(M_ARENA_MAX, 1);
     // A first game's sound waits for the window's first paint (TfrmMain), and the sound library
     // loads after it, not beside the window's own start-up.
     HoldSystemSoundOutput();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <climits>
@@ -104,10 +105,13 @@ void TSdlSoundOutput::BeginOpening() {
         const std::lock_guard lock(Guard);
         State = open ? TState::Open : TState::Unavailable;
         if (open && SoundWaiting) Start(Sound, Convert(WaitingImage.data(), WaitingImage.size()));
-        if (open && BeepWaiting) Start(Alert, BeepSamples);
+        if (open && BeepWaiting) Start(Alert, BeepAtDeviceRate());
         SoundWaiting = BeepWaiting = false;
         WaitingImage = {};
         if (open && Sdl->TLSCleanup) Sdl->TLSCleanup();
+        // Loading the library and opening the device leave freed memory behind that the game
+        // will not use again: it goes back to the system.
+        malloc_trim(0);
     });
 }
 
@@ -164,7 +168,6 @@ bool TSdlSoundOutput::OpenDevice() {
     Rate = have.freq;
     Channels = have.channels;
     Frames = have.samples;
-    BeepSamples = MakeBeep(Rate, Channels);
     Sdl->PauseAudioDevice(Device, 0);
     return true;
 }
@@ -195,6 +198,11 @@ std::vector<std::int16_t> TSdlSoundOutput::Convert(const std::uint8_t* image,
     out.resize(converted / 2);
     if (!out.empty()) std::memcpy(out.data(), buffer.data(), out.size() * 2);
     return out;
+}
+
+const std::vector<std::int16_t>& TSdlSoundOutput::BeepAtDeviceRate() {
+    if (BeepSamples.empty()) BeepSamples = MakeBeep(Rate, Channels);
+    return BeepSamples;
 }
 
 void TSdlSoundOutput::Start(TVoice& voice, std::vector<std::int16_t> samples) {
@@ -238,7 +246,7 @@ void TSdlSoundOutput::Beep() {
     const std::lock_guard lock(Guard);
     switch (State) {
         case TState::Open:
-            Start(Alert, BeepSamples);
+            Start(Alert, BeepAtDeviceRate());
             return;
         case TState::Untried:
             if (!Held) BeginOpening();

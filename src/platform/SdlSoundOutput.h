@@ -75,5 +75,6 @@ private:
     std::uint32_t Device = 0;
     int Rate = 0, Channels = 0, Frames = 0;
     TVoice Sound, Alert;
-    std::vector<std::int16_t> BeepSamples;  // made once the device's rate is known
+    std::vector<std::int16_t> BeepSamples;  // made at the first beep, at the device's rate
+    const std::vector<std::int16_t>& BeepAtDeviceRate();
 };
