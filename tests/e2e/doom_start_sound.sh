@@ -10,12 +10,6 @@ compare=$2
 capture=$work/audio.raw
 
 # Waits for the window whose caption is exactly $1 and prints its id.
-window_named() {
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || return 1
-  [[ -n $id ]] && echo "$id"
-}
-
 exit_game() {
   timeout 10 xdotool windowfocus --sync "$1" || fail "cannot focus the window"
   timeout 10 xdotool key alt+g

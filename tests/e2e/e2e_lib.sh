@@ -35,12 +35,19 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start"
 export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
 
-# The window of the player "Player", waited for, in $win.
-player_window() {
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Player - Kestrove$' | head -1) ||
-    fail "no game window"
-  [[ -n $win ]] || fail "no game window"
+# The id of a visible window captioned exactly $1, waited for up to 20 s; false if none came. A
+# search that meets a window going away as it looks (an X error ends xdotool) is asked again.
+window_named() {
+  local id end=$((SECONDS + 20))
+  while ((SECONDS < end)); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
+# The window of the player "Player", waited for, in $win.
+player_window() { win=$(window_named "Player - Kestrove") || fail "no game window"; }
 focus() { timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the game window"; }
 keys() { timeout 20 xdotool key --delay 20 "$@"; }
 # Waits up to 10 s for the game to end, with status 0: game_ended NOT-ENDED-MESSAGE STATUS-MESSAGE

@@ -14,12 +14,6 @@ start_game() {
 }
 
 # Waits for a window whose caption is exactly $1 and prints its id.
-window_named() {
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || return 1
-  [[ -n $id ]] && echo "$id"
-}
-
 exit_game() {
   local win=$1
   activate "$win"

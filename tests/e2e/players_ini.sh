@@ -15,12 +15,6 @@ start_game() {
 }
 
 # Waits for a window whose caption is exactly $1 and prints its id.
-window_named() {
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || return 1
-  [[ -n $id ]] && echo "$id"
-}
-
 # There is no window manager on the virtual display: focusing a window activates it.
 activate() { timeout 10 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"; }
 # The first activation of a main window can bring up a modal window, which then holds the focus

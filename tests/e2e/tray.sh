@@ -42,12 +42,6 @@ start_game() {
   game=$!
 }
 
-window_named() {
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || return 1
-  [[ -n $id ]] && echo "$id"
-}
-
 map_state() { xwininfo -id "$1" | sed -n 's/^ *Map State: //p'; }
 
 wait_map_state() {

@@ -42,12 +42,6 @@ win=$(timeout 20 xdotool search --sync --name '^Player - Kestrove$' | head -1) |
 [[ -n $win ]] || fail "no game window"
 
 # Waits for a visible window named exactly $1 and prints its id.
-window_named() {
-  local id
-  id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || return 1
-  [[ -n $id ]] && echo "$id"
-}
-
 # The mine flags of the dump in row order, as a string of 0 and 1.
 dumped_mines() {
   od -v -An -w24 -t d4 "$work/DEBUG.BIN" | awk '{ printf "%d", $5 }'
