@@ -9,20 +9,6 @@ source "$(dirname "$0")/e2e_lib.sh" doom_start_sound "$1"
 compare=$2
 capture=$work/audio.raw
 
-# Waits for the window whose caption is exactly $1 and prints its id.
-exit_game() {
-  timeout 10 xdotool windowfocus --sync "$1" || fail "cannot focus the window"
-  timeout 10 xdotool key alt+g
-  sleep 0.3
-  timeout 10 xdotool key x
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "Exit did not end the game"
-  local status=0
-  wait "$game" || status=$?
-  game=
-  (( status == 0 )) || fail "the game ended with status $status"
-}
-
 # A first run stores the player "Player" with a new player's settings, the "<Default>" skin...
 mkdir -p "$(dirname "$store")"
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"="Player"\n\n' >"$store"

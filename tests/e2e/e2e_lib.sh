@@ -2,7 +2,8 @@
 # Gives: $work (a temporary folder removed at exit), $work/kestrove (a copy of the game, so
 # files written beside the executable land in this run's folder), per-run XDG folders, a
 # virtual display of its own in $DISPLAY, fail MESSAGE, and $game for the game's process id;
-# player_window, focus and keys for a run that plays a stored player's window.
+# window_named, activate and exit_game for any window of the game; player_window, focus and keys
+# for a run that plays a stored player's window.
 # usage: source e2e_lib.sh NAME EXECUTABLE
 
 e2e_name=$1
@@ -59,4 +60,19 @@ game_ended() {
   wait "$game" || status=$?
   game=
   (( status == 0 )) || fail "$2 $status"
+}
+
+# There is no window manager on the virtual display: focusing a window activates it.
+activate() { timeout 10 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"; }
+# The first activation of a main window can bring up a modal window, which then holds the focus
+# (and Qt often activates the game on its own before this asks): the focus is asked for without
+# waiting for the main window to keep it.
+activate_first() { timeout 10 xdotool windowfocus "$1" || fail "cannot focus window $1"; }
+# "Exit" from the Game menu of main window $1, and the game's clean end.
+exit_game() {
+  activate "$1"
+  timeout 10 xdotool key alt+g
+  sleep 0.3
+  timeout 10 xdotool key x
+  game_ended "Exit did not end the game" "the game ended with status"
 }

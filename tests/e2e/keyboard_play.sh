@@ -56,18 +56,6 @@ read_field() {
     i=$(( i + 1 ))
   done < <(od -v -An -w24 -t d4 "$dump")
 }
-quit_game() {
-  focus
-  keys alt+g
-  sleep 0.3
-  keys x
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "Exit did not end the game"
-  local status=0
-  wait "$game" || status=$?
-  game=
-  (( status == 0 )) || fail "the game ended with status $status"
-}
 
 # ---- a Beginner game won from the keyboard ----
 start_game
@@ -185,7 +173,7 @@ for i in $(seq 0 63); do
   (( lost )) && break  # otherwise the mine was flagged by the rescue: on to the next one
 done
 (( lost )) || fail "the mouse game was not lost"
-quit_game
+exit_game "$win"
 grep -qF '[HKEY_CURRENT_USER\Software\Kestrove 2000\Players\Player\Beginner]' "$store" ||
   fail "no Beginner table in the store"
 
@@ -203,7 +191,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-quit_game
+exit_game "$win"
 
 block=$(sed -n '/^\[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\Player\\Beginner\]/,/^$/p' "$store")
 hex=$(sed -n 's/^"1"=dword:\([0-9a-f]*\)$/\1/p' <<<"$block")

@@ -14,27 +14,6 @@ start_game() {
   game=$!
 }
 
-# Waits for a window whose caption is exactly $1 and prints its id.
-# There is no window manager on the virtual display: focusing a window activates it.
-activate() { timeout 10 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"; }
-# The first activation of a main window can bring up a modal window, which then holds the focus
-# (and Qt often activates the game on its own before this asks): the focus is asked for without
-# waiting for the main window to keep it.
-activate_first() { timeout 10 xdotool windowfocus "$1" || fail "cannot focus window $1"; }
-
-exit_game() {
-  activate "$1"
-  timeout 10 xdotool key alt+g
-  sleep 0.3
-  timeout 10 xdotool key x
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "Exit did not end the game"
-  local status=0
-  wait "$game" || status=$?
-  game=
-  (( status == 0 )) || fail "the game ended with status $status"
-}
-
 # Runs the Options menu item with accelerator $2 in main window $1 and answers its file dialog
 # (captioned $3) with the path $4.
 file_command() {
