@@ -464,14 +464,14 @@ def strip(images):
     return out
 
 
-def write_xpm(path, name, images):
+def write_xpm(path, name, images, palette=PALETTE):
     rows = strip(images)
-    used = sorted({c for r in rows for c in r}, key=list(PALETTE).index)
+    used = sorted({c for r in rows for c in r}, key=list(palette).index)
     lines = ['/* XPM */', f'static const char *{name}[] = {{',
-             f'/* columns rows colours chars-per-pixel */',
+             '/* columns rows colours chars-per-pixel */',
              f'"{len(rows[0])} {len(rows)} {len(used)} 1 ",']
     for c in used:
-        lines.append(f'"{c} c {PALETTE[c]}",')
+        lines.append(f'"{c} c {palette[c]}",')
     lines.append('/* pixels */')
     for i, r in enumerate(rows):
         lines.append(f'"{r}"' + (',' if i + 1 < len(rows) else ''))

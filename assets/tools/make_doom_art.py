@@ -347,31 +347,13 @@ def faces():
     return images
 
 
-# ---------------------------------------------------------------------- XPM
-
-def write_xpm(path, name, images, palette):
-    rows = classic.strip(images)
-    order = list(palette)
-    used = sorted({c for r in rows for c in r}, key=order.index)
-    lines = ['/* XPM */', f'static const char *{name}[] = {{',
-             '/* columns rows colours chars-per-pixel */',
-             f'"{len(rows[0])} {len(rows)} {len(used)} 1 ",']
-    for c in used:
-        lines.append(f'"{c} c {palette[c]}",')
-    lines.append('/* pixels */')
-    for i, r in enumerate(rows):
-        lines.append(f'"{r}"' + (',' if i + 1 < len(rows) else ''))
-    lines.append('};')
-    with open(path, 'w', newline='\n') as f:
-        f.write('\n'.join(lines) + '\n')
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(here)
-    write_xpm(os.path.join(out, 'mines_doom.xpm'), 'mines_doom', doom_cell_tiles(), PALETTE)
-    write_xpm(os.path.join(out, 'smily_doom.xpm'), 'smily_doom', faces(), FACE_PALETTE)
-    write_xpm(os.path.join(out, 'wad.xpm'), 'wad', wad_tiles(), PALETTE)
+    classic.write_xpm(os.path.join(out, 'mines_doom.xpm'), 'mines_doom', doom_cell_tiles(),
+                      PALETTE)
+    classic.write_xpm(os.path.join(out, 'smily_doom.xpm'), 'smily_doom', faces(), FACE_PALETTE)
+    classic.write_xpm(os.path.join(out, 'wad.xpm'), 'wad', wad_tiles(), PALETTE)
 
 
 if __name__ == '__main__':
