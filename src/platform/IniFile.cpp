@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "platform/CaseFold.h"
+#include "platform/TrimBlanks.h"
+#include "platform/UniqueFd.h"
 
 namespace {
 
@@ -34,16 +36,6 @@ std::string Fold(std::string_view name) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return out;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
 }
 
 bool IsQuote(char c) {
@@ -131,17 +123,6 @@ std::optional<std::int32_t> ParseInteger(std::string_view s) {
 std::string Describe(int err) {
     return std::strerror(err);
 }
-
-class TFd {
-public:
-    explicit TFd(int fd) : Fd(fd) {}
-    ~TFd() {
-        if (Fd >= 0) ::close(Fd);
-    }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int Fd;
-};
 
 // Refuses what would cost unbounded memory before reading more than the limits allow.
 std::optional<std::string> ReadBounded(const std::filesystem::path& file) {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/RegistryError.h"
+#include "platform/UniqueFd.h"
 
 namespace registry {
 namespace {
@@ -47,17 +48,6 @@ std::string FolderRefusal(const fs::path& folder, int err) {
     return "The folder " + Quoted(folder) +
            " of the registry file cannot be written: " + std::strerror(err) + ".";
 }
-
-class TFd {
-public:
-    explicit TFd(int fd) : Fd(fd) {}
-    ~TFd() {
-        if (Fd >= 0) ::close(Fd);
-    }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int Fd;
-};
 
 }  // namespace
 
@@ -221,7 +211,8 @@ TFileLock::TFileLock(const fs::path& file) {
         const int err = errno;
         // A lock file that is there already serves as it is: flock needs no write access.
         Descriptor = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-        if (Descriptor < 0) throw ERegistryReadOnly(FolderRefusal(FolderOf(lock), err), kCannotSave);
+        if (Descriptor < 0)
+            throw ERegistryReadOnly(FolderRefusal(FolderOf(lock), err), kCannotSave);
     }
     if (Descriptor < 0) ThrowIo("Cannot create the lock file", lock, errno);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
