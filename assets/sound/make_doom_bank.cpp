@@ -78,8 +78,13 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 
 bool WriteSource(const std::string& path, const std::vector<std::uint8_t>& payload) {
     std::ofstream out(path);
+    // The payload goes into a read-only section of its own, placed by the linker after all the
+    // program's other data: it is read only when "<Doom>" is first applied, and the pages the
+    // program does read at every start then hold none of it.
     out << "// Written by assets/sound/make_doom_bank; the built-in sound bank as a LesWaves "
-           "payload.\n#include \"sound/DoomBank.h\"\n\nnamespace {\nconst std::uint8_t Payload[] = "
+           "payload.\n#include \"sound/DoomBank.h\"\n\nnamespace {\n"
+           "__attribute__((section(\".lrodata.kestrove_doom_bank\"))) const std::uint8_t Payload[] "
+           "= "
            "{\n";
     for (std::size_t i = 0; i < payload.size(); ++i) {
         out << static_cast<int>(payload[i]) << ',';

@@ -64,7 +64,7 @@ def icon():
 
 def write_xpm(path, name, img):
     used = sorted({c for row in img for c in row})
-    lines = ['/* XPM */', 'static char *%s[] = {' % name,
+    lines = ['/* XPM */', 'static const char *%s[] = {' % name,
              '"%d %d %d 1",' % (S, S, len(used))]
     lines += ['"%s c %s",' % (c, PALETTE[c]) for c in used]
     lines += ['"%s"%s' % (''.join(row), ',' if i < S - 1 else '') for i, row in enumerate(img)]

@@ -8,6 +8,12 @@
 #include <QPixmap>
 
 #include "platform/ModuleIcon.h"
+#include "window/ImageList.h"
+
+// The program's own icon, compiled in from its XPM file.
+namespace art {
+#include "kestrove.xpm"
+}  // namespace art
 
 namespace {
 // Every picture of the reader (an .ico holds one per size) in one icon.
@@ -30,7 +36,7 @@ bool StartsLikeModule(const QString& fileName) {
 QIcon ProgramIcon() {
     const QIcon own = QGuiApplication::windowIcon();
     if (!own.isNull()) return own;
-    static const QIcon drawn(QStringLiteral(":/assets/kestrove.xpm"));
+    static const QIcon drawn(QPixmap::fromImage(BuiltInPicture(art::kestrove)));
     return drawn;
 }
 

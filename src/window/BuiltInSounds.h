@@ -1,5 +1,5 @@
 #pragma once
-// The "<Doom>" sound bank that travels in the program's resources.
+// The "<Doom>" sound bank compiled into the program.
 class TWaveList;
 
 // Appends the eight built-in waves to `list`. A damaged bank raises the reader's error and adds

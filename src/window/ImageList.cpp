@@ -1,9 +1,21 @@
 #include "window/ImageList.h"
 
-#include <QFile>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+
+// The built-in strips, compiled in from the XPM files the art generators write.
+namespace art {
+#include "mines.xpm"
+#include "mines_doom.xpm"
+#include "numbers.xpm"
+#include "smily.xpm"
+#include "smily_doom.xpm"
+#include "wad.xpm"
+}  // namespace art
 
 TImageList::TImageList(const QImage& strip, int width, int height)
     : ImageWidth(width), ImageHeight(height) {
@@ -14,10 +26,58 @@ TImageList::TImageList(const QImage& strip, int width, int height)
     for (int i = 0; i < count; ++i) Images.push_back(rgb.copy(i * width, 0, width, height));
 }
 
-TImageList TImageList::FromResource(const QString& path, int width, int height) {
-    QImage strip(path);
+namespace {
+// Decodes the XPM data the art generators write: one character per pixel and every colour given
+// as #RRGGBB. Anything else gives a null image. Cheaper than the general XPM reader, which scans
+// its text with the C library's formatted input.
+QImage DecodeXpm(const char* const* xpm) {
+    const auto number = [](const char*& at, int& value) {
+        while (*at == ' ') ++at;
+        const auto [end, error] = std::from_chars(at, at + std::strlen(at), value);
+        if (error != std::errc{}) return false;
+        at = end;
+        return true;
+    };
+    const char* header = xpm[0];
+    int width = 0, height = 0, colours = 0, perPixel = 0;
+    if (!number(header, width) || !number(header, height) || !number(header, colours) ||
+        !number(header, perPixel) || perPixel != 1 || width <= 0 || height <= 0 || colours <= 0 ||
+        colours > 256)
+        return {};
+    std::array<QRgb, 256> palette{};
+    std::array<bool, 256> known{};
+    for (int i = 0; i < colours; ++i) {
+        const char* line = xpm[1 + i];
+        if (std::strlen(line) != 11 || std::strncmp(line + 1, " c #", 4) != 0) return {};
+        unsigned rgb = 0;
+        if (std::from_chars(line + 5, line + 11, rgb, 16).ptr != line + 11) return {};
+        const auto key = static_cast<unsigned char>(line[0]);
+        palette[key] = 0xFF000000u | rgb;
+        known[key] = true;
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const char* row = xpm[1 + colours + y];
+        if (std::strlen(row) != static_cast<std::size_t>(width)) return {};
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const auto key = static_cast<unsigned char>(row[x]);
+            if (!known[key]) return {};
+            to[x] = palette[key];
+        }
+    }
+    return image;
+}
+}  // namespace
+
+QImage BuiltInPicture(const char* const* xpm) {
+    return DecodeXpm(xpm);
+}
+
+TImageList TImageList::FromXpm(const char* const* xpm, const char* name, int width, int height) {
+    const QImage strip = DecodeXpm(xpm);
     if (strip.isNull())
-        throw std::runtime_error("Cannot load the built-in image " + path.toStdString());
+        throw std::runtime_error(std::string("Cannot load the built-in image ") + name);
     return TImageList(strip, width, height);
 }
 
@@ -84,14 +144,12 @@ bool TImageWriter::DrawCellRows(const std::vector<const QImage*>& tiles, int col
 const TBuiltInImages& BuiltInImages() {
     static const TBuiltInImages images = [] {
         TBuiltInImages set;
-        set.imgMines = TImageList::FromResource(QStringLiteral(":/assets/mines.xpm"), 16, 16);
-        set.imgNumbers = TImageList::FromResource(QStringLiteral(":/assets/numbers.xpm"), 13, 23);
-        set.imgSmily = TImageList::FromResource(QStringLiteral(":/assets/smily.xpm"), 17, 18);
-        set.imgMinesDoom =
-            TImageList::FromResource(QStringLiteral(":/assets/mines_doom.xpm"), 16, 16);
-        set.imgSmilyDoom =
-            TImageList::FromResource(QStringLiteral(":/assets/smily_doom.xpm"), 16, 16);
-        set.imgWAD = TImageList::FromResource(QStringLiteral(":/assets/wad.xpm"), 16, 16);
+        set.imgMines = TImageList::FromXpm(art::mines, "mines", 16, 16);
+        set.imgNumbers = TImageList::FromXpm(art::numbers, "numbers", 13, 23);
+        set.imgSmily = TImageList::FromXpm(art::smily, "smily", 17, 18);
+        set.imgMinesDoom = TImageList::FromXpm(art::mines_doom, "mines_doom", 16, 16);
+        set.imgSmilyDoom = TImageList::FromXpm(art::smily_doom, "smily_doom", 16, 16);
+        set.imgWAD = TImageList::FromXpm(art::wad, "wad", 16, 16);
         return set;
     }();
     return images;

@@ -10,7 +10,8 @@ public:
     TImageList() = default;
     // Cuts a strip into images of width × height, left to right.
     TImageList(const QImage& strip, int width, int height);
-    static TImageList FromResource(const QString& path, int width, int height);
+    // Cuts a strip given as XPM data; a strip that does not decode is an error of the build.
+    static TImageList FromXpm(const char* const* xpm, const char* name, int width, int height);
     // Cuts `count` images of width × height from a strip in which they are stacked top to bottom.
     static TImageList FromColumn(const QImage& strip, int width, int height, int count);
 
@@ -75,3 +76,7 @@ struct TBuiltInImages {
     TImageList imgWAD;  // the "<Doom>" tiles on reddish-brown stone, for cells shaped by a map
 };
 const TBuiltInImages& BuiltInImages();
+
+// A picture given as XPM data of the form the art generators write (one character per pixel,
+// colours as #RRGGBB); a null image for anything else.
+QImage BuiltInPicture(const char* const* xpm);

@@ -6,6 +6,17 @@
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
 
+// The built-in art, as the program compiles it in.
+namespace art {
+#include "../../assets/kestrove.xpm"
+#include "../../assets/mines.xpm"
+#include "../../assets/mines_doom.xpm"
+#include "../../assets/numbers.xpm"
+#include "../../assets/smily.xpm"
+#include "../../assets/smily_doom.xpm"
+#include "../../assets/wad.xpm"
+}  // namespace art
+
 class FieldPaintTest : public QObject {
     Q_OBJECT
 
@@ -49,6 +60,27 @@ class FieldPaintTest : public QObject {
     }
 
 private slots:
+    // The built-in pictures decode exactly as the general XPM reader reads them; data of another
+    // form is refused, not guessed at.
+    void builtInPicturesDecodeAsTheXpmReaderReadsThem() {
+        for (const char* const* xpm : {art::mines, art::numbers, art::smily, art::mines_doom,
+                                       art::smily_doom, art::wad, art::kestrove}) {
+            const QImage ours = BuiltInPicture(xpm);
+            QVERIFY(!ours.isNull());
+            QCOMPARE(ours, QImage(xpm).convertToFormat(QImage::Format_RGB32));
+        }
+        const char* const twoColours[] = {"2 1 2 1", "a c #102030", "b c #FFFFFF", "ab"};
+        QCOMPARE(BuiltInPicture(twoColours).pixel(0, 0), qRgb(0x10, 0x20, 0x30));
+        const char* const unknownColour[] = {"2 1 1 1", "a c #102030", "ab"};
+        const char* const shortRow[] = {"2 1 1 1", "a c #102030", "a"};
+        const char* const namedColour[] = {"1 1 1 1", "a c None", "a"};
+        const char* const twoCharsPerPixel[] = {"1 1 1 2", "aa c #102030", "aa"};
+        const char* const noSize[] = {"x 1 1 1", "a c #102030", "a"};
+        for (const char* const* bad :
+             {unknownColour, shortRow, namedColour, twoCharsPerPixel, noSize})
+            QVERIFY(BuiltInPicture(bad).isNull());
+    }
+
     void builtInSetsHaveTheirSizesAndDistinctImages() {
         const TBuiltInImages& images = BuiltInImages();
         struct TSet {
