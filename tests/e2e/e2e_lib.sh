@@ -36,10 +36,11 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start"
 export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
 
-# The id of a visible window captioned exactly $1, waited for up to 20 s; false if none came. A
-# search that meets a window going away as it looks (an X error ends xdotool) is asked again.
+# The id of a visible window captioned exactly $1, waited for up to 60 s (a sanitized build on a
+# busy machine starts slowly); false if none came. A search that meets a window going away as it
+# looks (an X error ends xdotool) is asked again.
 window_named() {
-  local id end=$((SECONDS + 20))
+  local id end=$((SECONDS + 60))
   while ((SECONDS < end)); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
     [[ -n $id ]] && { echo "$id"; return 0; }
