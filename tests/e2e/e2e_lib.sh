@@ -11,6 +11,11 @@ work=$(mktemp -d)
 xvfb= game=
 cleanup() {
   [[ -n $game ]] && kill "$game" 2>/dev/null || true
+  # Every copy of the game this run started ends with the run: each gets 5 s to close while its
+  # display is still there, then is killed, so none is left behind (a sanitized one that loses
+  # its display while it ends can hang in its runtime).
+  for _ in $(seq 50); do pgrep -f "^$work/kestrove" >/dev/null || break; sleep 0.1; done
+  pkill -KILL -f "^$work/kestrove" 2>/dev/null || true
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
