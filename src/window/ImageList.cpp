@@ -26,11 +26,8 @@ TImageList::TImageList(const QImage& strip, int width, int height)
     for (int i = 0; i < count; ++i) Images.push_back(rgb.copy(i * width, 0, width, height));
 }
 
-namespace {
-// Decodes the XPM data the art generators write: one character per pixel and every colour given
-// as #RRGGBB. Anything else gives a null image. Cheaper than the general XPM reader, which scans
-// its text with the C library's formatted input.
-QImage DecodeXpm(const char* const* xpm) {
+// Cheaper than the general XPM reader, which scans its text with the C library's formatted input.
+QImage BuiltInPicture(const char* const* xpm) {
     const auto number = [](const char*& at, int& value) {
         while (*at == ' ') ++at;
         const auto [end, error] = std::from_chars(at, at + std::strlen(at), value);
@@ -68,14 +65,9 @@ QImage DecodeXpm(const char* const* xpm) {
     }
     return image;
 }
-}  // namespace
-
-QImage BuiltInPicture(const char* const* xpm) {
-    return DecodeXpm(xpm);
-}
 
 TImageList TImageList::FromXpm(const char* const* xpm, const char* name, int width, int height) {
-    const QImage strip = DecodeXpm(xpm);
+    const QImage strip = BuiltInPicture(xpm);
     if (strip.isNull())
         throw std::runtime_error(std::string("Cannot load the built-in image ") + name);
     return TImageList(strip, width, height);

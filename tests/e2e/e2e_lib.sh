@@ -53,6 +53,22 @@ window_named() {
   done
   return 1
 }
+# Asks the game for its debug dump into the file $1 (Game menu, D), the old one removed first.
+request_dump() {
+  rm -f "$1"
+  keys alt+g
+  sleep 0.2
+  keys d
+}
+# The debug dump $1 into mine[] and image[], cell by cell in row order.
+read_dump() {
+  mine=() image=()
+  local i=0 values
+  while read -r -a values; do
+    mine[i]=${values[4]} image[i]=${values[5]}
+    i=$(( i + 1 ))
+  done < <(od -v -An -w24 -t d4 "$1")
+}
 # The window of the player "Player", waited for, in $win.
 player_window() { win=$(window_named "Player - Kestrove") || fail "no game window"; }
 focus() { timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the game window"; }

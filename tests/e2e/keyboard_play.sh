@@ -39,22 +39,14 @@ answer_box() {
 # (Keys reach the game in the order they were sent, so a box that a click opens is up before
 # the menu keys of the next dump arrive.)
 read_field() {
-  rm -f "$dump"
-  keys alt+g
-  sleep 0.2
-  keys d
+  request_dump "$dump"
   for _ in $(seq 100); do
     [[ -s $dump && $(stat -c %s "$dump") -eq 1536 ]] && break
     xdotool search --onlyvisible --name '^Kestrove 2000$' >/dev/null 2>&1 && return 1
     sleep 0.1
   done
   [[ $(stat -c %s "$dump" 2>/dev/null || echo 0) -eq 1536 ]] || fail "neither a dump nor a message box"
-  mine=() image=()
-  local i=0 values
-  while read -r -a values; do
-    mine[i]=${values[4]} image[i]=${values[5]}
-    i=$(( i + 1 ))
-  done < <(od -v -An -w24 -t d4 "$dump")
+  read_dump "$dump"
 }
 
 # ---- a Beginner game won from the keyboard ----

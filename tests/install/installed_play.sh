@@ -73,19 +73,11 @@ focus
 # ---- a won Beginner game: the record picture ----
 dump=$XDG_DATA_HOME/"Kestrove 2000"/DEBUG.BIN
 read_field() {
-  rm -f "$dump"
-  keys alt+g
-  sleep 0.2
-  keys d
+  request_dump "$dump"
   for _ in $(seq 50); do [[ $(stat -c %s "$dump" 2>/dev/null || echo 0) -eq 1536 ]] && break; sleep 0.1; done
   [[ $(stat -c %s "$dump" 2>/dev/null || echo 0) -eq 1536 ]] ||
     fail "no Beginner DEBUG.BIN in the per-user data folder"
-  mine=() image=()
-  local i=0 values
-  while read -r -a values; do
-    mine[i]=${values[4]} image[i]=${values[5]}
-    i=$(( i + 1 ))
-  done < <(od -v -An -w24 -t d4 "$dump")
+  read_dump "$dump"
 }
 box_shown() { xdotool search --onlyvisible --name '^Kestrove 2000$' 2>/dev/null | head -1 || true; }
 eval "$(xdotool getwindowgeometry --shell "$win")"

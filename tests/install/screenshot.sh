@@ -35,18 +35,11 @@ click_cell() {  # column, row, mouse button
 
 dump=$work/DEBUG.BIN
 read_field() {  # the game's debug dump into mine[] and image[], row by row
-  rm -f "$dump"
-  keys alt+g
-  sleep 0.2
-  keys d
-  local size=$(( cols * rows * 24 )) i=0 values
+  request_dump "$dump"
+  local size=$(( cols * rows * 24 ))
   for _ in $(seq 50); do [[ $(stat -c %s "$dump" 2>/dev/null || echo 0) -eq $size ]] && break; sleep 0.1; done
   [[ $(stat -c %s "$dump" 2>/dev/null || echo 0) -eq $size ]] || fail "no Expert DEBUG.BIN"
-  mine=() image=()
-  while read -r -a values; do
-    mine[i]=${values[4]} image[i]=${values[5]}
-    i=$(( i + 1 ))
-  done < <(od -v -An -w24 -t d4 "$dump")
+  read_dump "$dump"
 }
 # Sets around and beside for cell i: the mines around it, and whether an open cell touches it.
 look_around() {
