@@ -34,8 +34,10 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$wo
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 store=$XDG_CONFIG_HOME/"Kestrove 2000"/registry.reg
 
-# Xvfb picks a free display number itself and reports it, so parallel runs never collide.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display number itself and reports it, so parallel runs never collide. It does
+# not reset when its last client leaves (between two starts of the game, between two xdotool
+# calls): a game connecting during such a reset could find no display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start"
