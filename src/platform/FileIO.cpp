@@ -52,9 +52,12 @@ TReadResult Fail(TReadStatus status, std::string reason) {
 }
 
 TReadResult CannotRead(const std::string& shown, int err) {
-    if (err == ENOENT || err == ENOTDIR)
-        return Fail(TReadStatus::Missing, Cat({shown, " does not exist"}));
-    return Fail(TReadStatus::Failed, Cat({"cannot read ", shown, ": ", std::strerror(err)}));
+    TReadResult r =
+        err == ENOENT || err == ENOTDIR
+            ? Fail(TReadStatus::Missing, Cat({shown, " does not exist"}))
+            : Fail(TReadStatus::Failed, Cat({"cannot read ", shown, ": ", std::strerror(err)}));
+    r.Error = err;
+    return r;
 }
 
 // Opens for reading without waiting for a writer, and checks what was opened.

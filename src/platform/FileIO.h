@@ -31,6 +31,7 @@ struct TReadResult {
     TReadStatus Status = TReadStatus::Failed;
     std::string Bytes;   // the whole file when Status is Ok
     std::string Reason;  // one line naming the file and what is wrong; "" when Ok
+    int Error = 0;       // the system's error number where one caused it
     bool Ok() const { return Status == TReadStatus::Ok; }
 };
 
