@@ -19,15 +19,15 @@ void TGame::DumpDebugFile() {
 void TGame::DumpDebugFile(const std::string& path) {
     const std::uint32_t level = Player().LastSize;
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(FieldWidth) * FieldHeight * 24);
-    for (int r = 0; r < FieldHeight; ++r)
-        for (int c = 0; c < FieldWidth; ++c) {
+    bytes.reserve(static_cast<std::size_t>(FFieldWidth) * FFieldHeight * 24);
+    for (int r = 0; r < FFieldHeight; ++r)
+        for (int c = 0; c < FFieldWidth; ++c) {
             const std::uint32_t values[6] = {level,
-                                             static_cast<std::uint32_t>(MineCount),
-                                             static_cast<std::uint32_t>(MinesLeft),
-                                             static_cast<std::uint32_t>(UnresolvedCount),
-                                             Cells[c][r].Mine,
-                                             Cells[c][r].Image};
+                                             static_cast<std::uint32_t>(FMineCount),
+                                             static_cast<std::uint32_t>(FMinesLeft),
+                                             static_cast<std::uint32_t>(FUnresolvedCount),
+                                             FCells[c][r].Mine,
+                                             FCells[c][r].Image};
             for (std::uint32_t v : values) {
                 unsigned char le[4];
                 PutLE32(le, v);
