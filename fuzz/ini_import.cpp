@@ -1,6 +1,7 @@
-// A players data file as "Import players data" takes it: the INI file read, its players merged
+// A players data file as "Import players data" takes it: the INI text read, its players merged
 // into a store that already lists two players (one of them in use), and every player the import
-// reached stored. The store is a registry file of its own in the fuzz folder.
+// reached stored. Everything happens in memory, the store included (a registry held as text), so
+// each input costs no file at all.
 //
 // Besides not failing, each input must keep three promises: an INI file that is only read comes
 // out of the writer as the very text it was, the store the import wrote reads back undamaged,
@@ -9,12 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "fuzz/FuzzFolder.h"
 #include "platform/IniFile.h"
 #include "players/PlayerList.h"
 #include "players/PlayersIni.h"
@@ -25,24 +24,17 @@ namespace {
     std::abort();
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The registry file of a store listing "Ann" (with a best time) and "bob".
+// The registry text of a store listing "Ann" (with a custom width) and "bob".
 const std::string& StartingStore() {
     static const std::string text = [] {
-        const std::filesystem::path file = fuzz::TFolder::Path() / "start.reg";
-        {
-            TPlayerList list(file);
-            list.LoadPlayers();
-            TPlayer& ann = list.AddPlayer(list.LoadPlayer("Ann"));
-            TPlayer& bob = list.AddPlayer(list.LoadPlayer("bob"));
-            ann.CustomWidth = 40;
-            list.SavePlayers({&ann, &bob});
-        }
-        return ReadText(file);
+        std::string store;
+        TPlayerList list(&store);
+        list.LoadPlayers();
+        TPlayer& ann = list.AddPlayer(list.LoadPlayer("Ann"));
+        TPlayer& bob = list.AddPlayer(list.LoadPlayer("bob"));
+        ann.CustomWidth = 40;
+        list.SavePlayers({&ann, &bob});
+        return store;
     }();
     return text;
 }
@@ -50,24 +42,22 @@ const std::string& StartingStore() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::string& start = StartingStore();
-    const std::string iniFile = fuzz::TFolder::Write("players.ini", input);
-    const std::string storeFile = fuzz::TFolder::Write("registry.reg", start);
-    fuzz::TFolder::Remove("export.ini");
+    std::string store = StartingStore();
 
+    std::optional<TIniFile> ini;
     try {
-        const TIniFile ini(iniFile);
-        if (ini.Text() != input) Broken("an INI file read and not changed is written differently");
+        ini.emplace("players.ini", input);
     } catch (const EIniFileException&) {
-        // refused as a whole: the import below must refuse it too
+        return 0;  // refused as a whole, as the import refuses it
     }
+    if (ini->Text() != input) Broken("an INI file read and not changed is written differently");
 
     {
-        TPlayerList list(storeFile);
+        TPlayerList list(&store);
         list.LoadPlayers();
         if (!list.SelectPlayer("Ann")) Broken("the starting store has no player Ann");
         try {
-            ImportPlayers(list, iniFile);
+            ImportPlayers(list, *ini);
         } catch (const EIniFileException&) {
             return 0;
         }
@@ -76,13 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!damage.empty()) Broken("the import left the store complaining: " + damage);
     }
 
-    TPlayerList reloaded(storeFile);
+    TPlayerList reloaded(&store);
     reloaded.LoadPlayers();
     const std::string damage = reloaded.TakeDamageReport();
     if (!damage.empty()) Broken("the store the import wrote reads back damaged: " + damage);
     if (reloaded.Count() < 2) Broken("the import lost a stored player");
     try {
-        ExportPlayers(reloaded, fuzz::TFolder::Path() / "export.ini");
+        TIniFile out("export.ini", "");
+        ExportPlayers(reloaded, out);
+        out.Text();
     } catch (const EIniFileException& e) {
         Broken(std::string("imported players cannot be exported: ") + e.what() + " " + e.Reason());
     }

@@ -142,6 +142,14 @@ TIniFile::TIniFile(std::filesystem::path fileName) : Path(std::move(fileName)) {
     Parse(text ? std::string_view(*text) : std::string_view());
 }
 
+TIniFile::TIniFile(std::filesystem::path fileName, std::string_view text)
+    : Path(std::move(fileName)) {
+    if (text.size() > MaxFileSize)
+        throw EIniFileException(Cat({"The file \"", Path.native(),
+                                     "\" is larger than 16 MiB; it is not read as an INI file."}));
+    Parse(text);
+}
+
 void TIniFile::Parse(std::string_view text) {
     Sections.assign(1, TSection{});
     if (text.substr(0, kBom.size()) == kBom) {

@@ -59,6 +59,8 @@ TRegistry::TRegistry() : TRegistry(DefaultFileName()) {}
 
 TRegistry::TRegistry(std::filesystem::path fileName) : StoreFile(std::move(fileName)) {}
 
+TRegistry::TRegistry(std::string* text) : StoreFile("(memory)"), MemoryText(text) {}
+
 TRegistry::~TRegistry() {
     try {
         Flush();
@@ -89,6 +91,14 @@ std::filesystem::path TRegistry::DefaultFileName() {
 // ---- reading and writing the file
 
 TRegKey& TRegistry::Root() {
+    if (!RootKey && MemoryText) {
+        try {
+            RootKey = ParseRegText(*MemoryText);
+        } catch (const ERegFormatError& e) {
+            DamageNotices += std::string("The registry in memory is damaged (") + e.what() + ").";
+            RootKey = std::make_unique<TRegKey>();
+        }
+    }
     if (!RootKey) {
         std::error_code ec;
         if (std::filesystem::exists(StoreFile, ec) || ec) {
@@ -160,17 +170,34 @@ void TRegistry::CreateFolder() const {
 
 void TRegistry::Flush() {
     if (Journal.empty()) return;
+    if (MemoryText) {
+        std::string text = FormatRegText(Root());
+        if (text.size() > kMaxFileSize)
+            throw ERegistryException(
+                "The registry would grow beyond 16 MiB; the last changes were not written.");
+        *MemoryText = std::move(text);
+        Journal.clear();
+        return;
+    }
     if (const std::string reason = ReadOnlyReason(); !reason.empty())
         throw ERegistryReadOnly(reason, kCannotSave);
     CreateFolder();
     std::optional<TFileLock> lock;
     if (!HeldLock) lock.emplace(StoreFile);  // a second lock of our own would wait for the first
     std::string diskText;
-    std::unique_ptr<TRegKey> merged = ReadDisk(&diskText, "replaced by the registry in memory");
-    if (merged)
-        for (const TRegOp& op : Journal) ApplyOp(*merged, op);
+    std::unique_ptr<TRegKey> merged;
+    if (HeldLock && LockedRead) {
+        // Read under the lock that is still held: the tree in memory is the file's with the
+        // changes made since, and nobody can have written in between.
+        diskText = std::move(*LockedRead);
+        LockedRead.reset();
+    } else {
+        merged = ReadDisk(&diskText, "replaced by the registry in memory");
+        if (merged)
+            for (const TRegOp& op : Journal) ApplyOp(*merged, op);
+    }
     // Once the file turned out damaged, what this process last read and changed is the best left.
-    const std::string text = FormatRegText(merged ? *merged : *RootKey);
+    const std::string text = FormatRegText(merged ? *merged : Root());
     if (text.size() > kMaxFileSize)
         throw ERegistryException(
             "The registry would grow beyond 16 MiB; the last changes were not written.");
@@ -187,16 +214,43 @@ void TRegistry::Flush() {
 
 void TRegistry::Update(const std::function<void()>& fn) {
     Flush();
-    if (const std::string reason = ReadOnlyReason(); !reason.empty())
-        throw ERegistryReadOnly(reason, kCannotSave);
+    if (MemoryText) {
+        fn();
+        Flush();
+        return;
+    }
+    // A store not read yet is read once, under the lock below, when it can take changes.
+    if (RootKey || CheckWritable(StoreFile).Kind != TWriteCheck::Writable)
+        if (const std::string reason = ReadOnlyReason(); !reason.empty())
+            throw ERegistryReadOnly(reason, kCannotSave);
     CreateFolder();
     HeldLock = std::make_unique<TFileLock>(StoreFile);
     struct TRelease {
         std::unique_ptr<TFileLock>& Lock;
-        ~TRelease() { Lock.reset(); }
-    } release{HeldLock};
-    std::unique_ptr<TRegKey> fresh = ReadDisk(nullptr, "a new, empty registry is used");
-    RootKey = fresh ? std::move(fresh) : std::make_unique<TRegKey>();
+        std::optional<std::string>& Read;
+        ~TRelease() {
+            Lock.reset();
+            Read.reset();
+        }
+    } release{HeldLock, LockedRead};
+    std::string text;
+    std::unique_ptr<TRegKey> fresh;
+    const bool first = RootKey == nullptr;
+    try {
+        fresh = ReadDisk(&text, "a new, empty registry is used");
+    } catch (const ERegistryException& e) {
+        if (!first) throw;
+        // As at a first read anywhere else: a file that cannot be read is never written over.
+        UnusableReason = e.what();
+        RootKey = std::make_unique<TRegKey>();
+        throw ERegistryReadOnly(UnusableReason, kCannotSave);
+    }
+    if (fresh) {
+        RootKey = std::move(fresh);
+        LockedRead = std::move(text);
+    } else {
+        RootKey = std::make_unique<TRegKey>();
+    }
     fn();
     Flush();
 }
@@ -208,7 +262,7 @@ std::string TRegistry::TakeDamageReport() {
 
 std::string TRegistry::ReadOnlyReason() {
     Root();  // a file that cannot be read is found so when it is first read
-    if (!UnusableReason.empty()) return UnusableReason;
+    if (!UnusableReason.empty() || MemoryText) return UnusableReason;
     return CheckWritable(StoreFile).Reason;
 }
 
