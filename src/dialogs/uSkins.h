@@ -25,7 +25,12 @@ public:
     // Lists "<Default>", "<Doom>" and the folders, and selects SkinName's item (letter case
     // ignored), or none.
     void FormShow();
+    // The skin name of the item chosen, as the bytes of its folder's name.
+    std::string ChosenSkinName() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    std::string ItemSkinName(int index) const;
 };

@@ -208,7 +208,10 @@ void TRegistry::Flush() {
             DamageNotices += notice;
         }
     }
-    if (merged) RootKey = std::move(merged);
+    if (merged) {
+        RootKey = std::move(merged);
+        OpenKeyFound = false;
+    }
     Journal.clear();
 }
 
@@ -243,6 +246,7 @@ void TRegistry::Update(const std::function<void()>& fn) {
         // As at a first read anywhere else: a file that cannot be read is never written over.
         UnusableReason = e.what();
         RootKey = std::make_unique<TRegKey>();
+        OpenKeyFound = false;
         throw ERegistryReadOnly(UnusableReason, kCannotSave);
     }
     if (fresh) {
@@ -251,6 +255,7 @@ void TRegistry::Update(const std::function<void()>& fn) {
     } else {
         RootKey = std::make_unique<TRegKey>();
     }
+    OpenKeyFound = false;
     fn();
     Flush();
 }
@@ -267,7 +272,13 @@ std::string TRegistry::ReadOnlyReason() {
 }
 
 void TRegistry::Apply(TRegOp op) {
-    ApplyOp(Root(), op);
+    TRegKey* open = op.Kind == TRegOp::SetValue && op.Key == OpenPath ? CurrentKey() : nullptr;
+    if (open)
+        open->SetValue(op.Name, op.Type, op.Data);
+    else
+        ApplyOp(Root(), op);
+    // A key created or deleted may be the open one or lie on its path.
+    if (op.Kind == TRegOp::CreateKey || op.Kind == TRegOp::DeleteKey) OpenKeyFound = false;
     Journal.push_back(std::move(op));
 }
 
@@ -292,7 +303,14 @@ std::optional<TRegPath> TRegistry::ResolvePath(std::string_view key) const {
 }
 
 TRegKey* TRegistry::CurrentKey() {
-    return FindKey(Root(), OpenPath);
+    // Every value read or written goes through the open key: found once per OpenKey, not by its
+    // path again for each value (keys are held by pointer, so adding others never moves it).
+    TRegKey& root = Root();
+    if (!OpenKeyFound) {
+        OpenKey_ = FindKey(root, OpenPath);
+        OpenKeyFound = true;
+    }
+    return OpenKey_;
 }
 
 bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
@@ -320,11 +338,13 @@ bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
         name = k->Name;
     }
     OpenPath = std::move(*path);
+    OpenKeyFound = false;
     return true;
 }
 
 void TRegistry::CloseKey() {
     OpenPath.clear();
+    OpenKeyFound = false;
     Flush();
 }
 

@@ -125,6 +125,8 @@ private:
     std::string* MemoryText = nullptr;           // set for a registry held in memory
     std::unique_ptr<registry::TRegKey> RootKey;  // null until the file is first read
     registry::TRegPath OpenPath;
+    registry::TRegKey* OpenKey_ = nullptr;  // the key at OpenPath, once OpenKeyFound
+    bool OpenKeyFound = false;
     std::vector<registry::TRegOp> Journal;
     std::string DamageNotices;
     std::string UnusableReason;  // why the file could not be read; it is then never written

@@ -149,6 +149,6 @@ void TfrmMain::Skins1Click() {
     if (skins.exec() != QDialog::Accepted) return;
     TPlayer* player = Current();
     if (!player) return;  // nobody plays yet: there is no one to keep the choice
-    player->SkinName = skins.cmbSkins->currentText().toStdString();
+    player->SkinName = skins.ChosenSkinName();
     ApplySkin();
 }
