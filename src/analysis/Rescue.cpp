@@ -22,7 +22,7 @@ std::string TGame::LossReportText() const {
 }
 
 void TGame::LoseGame(int c, int r) {
-    HostRef.PlaySoundEvent(seDeath);
+    HostRef.RaiseSoundEvent(seDeath);
     for (int y = 0; y < FieldHeight; ++y)
         for (int x = 0; x < FieldWidth; ++x) {
             TFieldCell& cell = Cells[x][y];

@@ -14,7 +14,7 @@ void TGame::New1Click() {
     PrevTimeEstimate = TimeEstimate();
     ReleaseCount = 1;
     UsefulClicks = 0;
-    HostRef.PlaySoundEvent(seStartGame);
+    HostRef.RaiseSoundEvent(seStartGame);
     ClearField();
     HostRef.LayoutWindow();
     HostRef.ShowFace(Face::Normal);
@@ -98,14 +98,14 @@ void TGame::PlaceMines(int c, int r) {
 void TGame::OpenCell(int c, int r) {
     const int n = AdjacentMines(c, r);
     if (n > 0) {
-        HostRef.PlaySoundEvent(seSingleClick);
+        HostRef.RaiseSoundEvent(seSingleClick);
         ++UsefulClicks;
         --SafeLeft;
         --UnresolvedCount;
         Cells[c][r].Image = static_cast<std::uint8_t>(15 - n);
         DrawCell(c, r, 15 - n);
     } else {
-        HostRef.PlaySoundEvent(seDoubleClick);
+        HostRef.RaiseSoundEvent(seDoubleClick);
         ++UsefulClicks;
         OpenList.clear();
         OpenArea(c, r);

@@ -9,7 +9,7 @@ void TGame::CycleMark(int c, int r) {
             next = Tile::Flag;
             --MinesLeft;
             --UnresolvedCount;
-            HostRef.PlaySoundEvent(seSetMine);
+            HostRef.RaiseSoundEvent(seSetMine);
             ++UsefulClicks;
             break;
         case Tile::Flag:
@@ -44,7 +44,7 @@ void TGame::Chord() {
     const int c = PressedCell.X, r = PressedCell.Y;
     if (!Inside(c, r) || Tile::IsHidden(Cells[c][r].Image) || Cells[c][r].Image == Tile::Flag ||
         AdjacentMines(c, r) != AdjacentFlags(c, r)) {
-        HostRef.PlaySoundEvent(seNoWay);
+        HostRef.RaiseSoundEvent(seNoWay);
         UndoPreview();
         return;
     }
@@ -63,7 +63,7 @@ void TGame::Chord() {
                 ShowLastTime();
                 continue;
             }
-            HostRef.PlaySoundEvent(seDoubleClick);
+            HostRef.RaiseSoundEvent(seDoubleClick);
             ++UsefulClicks;
             OpenList.clear();
             OpenArea(p.Col, p.Row);
