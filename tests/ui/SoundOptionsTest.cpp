@@ -14,7 +14,7 @@
 #include "UiFixture.h"
 #include "dialogs/SoundOptions.h"
 #include "players/uPlayer.h"
-#include "window/PaintBox.h"
+#include "widgets/PaintBox.h"
 
 namespace {
 QStringList Labels(const QListWidget& list) {

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "players/WonGame.h"
+#include "GameProbe.h"
 #include "support/Board.h"
 #include "support/RecorderHost.h"
 
@@ -43,11 +44,11 @@ struct TTable {
 TEST(SoundFailure, AFlagIsDrawnAndCountedOnce) {
     TTable t;
     LoadBoard(t.Game, {"*1.", "11."});
-    const int minesLeft = t.Game.MinesLeft;
+    const int minesLeft = t.Game.MinesLeft();
     t.Release(ssRight, 0, 0);
     EXPECT_EQ(t.Host.Sounds, std::vector<int>{seSetMine});
-    EXPECT_EQ(t.Game.Cells[0][0].Image, Tile::Flag);
-    EXPECT_EQ(t.Game.MinesLeft, minesLeft - 1);
+    EXPECT_EQ(t.Game.Cell(0, 0).Image, Tile::Flag);
+    EXPECT_EQ(t.Game.MinesLeft(), minesLeft - 1);
     ASSERT_FALSE(t.Host.Drawn.empty());
     EXPECT_EQ(t.Host.Drawn.back(), (TDrawnTile{0, 0, Tile::Flag, false}));
     EXPECT_GT(t.Host.MinesRepaints, 0);
@@ -58,9 +59,9 @@ TEST(SoundFailure, ALossIsRevealedAndReported) {
     t.Player.UseSolveable = false;
     LoadBoard(t.Game, {"*1.", "12.", "..*"});
     t.Release(ssLeft, 0, 0);
-    EXPECT_EQ(t.Game.GameState, gsLost);
-    EXPECT_EQ(t.Game.Cells[0][0].Image, Tile::Exploded);
-    EXPECT_EQ(t.Game.Cells[2][2].Image, Tile::Mine);
+    EXPECT_EQ(t.Game.GameState(), gsLost);
+    EXPECT_EQ(t.Game.Cell(0, 0).Image, Tile::Exploded);
+    EXPECT_EQ(t.Game.Cell(2, 2).Image, Tile::Mine);
     EXPECT_GT(t.Host.FieldRepaints, 0);
     EXPECT_EQ(t.Host.Faces.back(), Face::Lost);
 }
@@ -68,9 +69,9 @@ TEST(SoundFailure, ALossIsRevealedAndReported) {
 TEST(SoundFailure, AWonGameEntersItsTime) {
     TTable t;
     LoadBoard(t.Game, {"*1."});
-    t.Game.ElapsedSeconds = 7;
+    TGameProbe::ElapsedSeconds(t.Game) = 7;
     t.Release(ssLeft, 2, 0);
-    EXPECT_EQ(t.Game.GameState, gsWon);
+    EXPECT_EQ(t.Game.GameState(), gsWon);
     EXPECT_EQ(t.Host.Place, 1);
     EXPECT_EQ(t.Player.BestTimes[LevelBeginner][0]->Score, 7);
     ASSERT_EQ(t.Host.Infos.size(), 1u);
@@ -81,7 +82,7 @@ TEST(SoundFailure, ANewGameStillStarts) {
     TTable t;
     t.Game.New1Click();
     EXPECT_EQ(t.Host.Sounds.front(), seStartGame);
-    EXPECT_EQ(t.Game.MinesLeft, t.Game.MineCount);
+    EXPECT_EQ(t.Game.MinesLeft(), t.Game.MineCount());
     EXPECT_EQ(t.Host.Faces.back(), Face::Normal);
 }
 }  // namespace
