@@ -1,8 +1,8 @@
 #include "sound/WaveList.h"
 
-#include <cstdio>
 #include <iterator>
 
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 
 // The output shares a wave's image while it plays it (SoundOutput.h), so freeing a wave that is
@@ -12,16 +12,9 @@
 TWave::TWave(const std::string& fileName) {
     if (fileName.empty()) return;
     Name = FileBaseName(fileName);
-    // Plain stdio: a stream would set up its locale machinery for a few kilobytes of bytes.
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file) return;
-    char buffer[65536];
-    std::size_t got = 0;
-    std::vector<std::uint8_t> data;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        data.insert(data.end(), buffer, buffer + got);
-    std::fclose(file);
-    SetData(std::move(data));
+    // A pipe, a device or a file over the bound is no sound: the wave stays empty.
+    const fileio::TReadResult read = fileio::ReadFile(fileName, MaxWaveFileSize);
+    if (read.Ok()) SetData({read.Bytes.begin(), read.Bytes.end()});
 }
 
 const std::vector<std::uint8_t>& TWave::Data() const {
