@@ -38,6 +38,7 @@ sanitize-address: deps
 bench: build
 	$(BUILD)/bench/kestrove_bench
 	bench/startup/run.sh $(BUILD)
+	bench/idle/run.sh $(BUILD)
 
 # The game, its inspector, help text, skins, desktop entry, icons, metainfo and manual pages
 # under PREFIX (DESTDIR is honoured); the metainfo's screenshot too once `make test` took it.
