@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files of a skin folder that the game reads itself: DATA.INI for the background colour and
 // the headers of the picture strips, which the inspector checks before the window loads them.
 // (The pictures and sounds are loaded by the image library and the wav_image target.)

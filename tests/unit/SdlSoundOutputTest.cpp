@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The samples the SDL output makes of WAV images, on SDL's "dummy" driver (which plays nowhere).
 #include <gtest/gtest.h>
 #include <stdlib.h>
