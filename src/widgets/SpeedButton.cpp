@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/SpeedButton.h"
+#include "widgets/SpeedButton.h"
 
 #include <QPainter>
 
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);

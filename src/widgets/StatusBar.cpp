@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/StatusBar.h"
+#include "widgets/StatusBar.h"
 
 #include <QPainter>
 
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), Background(Classic::BtnFace) {
     setFocusPolicy(Qt::NoFocus);

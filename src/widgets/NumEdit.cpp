@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/NumEdit.h"
+#include "widgets/NumEdit.h"
 
 #include <QFocusEvent>
 #include <QRegularExpressionValidator>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/DialogFrame.h"
+#include "widgets/DialogFrame.h"
 
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 QFont DialogFont() {
     // Sized to the metrics the layout was drawn for (a label of 32 pixels holds "Player:").

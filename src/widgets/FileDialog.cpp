@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/FileDialog.h"
+#include "widgets/FileDialog.h"
 
 #include <QDir>
 #include <QFileDialog>

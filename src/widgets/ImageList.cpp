@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/ImageList.h"
+#include "widgets/ImageList.h"
 
 #include <algorithm>
 #include <array>

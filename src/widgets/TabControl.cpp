@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/TabControl.h"
+#include "widgets/TabControl.h"
 
 #include <QPainter>
 #include <QTabBar>
 
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 namespace {
 constexpr int TabBarHeight = 22;

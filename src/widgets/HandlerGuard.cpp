@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/HandlerGuard.h"
+#include "widgets/HandlerGuard.h"
 
 #include <QApplication>
 #include <cstdio>
 
-#include "window/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 void ReportHandlerError(QWidget* parent, std::exception_ptr failure) noexcept {
     QString text = QStringLiteral("An unexpected error occurred.");
