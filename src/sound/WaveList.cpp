@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/WaveList.h"
 
-#include <cstdio>
 #include <iterator>
 
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 
 // The output converts a sound into buffers of its own when it starts (SoundOutput.h), so freeing
@@ -13,14 +13,9 @@
 TWave::TWave(const std::string& fileName) {
     if (fileName.empty()) return;
     Name = FileBaseName(fileName);
-    // Plain stdio: a stream would set up its locale machinery for a few kilobytes of bytes.
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file) return;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        Data.insert(Data.end(), buffer, buffer + got);
-    std::fclose(file);
+    // A pipe, a device or a file over the bound is no sound: the wave stays empty.
+    const fileio::TReadResult read = fileio::ReadFile(fileName, MaxWaveFileSize);
+    if (read.Ok()) Data.assign(read.Bytes.begin(), read.Bytes.end());
 }
 
 TListIndexError::TListIndexError(int index)

@@ -12,12 +12,16 @@
 
 #include "platform/SoundOutput.h"
 
+// The largest WAV file a skin's sound is read from: 16 MiB, over a minute and a half of 44.1 kHz
+// 16-bit stereo and 33 times the built-in bank's largest wave. A larger file plays nothing.
+inline constexpr std::uint64_t MaxWaveFileSize = 16u << 20;
+
 // One sound: the complete image of a WAV file, exactly as read from disk.
 class TWave {
 public:
     // An empty, nameless wave for an empty file name. Otherwise Name is the file's base name and
-    // the wave holds the file; a file that cannot be read leaves it empty, or holding what was read
-    // before the failure, without an error.
+    // the wave holds the file; a file that cannot be read (not a regular file, larger than
+    // MaxWaveFileSize, unreadable) leaves it empty, without an error.
     explicit TWave(const std::string& fileName = {});
 
     std::string Name;
