@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A WAV file as a skin folder brings it, hostile headers included: the image read as the sound
 // output reads it, and the device's samples made of it a piece at a time as SDL's audio thread
 // asks for them, for devices of several rates and channel counts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A request to end the program from outside (SIGTERM at logout or shutdown, SIGINT, SIGHUP) ends
 // it within a second, nobody being there to answer: every open menu, box and window closes, the
