@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "platform/CaseFold.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "window/DialogFrame.h"
 #include "window/HandlerGuard.h"
 

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "dialogs/uSkins.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "skins/SkinImages.h"
+#include "sound/BuiltInSounds.h"
 #include "window/BevelPanel.h"
-#include "window/BuiltInSounds.h"
 #include "window/MessageBox.h"
 #include "window/SpeedButton.h"
 #include "window/StatusBar.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "window/ImageList.h"
 
 enum class TStripLoad { Loaded, Missing, Invalid };

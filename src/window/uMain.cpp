@@ -23,6 +23,7 @@
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "platform/SoundOutput.h"
+#include "platform/uTimer.h"
 #include "players/WonGame.h"
 #include "sound/uSound.h"
 #include "window/BevelPanel.h"
@@ -32,7 +33,6 @@
 #include "window/PaintBox.h"
 #include "window/SpeedButton.h"
 #include "window/StatusBar.h"
-#include "window/uTimer.h"
 
 namespace {
 // The eight options of the menu: the item, the player's field it shows, and what the window does

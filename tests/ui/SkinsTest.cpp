@@ -10,7 +10,7 @@
 #include "../unit/support/SkinFixture.h"
 #include "UiFixture.h"
 #include "dialogs/uSkins.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "skins/SkinImages.h"
 #include "window/BevelPanel.h"
 #include "window/PaintBox.h"

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/uTimer.h"
 #include "support/EngineFixture.h"
-#include "window/uTimer.h"
 
 namespace {
 

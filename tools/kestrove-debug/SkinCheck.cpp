@@ -11,7 +11,7 @@
 #include "DebugFile.h"
 #include "platform/Paths.h"
 #include "platform/WavImage.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 
 namespace {
 std::string Lower(std::string s) {

@@ -1,4 +1,4 @@
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 
 #include <sys/stat.h>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "window/uTimer.h"
+#include "platform/uTimer.h"
 
 TMMTimer::TMMTimer() = default;
 
