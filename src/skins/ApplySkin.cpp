@@ -13,10 +13,10 @@
 #include "skinfiles/SkinFolder.h"
 #include "skins/SkinImages.h"
 #include "sound/BuiltInSounds.h"
-#include "window/BevelPanel.h"
-#include "window/MessageBox.h"
-#include "window/SpeedButton.h"
-#include "window/StatusBar.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/MessageBox.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/StatusBar.h"
 #include "window/uMain.h"
 
 namespace {

@@ -26,13 +26,13 @@
 #include "platform/uTimer.h"
 #include "players/WonGame.h"
 #include "sound/uSound.h"
-#include "window/BevelPanel.h"
-#include "window/HandlerGuard.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
-#include "window/MessageBox.h"
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
-#include "window/StatusBar.h"
 
 namespace {
 // The eight options of the menu: the item, the player's field it shows, and what the window does

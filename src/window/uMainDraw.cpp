@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
 #include "window/uMain.h"
 
 void TfrmMain::DrawTile(int c, int r, int tile, bool fromWadSet) {

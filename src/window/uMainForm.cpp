@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "window/BevelPanel.h"
-#include "window/HandlerGuard.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
-#include "window/StatusBar.h"
 #include "window/uMain.h"
 
 namespace {

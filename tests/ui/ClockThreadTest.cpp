@@ -8,7 +8,7 @@
 
 #include "UiFixture.h"
 #include "app/Application.h"
-#include "window/PaintBox.h"
+#include "widgets/PaintBox.h"
 
 class ClockThreadTest : public QObject {
     Q_OBJECT

@@ -3,8 +3,8 @@
 
 #include "UiFixture.h"
 #include "platform/Paths.h"
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
 
 // The built-in art, as the program compiles it in.
 namespace art {

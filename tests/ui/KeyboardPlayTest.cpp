@@ -8,9 +8,9 @@
 #include "UiFixture.h"
 #include "app/Application.h"
 #include "platform/Paths.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
 #include "window/KeyboardPlay.h"
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
 
 class KeyboardPlayTest : public QObject {
     Q_OBJECT

@@ -12,7 +12,6 @@
 
 #include "UiFixture.h"
 #include "app/Application.h"
-#include "dialogs/NumEdit.h"
 #include "dialogs/SoundOptions.h"
 #include "dialogs/uAbout.h"
 #include "dialogs/uCustom.h"
@@ -21,11 +20,12 @@
 #include "dialogs/uSkins.h"
 #include "dialogs/uSystemTray.h"
 #include "platform/Paths.h"
-#include "window/BevelPanel.h"
-#include "window/HandlerGuard.h"
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
-#include "window/StatusBar.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/NumEdit.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/StatusBar.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@
 #include "app/Application.h"
 #include "platform/IniFile.h"
 #include "players/Scores.h"
-#include "window/FileDialog.h"
+#include "widgets/FileDialog.h"
 
 namespace {
 QByteArray FileText(const QString& path) {

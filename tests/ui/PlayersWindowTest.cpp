@@ -11,7 +11,7 @@
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
 #include "platform/MouseParams.h"
-#include "window/StatusBar.h"
+#include "widgets/StatusBar.h"
 
 namespace {
 QString StoreFile() {

@@ -9,7 +9,6 @@
 #include <QtTest/QtTest>
 
 #include "UiFixture.h"
-#include "dialogs/NumEdit.h"
 #include "dialogs/uCustom.h"
 #include "platform/HelpFile.h"
 #include "platform/MouseParams.h"
@@ -17,7 +16,8 @@
 #include "shell/ProgramIcon.h"
 #include "shell/ShellOpen.h"
 #include "shell/TrayIcon.h"
-#include "window/PaintBox.h"
+#include "widgets/NumEdit.h"
+#include "widgets/PaintBox.h"
 
 namespace {
 // Runs fn on the next modal window's turn of the event loop.

@@ -9,7 +9,7 @@
 #include "../unit/support/WadFiles.h"
 #include "UiFixture.h"
 #include "dialogs/uMAP.h"
-#include "window/PaintBox.h"
+#include "widgets/PaintBox.h"
 
 class WadMapTest : public QObject {
     Q_OBJECT
