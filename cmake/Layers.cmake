@@ -59,9 +59,11 @@ foreach(folder platform field engine analysis players sound wad skinfiles)
   endif()
 endforeach()
 
-# The platform holds the INI reading that the players data import runs over every line, and the
-# sound conversion that runs before each sound starts: built for speed, as is the store, whose
-# import and wave list reading the player waits on. The rules are the game's inner loops.
-kestrove_layer_flags(kestrove_platform SPEED)
+# The rules hold the loops the player waits on (the flood fill, the placement, the analysis pass):
+# fully optimised. The platform and the store run once or at a player's request, and built for size
+# they take a good part off the program that every start reads and keeps; the INI reading, the
+# players data import and the sound conversion, once built at -O2, stay well within their
+# benchmarks' limits at -Os.
+kestrove_layer_flags(kestrove_platform SIZE)
 kestrove_layer_flags(kestrove_rules FULL)
 kestrove_layer_flags(kestrove_store SIZE)
