@@ -24,7 +24,7 @@ void TGame::ResumeClock() {
 }
 
 void TGame::ClockTick() {
-    const std::int32_t seconds = ElapsedSeconds.fetch_add(1) + 1;
+    const std::int32_t seconds = FElapsedSeconds.fetch_add(1) + 1;
     const std::uint32_t game = GameSerial.load();
     HostRef.PostToWindowThread([this, seconds, game] {
         HostRef.RepaintTime();
@@ -41,5 +41,5 @@ void TGame::CheckBestTimeSound(std::int32_t seconds, std::uint32_t game) {
     const TScore* first = GetScore(player, level, 0);
     const TScore* tenth = GetScore(player, level, 9);
     if ((first && seconds == first->Score) || (tenth && seconds == tenth->Score))
-        HostRef.PlaySoundEvent(seBestTimes);
+        HostRef.RaiseSoundEvent(seBestTimes);
 }

@@ -10,13 +10,13 @@ std::string CongratulationText(int place) {
 int RecordWonGame(TGame& game, TPlayer* player, double date, const TSaveRecordPicture& savePicture,
                   const std::function<void(const std::string&)>& reportError) {
     TGameHost& host = game.Host();
-    host.PlaySoundEvent(seVictory);
+    host.RaiseSoundEvent(seVictory);
     // Custom, and any level without a table, enters nothing.
     if (!player || player->LastSize > LevelExpert) return 0;
     const int level = player->LastSize;
     std::string pictureError;
-    const int place = AddScore(*player, level, game.ElapsedSeconds.load(), date, true, savePicture,
-                               &pictureError);
+    const int place =
+        AddScore(*player, level, game.ElapsedSeconds(), date, true, savePicture, &pictureError);
     if (!pictureError.empty() && reportError) reportError(pictureError);
     const std::string congratulation = CongratulationText(place);
     if (!congratulation.empty()) host.ShowInfo(congratulation);

@@ -98,7 +98,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
     Keyboard = std::make_unique<TKeyboardPlay>(
-        *pbGame, [this] { return QSize(Game->FieldWidth, Game->FieldHeight); },
+        *pbGame, [this] { return QSize(Game->FieldWidth(), Game->FieldHeight()); },
         [] { return QGuiApplication::mouseButtons() != Qt::NoButton; },
         // The field's own guarded handlers: what a key's click throws ends in the error box.
         [this](QMouseEvent* e) { pbGame->OnMouseDown(e); },
@@ -112,8 +112,7 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::FormCreate() {
     // The statistics counters and the analysis verdict start fresh.
-    Game->ReleaseCount = 1;
-    Game->NotSolvable = false;
+    Game->ResetStatistics();
     // The frame as far as it is known before the window is shown; measured again once shown.
     FrameWidth = frameGeometry().width() - width();
     // The game clock ticks on its own thread.
@@ -147,8 +146,6 @@ void TfrmMain::FormCreate() {
     }
     // The status bar's one-second timer.
     PlayTimer->start();
-    // The engine owns the open list and the edge list; the run clock starts at zero.
-    Game->RunHours = Game->RunMinutes = Game->RunSeconds = 0;
     pbMinesPaint();
     pbTimePaint();
 }
@@ -338,6 +335,7 @@ void TfrmMain::ShowInfo(const std::string& text) {
 }
 
 void TfrmMain::PlaySoundEvent(int event) {
+    // Never throws (uSound.h): the rules that raise the event go on whatever happens in sound.
     if (CurrentWaveList)
         ::PlaySoundEvent(event, DefaultSkinActive, Player(), *CurrentWaveList, SystemSoundOutput());
 }
@@ -423,9 +421,10 @@ void TfrmMain::ShowStatusBarAndLayout() {
 // ---- the field's mouse events: cells under the pointer, every button held ----
 
 void TfrmMain::pbGameMouseDown(QMouseEvent* event) {
-    // A game under way may soon sound, even with the sound off (the alert of a best time): the
-    // device opens in the background from the first press on.
-    PrepareSystemSoundOutput();
+    // A press may soon be followed by a wave: the sound library loads in the background from the
+    // first press on. With nothing to be heard ("<Default>", or the sound off) it is not loaded
+    // at all; the alert of a best time loads it when the clock gets there.
+    if (!DefaultSkinActive && Player().SoundON) PrepareSystemSoundOutput();
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }

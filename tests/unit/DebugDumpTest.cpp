@@ -1,5 +1,6 @@
 // DEBUG.BIN: sizes, record layout, replacement, and failures reported with the system's reason.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "GameProbe.h"
 #include "platform/Paths.h"
 #include "support/Board.h"
 #include "support/RecorderHost.h"
@@ -62,7 +64,7 @@ TEST_F(DebugDump, RecordsInRowOrderWithLevelAndCounters) {
     // Row 1 of a Beginner field: a wrong flag at column 2, the mine at column 3.
     LoadBoard(Game, {"        ", "  f*    ", "        ", "        ", "        ", "        ",
                      "        ", "        "});
-    Game.MinesLeft = -1;  // as after more flags than mines
+    TGameProbe::MinesLeft(Game) = -1;  // as after more flags than mines
     Game.DumpDebugFile(Path);
     std::vector<unsigned char> b = Bytes();
     ASSERT_EQ(b.size(), 1536u);
@@ -71,7 +73,7 @@ TEST_F(DebugDump, RecordsInRowOrderWithLevelAndCounters) {
     EXPECT_EQ(Word(b, at + 0), 0u);  // LastSize: Beginner
     EXPECT_EQ(Word(b, at + 4), 1u);  // MineCount
     EXPECT_EQ(Word(b, at + 8), 0xFFFFFFFFu);
-    EXPECT_EQ(Word(b, at + 12), static_cast<std::uint32_t>(Game.UnresolvedCount));
+    EXPECT_EQ(Word(b, at + 12), static_cast<std::uint32_t>(Game.UnresolvedCount()));
     EXPECT_EQ(Word(b, at + 16), 0u);       // Mine
     EXPECT_EQ(Word(b, at + 20), 1u);       // Image: flag
     EXPECT_EQ(Word(b, at + 24 + 16), 1u);  // column 3: the mine
@@ -90,20 +92,24 @@ TEST_F(DebugDump, NoFieldGivesAnEmptyFile) {
     EXPECT_EQ(fs::file_size(Path), 0u);
 }
 
-TEST_F(DebugDump, FailuresCarryTheSystemsReason) {
+TEST_F(DebugDump, FailuresNameTheFileAndTheReason) {
     Game.Beginner1Click();
+    // A pipe in the dump's place is refused, not written into: the write would wait for a
+    // reader for good.
+    const fs::path pipe = Dir / "pipe.bin";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::string Path;
-        int Error;
-    } cases[] = {{(Dir / "missing" / "DEBUG.BIN").string(), ENOENT}, {"/dev/full", ENOSPC}};
+        const char* Reason;
+    } cases[] = {{(Dir / "missing" / "DEBUG.BIN").string(), "does not exist"},
+                 {"/dev/full", "not a regular file"},
+                 {pipe.string(), "not a regular file"}};
     for (const auto& c : cases) {
         try {
             Game.DumpDebugFile(c.Path);
             ADD_FAILURE() << "no error for " << c.Path;
-        } catch (const std::system_error& e) {
-            EXPECT_EQ(e.code().value(), c.Error) << c.Path;
-            EXPECT_NE(std::string(e.what()).find(std::strerror(c.Error)), std::string::npos)
-                << e.what();
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Reason), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.Path), std::string::npos) << e.what();
         }
     }
