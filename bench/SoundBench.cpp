@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound bank's two costs the player could notice, each beside its limit proxy measured in the
 // same run.
 //

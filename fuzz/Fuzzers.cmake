@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz targets: one line per reader of outside data, its sources relative to this folder.
 # The fuzz build (fuzz/CMakeLists.txt) makes libFuzzer programs of them; the game's own build
 # (tests/fuzz) replays each one's seed corpus in fuzz/corpus/<name>/ as a test.

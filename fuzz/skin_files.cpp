@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DATA.INI of a skin folder, read for the background colour. (The strips have a target of
 // their own, skin_strip; the sounds are the wav_image target's.)
 #include <cstddef>

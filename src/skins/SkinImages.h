@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A skin folder's picture strips as image lists, and the window colour that a colour value names.
 #include <QColor>

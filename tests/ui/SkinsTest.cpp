@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skins applied to the main window: the built-in ones, skin folders built in a temporary SKINS
 // folder, the skins window, and the bitmap check the inspector shares with the game.
 #include <sys/stat.h>
