@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A players data file as "Import players data" takes it: the INI text read, its players merged
 // into a list of two players (one of them in use), and every player the import reached stored.
 // Everything happens in memory, the store included (a registry held as text), so each input costs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An ordered list of sounds held in memory, played by index, and "LesWaves", the form in which a
 // list is stored: a count, then per wave its name and its whole WAV file image.
@@ -24,9 +25,17 @@ public:
     explicit TWave(const std::string& fileName = {});
 
     std::string Name;
-    std::vector<std::uint8_t> Data;
 
-    std::size_t Size() const { return Data.size(); }
+    // The image; empty for an empty wave.
+    const std::vector<std::uint8_t>& Data() const;
+    void SetData(std::vector<std::uint8_t> data);
+    std::size_t Size() const { return Data().size(); }
+    // The image as the output shares it while it plays: freeing the wave, or giving it other
+    // data, leaves a sound that is playing to play on from it.
+    const TSoundImage& Image() const { return Contents; }
+
+private:
+    TSoundImage Contents;  // null for an empty wave
 };
 
 // An index outside the list.
