@@ -2,6 +2,7 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -133,7 +134,9 @@ std::optional<std::string> ReadBounded(const std::filesystem::path& file) {
         case fileio::TReadStatus::Failed:
             break;
     }
-    throw EIniFileException(Cat({"Cannot read the file \"", file.native(), "\"."}), read.Reason);
+    const std::string why = read.Error ? std::strerror(read.Error) : read.Reason;
+    throw EIniFileException(Cat({"Cannot read the file \"", file.native(), "\": ", why, "."}),
+                            read.Reason);
 }
 
 }  // namespace
