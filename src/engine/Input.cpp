@@ -91,7 +91,7 @@ void TGame::pbGameMouseUp(TShiftState, int, int) {
         const int x = PressedCell.X, y = PressedCell.Y;
         if (!ClockRunning() && !FirstReleaseDone && Inside(x, y)) {
             FirstReleaseDone = true;
-            PlaceMines(x, y);
+            if (!MinesReady) PlaceMines(x, y);
             ElapsedSeconds = 0;
             HostRef.RepaintTime();
             StartClock();
