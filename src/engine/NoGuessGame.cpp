@@ -17,12 +17,12 @@ void TGame::ShowNote(const char* text) {
 
 void TGame::PlaceMinesWithoutGuessing(int c, int r, int target) {
     ClearField();
-    SafeLeft = FieldWidth * FieldHeight - MineCount;
-    MinesLeft = MineCount;
+    FSafeLeft = FFieldWidth * FFieldHeight - FMineCount;
+    FMinesLeft = FMineCount;
     TNoGuessRequest request;
-    request.Width = FieldWidth;
-    request.Height = FieldHeight;
-    request.Mines = MineCount;
+    request.Width = FFieldWidth;
+    request.Height = FFieldHeight;
+    request.Mines = FMineCount;
     request.Col = c;
     request.Row = r;
     request.OpenTarget = Player().OpenChunk ? target : 0;
@@ -30,41 +30,41 @@ void TGame::PlaceMinesWithoutGuessing(int c, int r, int target) {
     // The sign of activity of the plain placement, drawn as the generator goes.
     request.Progress = [&](int q) { HostRef.DrawFaceOnField(c, r, q & 3); };
     const TNoGuessResult board = ::PlaceMinesWithoutGuessing(request);
-    for (int y = 0; y < FieldHeight; ++y)
-        for (int x = 0; x < FieldWidth; ++x)
-            Cells[x][y].Mine = board.Mines[static_cast<std::size_t>(y) * FieldWidth + x];
-    LastPlacementAttempts = board.Layouts;
+    for (int y = 0; y < FFieldHeight; ++y)
+        for (int x = 0; x < FFieldWidth; ++x)
+            FCells[x][y].Mine = board.Mines[static_cast<std::size_t>(y) * FFieldWidth + x];
+    FLastPlacementAttempts = board.Layouts;
     MayNeedGuess = !board.Guaranteed;
-    OpenList.clear();
+    FOpenList.clear();
     OpenArea(c, r);
     DrawOpenList();
     if (MayNeedGuess) ShowNote(MayGuessNote);
 }
 
 void TGame::KeepBoard(int c, int r) {
-    Kept.Width = FieldWidth;
-    Kept.Height = FieldHeight;
-    Kept.Mines = MineCount;
+    Kept.Width = FFieldWidth;
+    Kept.Height = FFieldHeight;
+    Kept.Mines = FMineCount;
     Kept.Col = c;
     Kept.Row = r;
-    Kept.Layout.assign(static_cast<std::size_t>(FieldWidth) * FieldHeight, 0);
-    for (int y = 0; y < FieldHeight; ++y)
-        for (int x = 0; x < FieldWidth; ++x)
-            Kept.Layout[static_cast<std::size_t>(y) * FieldWidth + x] = Cells[x][y].Mine;
+    Kept.Layout.assign(static_cast<std::size_t>(FFieldWidth) * FFieldHeight, 0);
+    for (int y = 0; y < FFieldHeight; ++y)
+        for (int x = 0; x < FFieldWidth; ++x)
+            Kept.Layout[static_cast<std::size_t>(y) * FFieldWidth + x] = FCells[x][y].Mine;
 }
 
 bool TGame::CanReplay() const {
-    return !HostRef.WadOpen() && Kept.Width == FieldWidth && Kept.Height == FieldHeight &&
-           Kept.Mines == MineCount && Inside(Kept.Col, Kept.Row) && GameState != gsNone;
+    return !HostRef.WadOpen() && Kept.Width == FFieldWidth && Kept.Height == FFieldHeight &&
+           Kept.Mines == FMineCount && Inside(Kept.Col, Kept.Row) && FGameState != gsNone;
 }
 
 void TGame::ReplayBoard() {
     if (!CanReplay()) return;
     New1Click();
-    for (int y = 0; y < FieldHeight; ++y)
-        for (int x = 0; x < FieldWidth; ++x)
-            Cells[x][y].Mine = Kept.Layout[static_cast<std::size_t>(y) * FieldWidth + x];
-    OpenList.clear();
+    for (int y = 0; y < FFieldHeight; ++y)
+        for (int x = 0; x < FFieldWidth; ++x)
+            FCells[x][y].Mine = Kept.Layout[static_cast<std::size_t>(y) * FFieldWidth + x];
+    FOpenList.clear();
     OpenArea(Kept.Col, Kept.Row);
     DrawOpenList();
     // The first release is made; the next one starts the clock.

@@ -280,10 +280,10 @@ TEST(DeductionSolver, TheMinesCounterDecidesOnlyWhereItAloneDoes) {
 class NoGuessGameTest : public EngineTest {
 protected:
     TView View() const {
-        TView v{game.FieldWidth, game.FieldHeight, game.MineCount, {}};
-        for (int r = 0; r < game.FieldHeight; ++r)
-            for (int c = 0; c < game.FieldWidth; ++c) {
-                const int image = game.Cells[c][r].Image;
+        TView v{game.FieldWidth(), game.FieldHeight(), game.MineCount(), {}};
+        for (int r = 0; r < game.FieldHeight(); ++r)
+            for (int c = 0; c < game.FieldWidth(); ++c) {
+                const int image = game.Cell(c, r).Image;
                 v.Shown.push_back(image == Tile::Flag     ? Flagged
                                   : Tile::IsHidden(image) ? Hidden
                                   : image == Tile::Empty  ? 0
@@ -295,9 +295,9 @@ protected:
     // Plays the current game to its end; returns the releases made.
     int PlayByDeduction() {
         int releases = 0;
-        while (game.GameState == gsPlaying) {
+        while (game.GameState() == gsPlaying) {
             const TFound found = Deduce(View());
-            const int w = game.FieldWidth;
+            const int w = game.FieldWidth();
             if (!found.Mines.empty()) {
                 const int cell = *found.Mines.begin();
                 RightClick(cell % w, cell / w);
@@ -309,11 +309,11 @@ protected:
                 return releases;
             }
             ++releases;
-            if (game.GameState == gsPlaying) {
-                EXPECT_FALSE(game.NotSolvable) << releases;
+            if (game.GameState() == gsPlaying) {
+                EXPECT_FALSE(game.NotSolvable()) << releases;
             }
         }
-        EXPECT_EQ(game.GameState, gsWon);
+        EXPECT_EQ(game.GameState(), gsWon);
         return releases;
     }
 };
@@ -333,9 +333,9 @@ TEST_F(NoGuessGameTest, TheAnalysisFindsAMoveAtEveryStepToTheVictory) {
             const int col = seed * 3 % k.Width, row = seed * 7 % k.Height;
             LeftClick(col, row);
             ASSERT_FALSE(game.BoardMayNeedGuess());
-            ASSERT_EQ(game.Cells[col][row].Image, Tile::Empty);
+            ASSERT_EQ(game.Cell(col, row).Image, Tile::Empty);
             ASSERT_EQ(MinesOnField(), k.Mines);
-            EXPECT_FALSE(game.NotSolvable);
+            EXPECT_FALSE(game.NotSolvable());
             PlayByDeduction();
         }
 }
@@ -377,7 +377,7 @@ TEST_F(NoGuessGameTest, ReplayStartsTheSameBoardAgain) {
     // Lose it: open a mine.
     const int mine = layout.front();
     LeftClick(mine % 8, mine / 8);
-    ASSERT_EQ(game.GameState, gsLost);
+    ASSERT_EQ(game.GameState(), gsLost);
     ASSERT_TRUE(game.CanReplay());
 
     game.ReplayBoard();
@@ -390,8 +390,8 @@ TEST_F(NoGuessGameTest, ReplayStartsTheSameBoardAgain) {
     host.Sounds.clear();
 
     PlayByDeduction();
-    EXPECT_TRUE(game.ClockRunning() || game.GameState == gsWon);
-    EXPECT_EQ(game.GameState, gsWon);
+    EXPECT_TRUE(game.ClockRunning() || game.GameState() == gsWon);
+    EXPECT_EQ(game.GameState(), gsWon);
     EXPECT_EQ(host.BestTimeRecords, scoresBefore);  // not ranked
     EXPECT_EQ(Count(host.Sounds, seVictory), 1);
 
