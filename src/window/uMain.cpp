@@ -35,7 +35,7 @@
 #include "window/uTimer.h"
 
 namespace {
-// The eight options of the menu: the item, the player's field it shows, and what the window does
+// The options of the menu: the item, the player's field it shows, and what the window does
 // when it changes. In the order selecting a player sets their check marks.
 struct TOptionToggle {
     QAction* TfrmMain::*Item;
@@ -51,6 +51,7 @@ const TOptionToggle OptionToggles[] = {
     {&TfrmMain::Open8onstart1, &TPlayer::OpenChunk, nullptr},
     {&TfrmMain::Errorcorrection1, &TPlayer::ErrorCorrection, nullptr},
     {&TfrmMain::Solveable1, &TPlayer::UseSolveable, nullptr},
+    {&TfrmMain::Noguessing1, &TPlayer::NoGuess, nullptr},
 };
 
 TShiftState ShiftOf(const QMouseEvent* event) {
@@ -358,6 +359,10 @@ void TfrmMain::PlayTimerTimer() {
 void TfrmMain::New1Click() {
     Game->New1Click();
 }
+
+void TfrmMain::Replaythisboard1Click() {
+    Game->ReplayBoard();
+}
 void TfrmMain::DumpDEBUGfile1Click() {
     Game->DumpDebugFile();
 }
@@ -399,6 +404,9 @@ void TfrmMain::Errorcorrection1Click() {
 }
 void TfrmMain::Solveable1Click() {
     ToggleOption(&TfrmMain::Solveable1);
+}
+void TfrmMain::Noguessing1Click() {
+    ToggleOption(&TfrmMain::Noguessing1);
 }
 
 void TfrmMain::ToggleOption(QAction* TfrmMain::*item) {

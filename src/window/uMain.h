@@ -83,12 +83,13 @@ public:
 
     // ---- the menu ----
     QMenu* Game1 = nullptr;
-    QAction *New1, *Changeplayer1, *OpenWAD1, *CloseWAD1, *DumpDEBUGfile1, *LoadDEBUGfile1;
+    QAction *New1, *Replaythisboard1, *Changeplayer1, *OpenWAD1, *CloseWAD1, *DumpDEBUGfile1,
+        *LoadDEBUGfile1;
     QAction *Beginner1, *Intermediate1, *Expert1, *Custom1, *Marks1, *Besttimes1, *Exit1;
     QMenu* Options1 = nullptr;
     QAction *Skins1, *Sound1, *Systemtray1, *Clicknew1, *Alwaysontop1, *Centerwindow1,
         *Showstatusbar1;
-    QAction *Open8onstart1, *Errorcorrection1, *Solveable1, *Exportplayersdata1,
+    QAction *Open8onstart1, *Errorcorrection1, *Solveable1, *Noguessing1, *Exportplayersdata1,
         *Importplayersdata1;
     QAction* Configuremouse1;
     QMenu* Help1 = nullptr;
@@ -190,6 +191,7 @@ public:
 
 public:  // menu and form handlers
     void New1Click();
+    void Replaythisboard1Click();
     void Skins1Click();
     void Changeplayer1Click();
     void DumpDEBUGfile1Click();
@@ -209,6 +211,7 @@ public:  // menu and form handlers
     void Open8onstart1Click();
     void Errorcorrection1Click();
     void Solveable1Click();
+    void Noguessing1Click();
     void Sound1Click();
     void Exportplayersdata1Click();
     void Importplayersdata1Click();
