@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -87,7 +88,6 @@ void BM_NoGuessExpert(benchmark::State& state) {
     }
     Report(state, runs, 0.015, 0.150);
 }
-BENCHMARK(BM_NoGuessExpert)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_NoGuess100(benchmark::State& state) {
     TNullHost host;
@@ -107,6 +107,22 @@ void BM_NoGuess100(benchmark::State& state) {
     }
     Report(state, runs, 0.300, 0);
 }
-BENCHMARK(BM_NoGuess100)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+// One iteration per seed. KESTROVE_BENCH_SEEDS caps the seeds for a quick smoke run.
+int Seeds(int wanted) {
+    const char* cap = std::getenv("KESTROVE_BENCH_SEEDS");
+    return cap && std::atoi(cap) > 0 ? std::min(wanted, std::atoi(cap)) : wanted;
+}
+
+const bool Registered = [] {
+    benchmark::RegisterBenchmark("BM_NoGuessExpert", BM_NoGuessExpert)
+        ->Iterations(Seeds(1000))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_NoGuess100", BM_NoGuess100)
+        ->Iterations(Seeds(60))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace

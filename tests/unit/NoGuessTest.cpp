@@ -50,14 +50,21 @@ TNeighbours Around(const TView& v, int cell) {
 // another's whole set decides the difference when the difference of mines is none or all; and
 // the mines counter, flags taken as mines, decides every hidden cell when no mine or as many
 // mines as hidden cells are left. The counter is asked only when the numbers decide nothing.
-TFound Deduce(const TView& v) {
+// `numbers` lists the open cells to take as constraints (every open number with a hidden
+// neighbour must be among them); without it every cell is looked at.
+TFound Deduce(const TView& v, const std::vector<int>* numbers = nullptr) {
     struct TConstraint {
         std::vector<int> Cells;
         int Mines;
     };
     std::vector<TConstraint> constraints;
     std::unordered_map<int, std::vector<int>> byCell;  // hidden cell -> constraints holding it
-    for (int cell = 0; cell < static_cast<int>(v.Shown.size()); ++cell) {
+    std::vector<int> all;
+    if (!numbers) {
+        for (int cell = 0; cell < static_cast<int>(v.Shown.size()); ++cell) all.push_back(cell);
+        numbers = &all;
+    }
+    for (int cell : *numbers) {
         if (v.Shown[cell] < 0) continue;
         TConstraint k{{}, v.Shown[cell]};
         for (int n : Around(v, cell)) {
@@ -116,17 +123,25 @@ int HiddenAfterDeduction(int width, int height, const std::vector<std::uint8_t>&
             std::vector<int>(mines.size(), Hidden)};
     EXPECT_EQ(mines[first], 0);
     v.Shown[first] = MinesAround(v, mines, first);
+    // The open cells that may still have hidden neighbours: a number without any stays so.
+    std::vector<int> numbers{first};
     for (;;) {
-        const TFound found = Deduce(v);
+        const TFound found = Deduce(v, &numbers);
         if (found.Safe.empty() && found.Mines.empty()) break;
         for (int cell : found.Safe) {
             EXPECT_EQ(mines[cell], 0) << "the rules opened a mine";
             v.Shown[cell] = MinesAround(v, mines, cell);
+            numbers.push_back(cell);
         }
         for (int cell : found.Mines) {
             EXPECT_EQ(mines[cell], 1) << "the rules flagged a safe cell";
             v.Shown[cell] = Flagged;
         }
+        std::erase_if(numbers, [&](int cell) {
+            const TNeighbours around = Around(v, cell);
+            return std::none_of(around.begin(), around.end(),
+                                [&](int n) { return v.Shown[n] == Hidden; });
+        });
     }
     return static_cast<int>(std::count(v.Shown.begin(), v.Shown.end(), Hidden));
 }
@@ -293,28 +308,31 @@ protected:
     }
 
     // Plays the current game to its end; returns the releases made.
-    int PlayByDeduction() {
+    // Each round flags what the rules prove to be mines, then opens what they prove safe (a cell
+    // an earlier opening of the round uncovered already is passed over), one release at a time.
+    void PlayByDeduction() {
         int releases = 0;
+        const int w = game.FieldWidth();
         while (game.GameState() == gsPlaying) {
             const TFound found = Deduce(View());
-            const int w = game.FieldWidth();
-            if (!found.Mines.empty()) {
-                const int cell = *found.Mines.begin();
-                RightClick(cell % w, cell / w);
-            } else if (!found.Safe.empty()) {
-                const int cell = *found.Safe.begin();
-                LeftClick(cell % w, cell / w);
-            } else {
+            if (found.Safe.empty() && found.Mines.empty()) {
                 ADD_FAILURE() << "the rules found nothing in a running game";
-                return releases;
+                return;
             }
-            ++releases;
-            if (game.GameState() == gsPlaying) {
-                EXPECT_FALSE(game.NotSolvable()) << releases;
-            }
+            auto release = [&](int cell, bool right) {
+                if (game.GameState() != gsPlaying ||
+                    !Tile::IsHidden(game.Cell(cell % w, cell / w).Image))
+                    return;
+                right ? RightClick(cell % w, cell / w) : LeftClick(cell % w, cell / w);
+                ++releases;
+                if (game.GameState() == gsPlaying) {
+                    EXPECT_FALSE(game.NotSolvable()) << releases;
+                }
+            };
+            for (int cell : found.Mines) release(cell, true);
+            for (int cell : found.Safe) release(cell, false);
         }
         EXPECT_EQ(game.GameState(), gsWon);
-        return releases;
     }
 };
 
