@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/uMain.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "platform/SoundOutput.h"
+#include "platform/uTimer.h"
 #include "players/WonGame.h"
 #include "sound/uSound.h"
 #include "widgets/BevelPanel.h"
@@ -32,7 +34,6 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
-#include "window/uTimer.h"
 
 namespace {
 // The options of the menu: the item, the player's field it shows, and what the window does
