@@ -16,7 +16,7 @@
 #include "widgets/MessageBox.h"
 #include "widgets/SpeedButton.h"
 #include "widgets/StatusBar.h"
-#include "window/BuiltInSounds.h"
+#include "sound/BuiltInSounds.h"
 #include "window/uMain.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "window/BuiltInSounds.h"
+#include "sound/BuiltInSounds.h"
 
 #include "sound/DoomBank.h"
 #include "sound/WaveList.h"
