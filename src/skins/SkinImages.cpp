@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "widgets/BevelPanel.h"
+
 TStripLoad LoadSkinStrip(const std::string& path, const TSkinStrip& strip, TImageList& skinList) {
     if (path.empty()) return TStripLoad::Missing;
     QImage source;
@@ -13,6 +15,11 @@ TStripLoad LoadSkinStrip(const std::string& path, const TSkinStrip& strip, TImag
     if (!strip.Fits(source.width(), source.height())) return TStripLoad::Invalid;
     skinList = TImageList::FromColumn(source, strip.TileWidth, strip.TileHeight, strip.TileCount);
     return TStripLoad::Loaded;
+}
+
+const QPalette& GamePalette() {
+    static const QPalette palette(Classic::BtnFace);
+    return palette;
 }
 
 QColor SystemColor(int index, const QPalette& palette) {

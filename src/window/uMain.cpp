@@ -26,6 +26,7 @@
 #include "players/WonGame.h"
 #include "sound/uSound.h"
 #include "widgets/BevelPanel.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PaintBox.h"
@@ -76,15 +77,6 @@ TfrmMain::TfrmMain(QWidget* parent)
     setPalette(QPalette(Classic::BtnFace));
     SetCaption();
 
-    const TBuiltInImages& images = BuiltInImages();
-    CurrentMinesList = &images.imgMines;
-    CurrentNumbersList = &images.imgNumbers;
-    CurrentSmilyList = &images.imgSmily;
-    imgWAD = &images.imgWAD;
-    imgSkinSmile = images.imgSmily;  // until a skin folder gives faces of its own
-    CurrentWaveList = &wlSkin;
-    Color = Classic::BtnFace;
-
     BuildForm();
     BuildMenu();
     FormCreate();
@@ -122,7 +114,7 @@ void TfrmMain::FormCreate() {
     GameClock->SetInterval(1000);
     // Where the skins are looked for: beside the program, or in an installed copy's per-user and
     // shipped SKINS folders.
-    SkinsDirs = SkinFolders();
+    Skin.SetSkinsDirs(SkinFolders());
     // The start button shows the normal face; the engine owns the analysis lists.
     ShowFace(Face::Normal);
     // Every stored player, and the last one made current and applied, which starts its first
@@ -338,8 +330,7 @@ void TfrmMain::ShowInfo(const std::string& text) {
 }
 
 void TfrmMain::PlaySoundEvent(int event) {
-    if (CurrentWaveList)
-        ::PlaySoundEvent(event, DefaultSkinActive, Player(), *CurrentWaveList, SystemSoundOutput());
+    ::PlaySoundEvent(event, Skin.IsDefault(), Player(), Skin.Waves(), SystemSoundOutput());
 }
 
 void TfrmMain::RecordBestTime() {
@@ -492,7 +483,7 @@ void TfrmMain::changeEvent(QEvent* event) {
             // The frame is known once shown: a window centred before it was placed its client
             // area, not its frame, in the middle.
             FrameWidth = frameGeometry().width() - width();
-            if (Centerwindow1->isChecked()) CentreWindow();
+            if (Centerwindow1->isChecked()) CentreOnScreen(*this);
         }
         if (!QApplication::focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
         FormActivate();

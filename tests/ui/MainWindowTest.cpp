@@ -10,6 +10,7 @@
 #include <QtTest/QtTest>
 #include <functional>
 
+#include "SkinsWindowProbe.h"
 #include "UiFixture.h"
 #include "app/Application.h"
 #include "dialogs/SoundOptions.h"
@@ -17,7 +18,6 @@
 #include "dialogs/uCustom.h"
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
-#include "dialogs/uSkins.h"
 #include "dialogs/uSystemTray.h"
 #include "platform/Paths.h"
 #include "widgets/BevelPanel.h"
@@ -31,7 +31,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
     // The area below the menu bar: the client area fills the window under the menu exactly.
-    static void CheckClientArea(TfrmMain& form, QSize expected) {
+    static void CheckClientArea(TMainWindowProbe& form, QSize expected) {
         const QRect client = form.pnlBla->geometry();
         QCOMPARE(client.size(), expected);
         QCOMPARE(client.top(), form.menuBar()->geometry().bottom() + 1);
@@ -459,7 +459,7 @@ private slots:
              [](QWidget* w) { return static_cast<TfrmCustom*>(w)->edtWidth->AsInteger() == 17; }},
             {form->Skins1, "TfrmSkins",
              [](QWidget* w) {
-                 return static_cast<TfrmSkins*>(w)->cmbSkins->currentText() == "<Default>";
+                 return Probe(*static_cast<TfrmSkins*>(w)).cmbSkins->currentText() == "<Default>";
              }},
             {form->Sound1, "TfrmSound",
              [](QWidget* w) { return !static_cast<TfrmSound*>(w)->chkSounds->isChecked(); }},

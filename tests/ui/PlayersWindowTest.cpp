@@ -138,7 +138,7 @@ private slots:
             return true;
         });
         bool asked = false;
-        TfrmMain form;
+        TMainWindowProbe form;
         QVERIFY(!form.players().CurrentPlayer);
         QCOMPARE(form.windowTitle(), QStringLiteral("Kestrove"));
         QTimer::singleShot(50, [&] {

@@ -6,11 +6,11 @@
 
 #include "StoreSeed.h"
 #include "widgets/MessageBox.h"
-#include "window/uMain.h"
+#include "MainWindowProbe.h"
 
 struct TShownWindow {
     QStringList Messages;
-    std::unique_ptr<TfrmMain> Form;
+    std::unique_ptr<TMainWindowProbe> Form;
 
     TShownWindow() {
         SetMessageBoxHook([this](TMessageKind, QWidget*, const QString&, const QString& text) {
@@ -18,7 +18,7 @@ struct TShownWindow {
             return true;
         });
         SeedPlayerStore();
-        Form = std::make_unique<TfrmMain>();
+        Form = std::make_unique<TMainWindowProbe>();
         Form->show();
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
@@ -27,6 +27,6 @@ struct TShownWindow {
         Form.reset();
         SetMessageBoxHook({});
     }
-    TfrmMain& operator*() { return *Form; }
-    TfrmMain* operator->() { return Form.get(); }
+    TMainWindowProbe& operator*() { return *Form; }
+    TMainWindowProbe* operator->() { return Form.get(); }
 };

@@ -30,7 +30,7 @@ class WadMapTest : public QObject {
         return Folder.Write(file, builder.Bytes());
     }
 
-    static void UseSkin(TfrmMain& form, const char* skin) {
+    static void UseSkin(TMainWindowProbe& form, const char* skin) {
         form.Current()->SkinName = skin;
         form.ApplySkin();
     }
