@@ -6,8 +6,8 @@
 #include <chrono>
 #include <memory>
 
-#include "../../tests/support/MainWindowProbe.h"
 #include "../../tests/ui/StoreSeed.h"
+#include "MainWindowProbe.h"
 #include "app/Application.h"
 #include "widgets/PaintBox.h"
 

@@ -90,7 +90,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
     Keyboard = std::make_unique<TKeyboardPlay>(
-        *pbGame, [this] { return QSize(Game->FieldWidth, Game->FieldHeight); },
+        *pbGame, [this] { return QSize(Game->FieldWidth(), Game->FieldHeight()); },
         [] { return QGuiApplication::mouseButtons() != Qt::NoButton; },
         // The field's own guarded handlers: what a key's click throws ends in the error box.
         [this](QMouseEvent* e) { pbGame->OnMouseDown(e); },
@@ -104,8 +104,7 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::FormCreate() {
     // The statistics counters and the analysis verdict start fresh.
-    Game->ReleaseCount = 1;
-    Game->NotSolvable = false;
+    Game->ResetStatistics();
     // The frame as far as it is known before the window is shown; measured again once shown.
     FrameWidth = frameGeometry().width() - width();
     // The game clock ticks on its own thread.
@@ -139,8 +138,6 @@ void TfrmMain::FormCreate() {
     }
     // The status bar's one-second timer.
     PlayTimer->start();
-    // The engine owns the open list and the edge list; the run clock starts at zero.
-    Game->RunHours = Game->RunMinutes = Game->RunSeconds = 0;
     pbMinesPaint();
     pbTimePaint();
 }

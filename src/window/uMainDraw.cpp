@@ -41,7 +41,7 @@ void TfrmMain::pbGamePaint() {
     TImageWriter canvas(pbGame->Canvas);
     const TImageList& mines = Skin.Mines();
     const TImageList& wad = Skin.Wad();
-    const int columns = Game->FieldWidth, rows = Game->FieldHeight;
+    const int columns = Game->FieldWidth(), rows = Game->FieldHeight();
     const auto isCellSet = [](const TImageList& list) {
         return list.Width() == 16 && list.Height() == 16;
     };
@@ -84,11 +84,11 @@ void TfrmMain::DrawCounter(TPaintBox& box, std::int64_t value) {
 }
 
 void TfrmMain::pbMinesPaint() {
-    DrawCounter(*pbMines, Game->MinesLeft);
+    DrawCounter(*pbMines, Game->MinesLeft());
 }
 
 void TfrmMain::pbTimePaint() {
-    DrawCounter(*pbTime, Game->ElapsedSeconds.load());
+    DrawCounter(*pbTime, Game->ElapsedSeconds());
 }
 
 void TfrmMain::RepaintMines() {
