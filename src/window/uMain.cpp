@@ -35,15 +35,7 @@
 #include "window/KeyboardPlay.h"
 #include "window/uTimer.h"
 
-namespace {
-// The eight options of the menu: the item, the player's field it shows, and what the window does
-// when it changes. In the order selecting a player sets their check marks.
-struct TOptionToggle {
-    QAction* TfrmMain::*Item;
-    bool TPlayer::*Field;
-    void (TfrmMain::*Apply)();
-};
-const TOptionToggle OptionToggles[] = {
+const TfrmMain::TOptionToggle TfrmMain::OptionToggles[8] = {
     {&TfrmMain::Centerwindow1, &TPlayer::CenterWindow, &TfrmMain::LayoutWindow},
     {&TfrmMain::Marks1, &TPlayer::Marks, nullptr},
     {&TfrmMain::Alwaysontop1, &TPlayer::AlwaysOnTop, &TfrmMain::ApplyAlwaysOnTop},
@@ -54,6 +46,7 @@ const TOptionToggle OptionToggles[] = {
     {&TfrmMain::Solveable1, &TPlayer::UseSolveable, nullptr},
 };
 
+namespace {
 TShiftState ShiftOf(const QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons();
     TShiftState shift = 0;
@@ -179,9 +172,7 @@ TPlayer* TfrmMain::Current() const {
 }
 
 const TPlayer& TfrmMain::Player() const {
-    static const TPlayer Defaults("");
-    const TPlayer* current = Current();
-    return current ? *current : Defaults;
+    return PlayerOrDefaults<TPlayer>(Current());
 }
 
 TPlayerSettings* TfrmMain::CurrentPlayer() const {

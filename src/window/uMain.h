@@ -49,8 +49,29 @@ public:
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
+    // The engine the window hosts and the player store it applies.
     TGame& game() { return *Game; }
     TPlayerList& players() { return *PlayerList; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The eight options of the menu: the item, the player's field it shows, and what the window
+    // does when it changes. In the order selecting a player sets their check marks.
+    struct TOptionToggle {
+        QAction* TfrmMain::*Item;
+        bool TPlayer::*Field;
+        void (TfrmMain::*Apply)();
+    };
+    static const TOptionToggle OptionToggles[8];
+    // What the custom field window measures against the screen.
+    class TMainFieldHost;
+
     // The other windows, each made when first asked for: making them all would cost the start-up
     // more than the main window itself.
     TfrmScore& scoreWindow();
@@ -164,7 +185,7 @@ public:
     TPlayer* Current() const;
     const TPlayer& Player() const;
 
-public:  // menu and form handlers
+    // ---- menu and form handlers ----
     void New1Click();
     void Skins1Click();
     void Changeplayer1Click();
@@ -219,14 +240,6 @@ public:  // menu and form handlers
     void FormClose();
     void FormDestroy();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // ---- TSkinHost ----
     void EnableOpenWad(bool enabled) override;
     void EnableCloseWad(bool enabled) override;
