@@ -184,7 +184,7 @@ void TfrmMain::ApplyCustomLevel() {
 }
 
 void TfrmMain::FormActivate() {
-    if (frmScore) frmScore->Players = PlayerList.get();
+    if (frmScore) frmScore->SetPlayers(PlayerList.get());
     const std::string report = PlayerList->TakeDamageReport();
     if (!report.empty()) PendingNotices << QString::fromStdString(report);
     const bool choose = std::exchange(ShowLastPlayerChoice, false);
@@ -211,7 +211,7 @@ void TfrmMain::PreviewKeysOf(QWidget* window) {
 
 TfrmScore& TfrmMain::scoreWindow() {
     TfrmScore& score = MadeOnFirstUse(frmScore, this);
-    score.Players = PlayerList.get();
+    score.SetPlayers(PlayerList.get());
     return score;
 }
 
@@ -253,7 +253,7 @@ void TfrmMain::Sound1Click() {
 
 void TfrmMain::Besttimes1Click() {
     TfrmScore& score = scoreWindow();
-    score.Players = PlayerList.get();
+    score.SetPlayers(PlayerList.get());
     ::Besttimes1Click(score);
 }
 

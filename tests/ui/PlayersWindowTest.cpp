@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtTest/QtTest>
 
+#include "ScoreProbe.h"
+#include "SelectProbe.h"
 #include "UiFixture.h"
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
@@ -95,8 +97,8 @@ private slots:
         WhenModal([](QWidget* modal) {
             auto* select = qobject_cast<TfrmSelect*>(modal);
             QVERIFY(select);
-            QCOMPARE(select->cmbPlayer->currentText(), QStringLiteral("Player"));
-            select->cmbPlayer->setEditText(QStringLiteral("Ann"));
+            QCOMPARE(Probe(*select).cmbPlayer->currentText(), QStringLiteral("Player"));
+            Probe(*select).cmbPlayer->setEditText(QStringLiteral("Ann"));
             select->accept();
         });
         form->Changeplayer1->trigger();
@@ -116,8 +118,8 @@ private slots:
         WhenModal([&](QWidget* modal) {
             auto* score = qobject_cast<TfrmScore*>(modal);
             QVERIFY(score);
-            shownPlayer = score->cmbPlayer->currentText();
-            shownTab = score->tabScore->TabIndex();
+            shownPlayer = Probe(*score).cmbPlayer->currentText();
+            shownTab = Probe(*score).tabScore->TabIndex();
             score->accept();
         });
         form->Besttimes1->trigger();
@@ -144,7 +146,7 @@ private slots:
         QTimer::singleShot(50, [&] {
             if (auto* select = qobject_cast<TfrmSelect*>(QApplication::activeModalWidget())) {
                 asked = true;
-                select->cmbPlayer->setEditText(QStringLiteral("Bo"));
+                Probe(*select).cmbPlayer->setEditText(QStringLiteral("Bo"));
                 select->accept();
             }
         });

@@ -8,7 +8,7 @@
 #include <QtTest/QtTest>
 
 #include "../unit/support/SkinFixture.h"
-#include "SkinsWindowProbe.h"
+#include "SkinsProbe.h"
 #include "UiFixture.h"
 #include "skins/SkinFolder.h"
 #include "skins/SkinImages.h"
