@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loss routine with its report, and the options of the rescue.
 #include <cstdio>
 
@@ -22,7 +23,7 @@ std::string TGame::LossReportText() const {
 }
 
 void TGame::LoseGame(int c, int r) {
-    HostRef.PlaySoundEvent(seDeath);
+    HostRef.RaiseSoundEvent(seDeath);
     for (int y = 0; y < FFieldHeight; ++y)
         for (int x = 0; x < FFieldWidth; ++x) {
             TFieldCell& cell = FCells[x][y];

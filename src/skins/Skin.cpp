@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying a skin: tiles, faces, digits, sounds and the background colour.
 #include "skins/Skin.h"
 
