@@ -407,7 +407,7 @@ void TfrmMain::pbGameMouseDown(QMouseEvent* event) {
     // A press may soon be followed by a wave: the sound library loads in the background from the
     // first press on. With nothing to be heard ("<Default>", or the sound off) it is not loaded
     // at all; the alert of a best time loads it when the clock gets there.
-    if (!DefaultSkinActive && Player().SoundON) PrepareSystemSoundOutput();
+    if (!Skin.IsDefault() && Player().SoundON) PrepareSystemSoundOutput();
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }
