@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sound/WaveList.h"
@@ -53,7 +54,6 @@ public:
     const TImageList& Wad() const { return *imgWAD; }
     TWaveList& Waves() { return *CurrentWaveList; }
     bool IsDefault() const { return DefaultSkinActive; }
-    const QColor& Background() const { return Color; }
 
 private:
     friend class TSkinProbe;
