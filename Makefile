@@ -39,6 +39,7 @@ sanitize-address: deps
 bench: build
 	$(BUILD)/bench/kestrove_bench
 	bench/startup/run.sh $(BUILD)
+	bench/idle/run.sh $(BUILD)
 
 # The game, its inspector, help text, skins, desktop entry, icons, metainfo and manual pages
 # under PREFIX (DESTDIR is honoured); the metainfo's screenshot too once `make test` took it.
@@ -64,15 +65,15 @@ check-reproducible: deps
 	scripts/check-reproducible $(JOBS)
 
 # ThreadSanitizer over the code that runs on more than one thread: the game clock and its timer,
-# the registry's file locking between objects and processes, and the painting the clock's ticks
-# ask for. A finding stops the test that made it. The system's Qt is not built with the
+# the registry's file locking between objects and processes, the painting the clock's ticks
+# ask for, and the sound output (its keeper thread and SDL's audio thread). A finding stops the test that made it. The system's Qt is not built with the
 # sanitizer and locks with futexes it cannot see, so what Qt's own threads (the file dialogs'
 # file information gatherers) do through C library calls is not checked
 # (ignore_noninstrumented_modules); tests/sanitizer/tsan.supp holds the one hand-off through Qt
 # made in our own code, with its reason.
 TSAN_BUILD   ?= build-tsan
-TSAN_TARGETS ?= unit_tests ui_FieldPaintTest ui_MainWindowTest ui_ClockThreadTest
-TSAN_TESTS   ?= PeriodicTimer|MMTimer|ClockTick|Registry|PlayerStore|ui_FieldPaintTest|ui_MainWindowTest|ui_ClockThreadTest
+TSAN_TARGETS ?= unit_tests ui_FieldPaintTest ui_MainWindowTest ui_ClockThreadTest e2e_sound_capture_check
+TSAN_TESTS   ?= PeriodicTimer|MMTimer|ClockTick|Registry|PlayerStore|SdlSoundOutput|e2e_sound_capture|ui_FieldPaintTest|ui_MainWindowTest|ui_ClockThreadTest
 sanitize-thread: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
