@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "platform/CaseFold.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "widgets/DialogFrame.h"
 #include "widgets/HandlerGuard.h"
 

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "skins/SkinImages.h"
 #include "sound/BuiltInSounds.h"
 #include "widgets/BevelPanel.h"

@@ -24,6 +24,7 @@
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "platform/SoundOutput.h"
+#include "platform/uTimer.h"
 #include "players/WonGame.h"
 #include "sound/uSound.h"
 #include "widgets/BevelPanel.h"
@@ -34,7 +35,6 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
-#include "window/uTimer.h"
 
 const TfrmMain::TOptionToggle TfrmMain::OptionToggles[8] = {
     {&TfrmMain::Centerwindow1, &TPlayer::CenterWindow, &TfrmMain::LayoutWindow},
