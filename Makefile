@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps build test run bench clean install deb check-deb sanitize sanitize-address sanitize-thread fuzz
+.PHONY: all deps build test run bench clean install deb check-deb check-reproducible sanitize sanitize-address sanitize-thread fuzz
 
 all: build
 
@@ -47,14 +47,22 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# A Debian package of that install under /usr: $(BUILD)/kestrove_VERSION_amd64.deb. The
-# metainfo's screenshot is taken first (under Xvfb), so the package carries a fresh one.
-deb: build
-	cd $(BUILD) && ctest -R '^install_screenshot$$' --output-on-failure && cpack -G DEB
+# The Debian package, built from debian/ by dpkg-buildpackage -us -uc -b (with the flags of
+# dpkg-buildflags, every hardening feature on) on a copy of the tree, then checked by lintian:
+# $(DEB_OUT)/kestrove_VERSION_ARCH.deb, beside its -dbgsym package, .buildinfo and .changes.
+DEB_OUT ?= $(BUILD)/deb
+deb: deps
+	scripts/make-deb $(DEB_OUT) $(JOBS)
 
 # Installs the package with apt on a clean Debian 12 root and plays it there (root, network).
 check-deb: deb
-	scripts/check-deb $(BUILD)/kestrove_*_amd64.deb
+	scripts/check-deb $(DEB_OUT)/kestrove_*.deb
+
+# Two packages of the committed HEAD, built from two clones in folders of different names, with
+# different time zones and locales, are byte for byte the same. Takes two package builds
+# (minutes), so it is not part of `make test`.
+check-reproducible: deps
+	scripts/check-reproducible $(JOBS)
 
 # ThreadSanitizer over the code that runs on more than one thread: the game clock and its timer,
 # the registry's file locking between objects and processes, the painting the clock's ticks
