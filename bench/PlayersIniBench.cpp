@@ -104,10 +104,10 @@ BENCHMARK(BM_ImportManyPlayers)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ImportIntoLargeStore(benchmark::State& state) {
     const int stored = static_cast<int>(state.range(0));
-    TTempDir dir;
-    const fs::path file = dir.Path / "players.ini";
+    const TTempFolder dir("bench");
+    const fs::path file = dir.Path() / "players.ini";
     WriteFile(file, MaxImportedPlayers, [](int n) { return Numbered("P", n); });
-    const fs::path seed = dir.Path / "seed" / "registry.reg";
+    const fs::path seed = dir.Path() / "seed" / "registry.reg";
     {
         TPlayerList list(seed);
         list.LoadPlayers();
@@ -123,7 +123,7 @@ void BM_ImportIntoLargeStore(benchmark::State& state) {
     double import = 0, proxy = 0;
     int round = 0;
     for (auto _ : state) {
-        const fs::path store = dir.Path / Numbered("store", round++) / "registry.reg";
+        const fs::path store = dir.Path() / Numbered("store", round++) / "registry.reg";
         fs::create_directories(store.parent_path());
         fs::copy_file(seed, store);
         TPlayerList list(store);
