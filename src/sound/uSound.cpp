@@ -1,6 +1,6 @@
 #include "sound/uSound.h"
 
-#include "engine/FieldCell.h"
+#include "engine/GameTypes.h"
 
 void PlaySoundEvent(int event, bool defaultSkinActive, const TPlayer& player, TWaveList& current,
                     TSoundOutput& output) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldCell.h"
+#include "engine/GameTypes.h"
 
 struct TMouseEvent {
     enum TKind { Down, Move, Up } Kind;

@@ -1,4 +1,4 @@
-#include "engine/CellGrid.h"
+#include "field/CellGrid.h"
 
 #include <cstdlib>
 #include <new>
