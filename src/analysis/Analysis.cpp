@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 
@@ -56,7 +57,8 @@ inline bool IsExamined(int image) {
 // `hidden` hidden neighbours and `left` mines still to find among them, records its constraint in
 // its own list, in the edge list and in the list of each hidden neighbour (box order: columns
 // outer, rows inner), and marks the frontier.
-void TAnalysis::RecordConstraint(int x, int y, const TNeighbourBox& box, int hidden, int left) {
+unsigned TAnalysis::RecordConstraint(int x, int y, const TNeighbourBox& box, int hidden, int left) {
+    unsigned mask = 0;
     TAnalysisLists& lists = *Lists;
     TRelations own = lists.RelationGrid(x, y);
     own.Add(-1, hidden, left);
@@ -69,6 +71,7 @@ void TAnalysis::RecordConstraint(int x, int y, const TNeighbourBox& box, int hid
             if (!Tile::IsHidden(cell.Image)) continue;
             lists.RelationGrid(u, v).Add(id, hidden, left);
             own.Add(-1, u, v);
+            mask |= 1u << ((u - x + 1) * 3 + (v - y + 1));
             if (cell.Frontier == 0) {
                 cell.Frontier = 1;
                 ++FFrontierCells;
@@ -76,6 +79,7 @@ void TAnalysis::RecordConstraint(int x, int y, const TNeighbourBox& box, int hid
             }
         }
     }
+    return mask;
 }
 
 // The direct rule runs as one sweep in CheckCell's order (columns outer, rows inner) with the
@@ -128,10 +132,12 @@ void TAnalysis::AnalyseField(std::int32_t unresolvedCount, std::int32_t minesLef
             else
                 std::fill_n(next, height, 0u);
             const auto& column = Cells[x];
+            std::uint16_t* numbers = lists.NumberMap.Column(x);
             for (int y = 0; y < height; ++y) {
                 const TFieldCell& self = column[y];
                 const std::uint32_t box = previous[y] + current[y] + next[y];
                 const int hidden = static_cast<int>(box & 0xFF);
+                numbers[y] = 0;
                 if (hidden == 0 || !IsExamined(self.Image)) continue;
                 const int flags = static_cast<int>((box >> 8) & 0xFF);
                 const int left = static_cast<int>((box >> 16) & 0xFF) - self.Mine - flags;
@@ -142,7 +148,8 @@ void TAnalysis::AnalyseField(std::int32_t unresolvedCount, std::int32_t minesLef
                     clearFrom(x + 2);
                     return;
                 }
-                RecordConstraint(x, y, GetNeighbourBox(x, y), hidden, left);
+                numbers[y] = TNumberMap::Pack(
+                    RecordConstraint(x, y, GetNeighbourBox(x, y), hidden, left), hidden, left);
             }
             std::uint32_t* freed = previous;
             previous = current;
@@ -152,8 +159,17 @@ void TAnalysis::AnalyseField(std::int32_t unresolvedCount, std::int32_t minesLef
     }
 
     const TEdgeList& edges = lists.EdgeList;
+    const int related = FirstRelated();
     for (int i = 0; i < edges.Count(); ++i) {
-        FNotSolvable = !CheckRelations(edges.Items(i).X, edges.Items(i).Y);
+        const int x = edges.Items(i).X, y = edges.Items(i).Y;
+        // Every number before the first that relates fails CheckRelations. The tally is built
+        // only for that one, or for the last when none relates, which leaves the lists as
+        // examining every number in turn does.
+        if (i + 1 < edges.Count() && x * height + y != related) {
+            FNotSolvable = true;
+            continue;
+        }
+        FNotSolvable = !CheckRelations(x, y);
         if (!FNotSolvable) {
             FSolveReason = 2;
             break;
@@ -246,6 +262,56 @@ bool TAnalysis::CheckRelations(int x, int y) {
         }
     }
     return false;
+}
+
+namespace {
+// For a number B with hidden neighbours `mask` (bits (i + 1) * 3 + (j + 1) for offsets i, j), the
+// numbers A whose 3 x 3 block holds all of them, as bits (dx + 2) * 5 + (dy + 2) of their offsets
+// dx, dy from B; B itself left out.
+constexpr std::array<std::uint32_t, 512> Containers = [] {
+    std::array<std::uint32_t, 512> containers{};
+    for (unsigned mask = 0; mask < 512; ++mask)
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                if (dx == 0 && dy == 0) continue;
+                bool holds = true;
+                for (int i = -1; i <= 1; ++i)
+                    for (int j = -1; j <= 1; ++j)
+                        if (mask >> ((i + 1) * 3 + (j + 1)) & 1)
+                            holds =
+                                holds && i - dx >= -1 && i - dx <= 1 && j - dy >= -1 && j - dy <= 1;
+                if (holds) containers[mask] |= 1u << ((dx + 2) * 5 + dy + 2);
+            }
+    return containers;
+}();
+}  // namespace
+
+// CheckRelations of A succeeds exactly when a number B that it meets has all of its hidden
+// neighbours among A's (the tally then reaches B's count) and the rest decides. Such a B lies
+// within two cells of A, and A is one of the numbers whose block holds all of B's hidden
+// neighbours: going through the B's finds every such A at once.
+int TAnalysis::FirstRelated() const {
+    const TNumberMap& map = Lists->NumberMap;
+    const TEdgeList& edges = Lists->EdgeList;
+    int first = -1;
+    for (int i = 0; i < edges.Count(); ++i) {
+        const int x = edges.Items(i).X, y = edges.Items(i).Y;
+        const std::uint16_t b = map.Column(x)[y];
+        const int hiddenB = TNumberMap::HiddenOf(b), leftB = TNumberMap::LeftOf(b);
+        for (std::uint32_t bits = Containers[TNumberMap::MaskOf(b)]; bits != 0; bits &= bits - 1) {
+            const int k = std::countr_zero(bits);
+            const int u = x + k / 5 - 2, v = y + k % 5 - 2;
+            if (u < 0 || v < 0 || u >= Width || v >= Height) continue;
+            const std::uint16_t a = map.Column(u)[v];
+            if (a == 0) continue;
+            const int rest = TNumberMap::HiddenOf(a) - hiddenB;
+            const int restMines = TNumberMap::LeftOf(a) - leftB;
+            const int at = u * Height + v;
+            if (rest > 0 && (restMines == rest || restMines == 0) && (first < 0 || at < first))
+                first = at;
+        }
+    }
+    return first;
 }
 
 std::string TAnalysis::LossReportText() const {

@@ -60,7 +60,11 @@ public:
 private:
     friend struct TGameProbe;  // the tests' access to the lists and the verdict
 
-    void RecordConstraint(int x, int y, const TNeighbourBox& box, int hidden, int left);
+    // Returns the hidden neighbours as bits of the number map.
+    unsigned RecordConstraint(int x, int y, const TNeighbourBox& box, int hidden, int left);
+    // The first recorded number, in the order of the edge list, whose CheckRelations succeeds,
+    // found from the number map alone: its column * height + row, or -1.
+    int FirstRelated() const;
 
     TCellGrid& Cells;
     int Width = 0, Height = 0;

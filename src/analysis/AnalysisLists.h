@@ -198,6 +198,35 @@ private:
     std::array<std::int8_t, Slots> Index;
 };
 
+// What the pass found at each cell of the field in use (column after column), in one word: 0 for
+// a cell that recorded no constraint; for a number that did, its hidden neighbours as bits
+// (i + 1) * 3 + (j + 1) for offsets i, j in bits 0-8, their count in bits 9-12 and the mines
+// still to find among them in bits 13-15.
+class TNumberMap {
+public:
+    static constexpr std::uint16_t Pack(unsigned mask, int hidden, int left) {
+        return static_cast<std::uint16_t>(mask | static_cast<unsigned>(hidden) << 9 |
+                                          static_cast<unsigned>(left) << 13);
+    }
+    static constexpr unsigned MaskOf(std::uint16_t n) { return n & 0x1FF; }
+    static constexpr int HiddenOf(std::uint16_t n) { return n >> 9 & 0xF; }
+    static constexpr int LeftOf(std::uint16_t n) { return n >> 13; }
+
+    void SizeTo(int width, int height) {
+        Height = height;
+        const std::size_t cells = static_cast<std::size_t>(width) * height;
+        if (Numbers.size() < cells) Numbers.resize(cells);
+    }
+    std::uint16_t* Column(int c) { return Numbers.data() + static_cast<std::size_t>(c) * Height; }
+    const std::uint16_t* Column(int c) const {
+        return Numbers.data() + static_cast<std::size_t>(c) * Height;
+    }
+
+private:
+    int Height = 0;
+    std::vector<std::uint16_t> Numbers;
+};
+
 struct TAnalysisLists {
     // A number's tally meets only the other numbers within two cells of it: at most 24.
     static constexpr int TallyCapacity = TTallyIndex::Slots - 1;
@@ -206,11 +235,13 @@ struct TAnalysisLists {
     void SizeTo(int width, int height) {
         RelationGrid.SizeTo(width, height);
         EdgeList.Reserve(static_cast<std::size_t>(width) * height);
+        NumberMap.SizeTo(width, height);
         TallyCount = 0;
     }
 
     TRelationGrid RelationGrid;
     TEdgeList EdgeList;
+    TNumberMap NumberMap;
     TRelations RelationTally() { return TRelations(TallyItems.data(), &TallyCount, TallyCapacity); }
     TTallyIndex TallyIndex;
 
