@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make deb`: a Debian package of what `make install` puts in place, under the prefix /usr.
 # Its dependencies come from dpkg-shlibdeps over the installed programs, and over a program that
 # links the SDL the game loads at run time.

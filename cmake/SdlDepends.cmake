@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack (CPACK_PROJECT_CONFIG_FILE): the package's dependency on SDL, which the game loads
 # at run time rather than links, found by dpkg-shlibdeps over a program that links it, as every
 # other dependency is found over the installed programs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A WAV file as a skin folder brings it: the image read as the sound output reads it, and the
 // samples it would hand to the audio device (SDL's "dummy" driver, which plays nowhere) made.
 #include <stdlib.h>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the include lines of a source tree laid out in layer folders:
 #   - a file includes only its own layer and the layers below it
 #     (platform < field, engine, analysis < players, sound, wad < widgets < window, skins,

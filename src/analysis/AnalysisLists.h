@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Storage of the analysis pass: the relation lists of every cell of the field in use, the edge
 // list and the tally. Everything is flat and sized when the field's size changes, so a pass never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Press, move and release on the field, in cell coordinates with the buttons held.
 #include "engine/Game.h"
 
@@ -122,7 +123,7 @@ void TGame::pbGameMouseUp(TShiftState, int, int) {
                 OpenCell(x, y);
             } else {
                 // The first release already opened this cell while placing the mines.
-                HostRef.PlaySoundEvent(AdjacentMines(x, y) > 0 ? seSingleClick : seDoubleClick);
+                HostRef.RaiseSoundEvent(AdjacentMines(x, y) > 0 ? seSingleClick : seDoubleClick);
                 ++FUsefulClicks;
             }
             if (AllSafeOpened()) WinGame();

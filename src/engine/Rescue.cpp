@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loss routine: the field uncovered, and the analysis's report of a move that was there.
 #include "engine/Game.h"
 
 void TGame::LoseGame(int c, int r) {
-    HostRef.PlaySoundEvent(seDeath);
+    HostRef.RaiseSoundEvent(seDeath);
     for (int y = 0; y < FFieldHeight; ++y)
         for (int x = 0; x < FFieldWidth; ++x) {
             TFieldCell& cell = FCells[x][y];

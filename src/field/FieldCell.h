@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The field model the rules and the analysis share: one cell, the grid's capacity and the
 // display states a cell shows.

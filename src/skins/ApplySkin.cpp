@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying the current player's skin to the main window: tiles, faces, digits, sounds and the
 // background colour; and the skins window that chooses it.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A skin folder's picture strips as image lists, and the window colour that a colour value names.
 #include <QColor>
@@ -6,12 +7,11 @@
 #include <string>
 
 #include "skins/SkinFolder.h"
+#include "skins/SkinStrip.h"
 #include "widgets/ImageList.h"
 
-enum class TStripLoad { Loaded, Missing, Invalid };
-
-// Loads the bitmap at `path` into skinList as the strip's tiles, when it is a BMP of exactly the
-// strip's width and height. A missing file ("" or none at the path) or an unusable one leaves
+// Loads the bitmap at `path` into skinList as the strip's tiles, when ReadSkinStrip takes it. A
+// missing file ("" or none at the path, or anything but a regular file) or an unusable one leaves
 // skinList as it was.
 TStripLoad LoadSkinStrip(const std::string& path, const TSkinStrip& strip, TImageList& skinList);
 

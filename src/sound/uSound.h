@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning a sound event into a sound, under the skin and the player's sound options.
 #include "platform/SoundOutput.h"
@@ -11,5 +12,6 @@
 //   4. otherwise "Best times" beeps, and `current` stops whatever still plays.
 // "Best times" is thus never silent. Returns at once; the sound plays on. A list without a wave
 // for the event counts as holding an empty one there, and an event outside 0 to 7 does nothing.
+// Never throws: a failure in sound leaves the event unheard.
 void PlaySoundEvent(int event, bool defaultSkinActive, const TPlayer& player, TWaveList& current,
-                    TSoundOutput& output);
+                    TSoundOutput& output) noexcept;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks for a wave of the built-in bank in what SDL's disk driver captured from the game:
 // converted for the device as the game converts it, it must be there whole, every sample equal.
 // usage: e2e_sound_compare CAPTURE.raw INDEX   (exit 0 when found, 1 when not, 2 on bad input)
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     TWaveList bank(output);
     bank.ReadWaves(DoomBankPayload());
     const TWave& wave = bank.Items(std::stoi(argv[2]));
-    const std::vector<std::int16_t> sound = output.Convert(wave.Data.data(), wave.Size());
+    const std::vector<std::int16_t> sound = output.Convert(wave.Data().data(), wave.Size());
     // Found by its first loud stretch, then compared whole from its first sample.
     std::size_t loud = 0;
     while (loud < sound.size() && std::abs(sound[loud]) < 2000) ++loud;

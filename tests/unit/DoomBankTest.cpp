@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in "<Doom>" sound bank as the build synthesized it: the payload, each wave's name,
 // format and size, and a loudness that fits a game sound (heard at once, ending in silence).
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(DoomBankTest, EightWavesOfTheirNamesFormatsAndSizesInOneLesWavesPayload) {
         SCOPED_TRACE(want.Name);
         EXPECT_EQ(wave.Name, want.Name);
         EXPECT_EQ(wave.Size(), want.Bytes);
-        const auto wav = ParseWavImage(wave.Data.data(), wave.Size());
+        const auto wav = ParseWavImage(wave.Data().data(), wave.Size());
         ASSERT_TRUE(wav);
         EXPECT_EQ(wav->SampleRate, want.Rate);
         EXPECT_EQ(wav->Channels, 1);
@@ -67,7 +68,7 @@ TEST(DoomBankTest, EachSoundIsLoudWithoutClippingStartsAtOnceAndEndsInSilence) {
     for (int i = 0; i < list.Count(); ++i) {
         const TWave& wave = list.Items(i);
         SCOPED_TRACE(wave.Name);
-        const TWavFormat wav = *ParseWavImage(wave.Data.data(), wave.Size());
+        const TWavFormat wav = *ParseWavImage(wave.Data().data(), wave.Size());
         const std::size_t ms = static_cast<std::size_t>(wav.SampleRate) / 1000;
         const std::size_t n = wav.SampleBytes;
         const double peak = WavPeak(wav);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which sound an event gives under the skin and the player's sound options, through a recorder
 // of the sound output, with the long "Victory" of the last game still playing.
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST_P(SoundEventTest, RulesInOrder) {
         // A skin folder without "DEAD.WAV": event 5 holds an empty wave.
         waves.push_back(i == 5 ? std::vector<std::uint8_t>{} : MakeRamp(10 + 100 * i));
         list.Add("");
-        list.Items(i).Data = waves.back();
+        list.Items(i).SetData(waves.back());
     }
     list.Play(7);
     output.Calls.clear();
