@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game engine: the field, the counters, the rules, the input handling and the
-// analysis state. It talks to the outside only through TGameHost.
+// The game engine: the field, the counters, the rules and the input handling, with the analysis
+// of the position (TAnalysis) as a part of it. Its state is private: others read it through the
+// accessors and change it through the operations. It talks to the outside only through TGameHost.
 #include <array>
 #include <atomic>
 #include <cstdint>
