@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "fuzz/FuzzFolder.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string ini = fuzz::TFolder::Write("DATA.INI", data, size);

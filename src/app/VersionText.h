@@ -9,7 +9,7 @@ inline std::string VersionText(std::string_view program, std::string_view versio
     std::string text;
     text.append(program).append(" (Kestrove 2000) ").append(version).append("\n");
     text.append(
-        "Copyright (C) 2000 the Kestrove 2000 team\n"
+        "Copyright (C) 2000-2026 the Kestrove 2000 team\n"
         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
         "This is free software: you are free to change and redistribute it.\n"
         "There is NO WARRANTY, to the extent permitted by law.\n");

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     // The few threads beside the window's (fonts, sound, clock) allocate little and seldom: one
     // heap for all keeps the memory they leave free usable by the others.
     mallopt(M_ARENA_MAX, 1);
+    CatchTermination();
     // A first game's sound waits for the window's first paint (TfrmMain), and the sound library
     // loads after it, not beside the window's own start-up.
     HoldSystemSoundOutput();

@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "platform/CaseFold.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "widgets/DialogFrame.h"
 #include "widgets/HandlerGuard.h"
 

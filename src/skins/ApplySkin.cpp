@@ -11,13 +11,13 @@
 #include <utility>
 
 #include "dialogs/uSkins.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "skins/SkinImages.h"
+#include "sound/BuiltInSounds.h"
 #include "widgets/BevelPanel.h"
 #include "widgets/MessageBox.h"
 #include "widgets/SpeedButton.h"
 #include "widgets/StatusBar.h"
-#include "window/BuiltInSounds.h"
 #include "window/uMain.h"
 
 namespace {

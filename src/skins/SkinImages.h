@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "skins/SkinFolder.h"
-#include "skins/SkinStrip.h"
+#include "skinfiles/SkinFolder.h"
+#include "skinfiles/SkinStrip.h"
 #include "widgets/ImageList.h"
 
 // Loads the bitmap at `path` into skinList as the strip's tiles, when ReadSkinStrip takes it. A

@@ -24,6 +24,7 @@
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "platform/SoundOutput.h"
+#include "platform/uTimer.h"
 #include "players/WonGame.h"
 #include "sound/uSound.h"
 #include "widgets/BevelPanel.h"
@@ -33,7 +34,6 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
-#include "window/uTimer.h"
 
 namespace {
 // The eight options of the menu: the item, the player's field it shows, and what the window does

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "GameProbe.h"
+#include "platform/uTimer.h"
 #include "support/EngineFixture.h"
-#include "window/uTimer.h"
 
 namespace {
 

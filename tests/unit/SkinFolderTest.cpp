@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/FileSearch.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "support/SkinFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 
 #include <filesystem>
 #include <system_error>

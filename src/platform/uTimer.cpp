@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/uTimer.h"
+#include "platform/uTimer.h"
 
 TMMTimer::TMMTimer() = default;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/BuiltInSounds.h"
+#include "sound/BuiltInSounds.h"
 
 #include "sound/DoomBank.h"
 #include "sound/WaveList.h"
