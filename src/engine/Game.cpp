@@ -11,9 +11,7 @@ TGame::TGame(TGameHost& host) : HostRef(host), Random(std::random_device{}()) {}
 TGame::~TGame() = default;
 
 const TPlayerSettings& TGame::Player() const {
-    static const TPlayerSettings Defaults;
-    const TPlayerSettings* current = CurrentPlayer();
-    return current ? *current : Defaults;
+    return PlayerOrDefaults<TPlayerSettings>(CurrentPlayer());
 }
 
 void TGame::SetPresetLevel(int level) {

@@ -45,3 +45,11 @@ struct TPlayerSettings {
 // The entry at 0-based index of the player's table for the level, or nullptr without a player
 // (or for an index the table does not hold).
 const TScore* GetScore(const TPlayerSettings* player, int level, int index);
+
+// `player`, or a new player's defaults where nobody plays: for TPlayerSettings and the store's
+// player alike, one set of defaults each, made at first use.
+template <class TSettings>
+const TSettings& PlayerOrDefaults(const TSettings* player) {
+    static const TSettings defaults{std::string()};
+    return player ? *player : defaults;
+}

@@ -28,6 +28,7 @@
 #include "players/WonGame.h"
 #include "sound/uSound.h"
 #include "widgets/BevelPanel.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PaintBox.h"
@@ -35,15 +36,7 @@
 #include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
 
-namespace {
-// The eight options of the menu: the item, the player's field it shows, and what the window does
-// when it changes. In the order selecting a player sets their check marks.
-struct TOptionToggle {
-    QAction* TfrmMain::*Item;
-    bool TPlayer::*Field;
-    void (TfrmMain::*Apply)();
-};
-const TOptionToggle OptionToggles[] = {
+const TfrmMain::TOptionToggle TfrmMain::OptionToggles[8] = {
     {&TfrmMain::Centerwindow1, &TPlayer::CenterWindow, &TfrmMain::LayoutWindow},
     {&TfrmMain::Marks1, &TPlayer::Marks, nullptr},
     {&TfrmMain::Alwaysontop1, &TPlayer::AlwaysOnTop, &TfrmMain::ApplyAlwaysOnTop},
@@ -54,6 +47,7 @@ const TOptionToggle OptionToggles[] = {
     {&TfrmMain::Solveable1, &TPlayer::UseSolveable, nullptr},
 };
 
+namespace {
 TShiftState ShiftOf(const QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons();
     TShiftState shift = 0;
@@ -76,15 +70,6 @@ TfrmMain::TfrmMain(QWidget* parent)
     setFont(font);
     setPalette(QPalette(Classic::BtnFace));
     SetCaption();
-
-    const TBuiltInImages& images = BuiltInImages();
-    CurrentMinesList = &images.imgMines;
-    CurrentNumbersList = &images.imgNumbers;
-    CurrentSmilyList = &images.imgSmily;
-    imgWAD = &images.imgWAD;
-    imgSkinSmile = images.imgSmily;  // until a skin folder gives faces of its own
-    CurrentWaveList = &wlSkin;
-    Color = Classic::BtnFace;
 
     BuildForm();
     BuildMenu();
@@ -122,7 +107,7 @@ void TfrmMain::FormCreate() {
     GameClock->SetInterval(1000);
     // Where the skins are looked for: beside the program, or in an installed copy's per-user and
     // shipped SKINS folders.
-    SkinsDirs = SkinFolders();
+    Skin.SetSkinsDirs(SkinFolders());
     // The start button shows the normal face; the engine owns the analysis lists.
     ShowFace(Face::Normal);
     // Every stored player, and the last one made current and applied, which starts its first
@@ -188,9 +173,7 @@ TPlayer* TfrmMain::Current() const {
 }
 
 const TPlayer& TfrmMain::Player() const {
-    static const TPlayer Defaults("");
-    const TPlayer* current = Current();
-    return current ? *current : Defaults;
+    return PlayerOrDefaults<TPlayer>(Current());
 }
 
 TPlayerSettings* TfrmMain::CurrentPlayer() const {
@@ -202,7 +185,7 @@ void TfrmMain::ApplyCustomLevel() {
 }
 
 void TfrmMain::FormActivate() {
-    if (frmScore) frmScore->Players = PlayerList.get();
+    if (frmScore) frmScore->SetPlayers(PlayerList.get());
     const std::string report = PlayerList->TakeDamageReport();
     if (!report.empty()) PendingNotices << QString::fromStdString(report);
     const bool choose = std::exchange(ShowLastPlayerChoice, false);
@@ -229,7 +212,7 @@ void TfrmMain::PreviewKeysOf(QWidget* window) {
 
 TfrmScore& TfrmMain::scoreWindow() {
     TfrmScore& score = MadeOnFirstUse(frmScore, this);
-    score.Players = PlayerList.get();
+    score.SetPlayers(PlayerList.get());
     return score;
 }
 
@@ -271,7 +254,7 @@ void TfrmMain::Sound1Click() {
 
 void TfrmMain::Besttimes1Click() {
     TfrmScore& score = scoreWindow();
-    score.Players = PlayerList.get();
+    score.SetPlayers(PlayerList.get());
     ::Besttimes1Click(score);
 }
 
@@ -337,8 +320,7 @@ void TfrmMain::ShowInfo(const std::string& text) {
 
 void TfrmMain::PlaySoundEvent(int event) {
     // Never throws (uSound.h): the rules that raise the event go on whatever happens in sound.
-    if (CurrentWaveList)
-        ::PlaySoundEvent(event, DefaultSkinActive, Player(), *CurrentWaveList, SystemSoundOutput());
+    ::PlaySoundEvent(event, Skin.IsDefault(), Player(), Skin.Waves(), SystemSoundOutput());
 }
 
 void TfrmMain::RecordBestTime() {
@@ -425,7 +407,7 @@ void TfrmMain::pbGameMouseDown(QMouseEvent* event) {
     // A press may soon be followed by a wave: the sound library loads in the background from the
     // first press on. With nothing to be heard ("<Default>", or the sound off) it is not loaded
     // at all; the alert of a best time loads it when the clock gets there.
-    if (!DefaultSkinActive && Player().SoundON) PrepareSystemSoundOutput();
+    if (!Skin.IsDefault() && Player().SoundON) PrepareSystemSoundOutput();
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }
@@ -492,7 +474,7 @@ void TfrmMain::changeEvent(QEvent* event) {
             // The frame is known once shown: a window centred before it was placed its client
             // area, not its frame, in the middle.
             FrameWidth = frameGeometry().width() - width();
-            if (Centerwindow1->isChecked()) CentreWindow();
+            if (Centerwindow1->isChecked()) CentreOnScreen(*this);
         }
         if (!QApplication::focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
         FormActivate();

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "widgets/BevelPanel.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/PaintBox.h"
 #include "widgets/SpeedButton.h"
@@ -231,16 +232,7 @@ void TfrmMain::LayoutWindow() {
     btnStart->move(pnlStatus->width() / 2 - btnStart->width() / 2, ButtonTop);
     bvlTime->move(pnlStatus->width() - bvlTime->width() - CounterMargin, CounterTop);
 
-    if (Centerwindow1->isChecked()) CentreWindow();
-}
-
-void TfrmMain::CentreWindow() {
-    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!display) return;
-    const QRect area = display->geometry();
-    const QRect frame = frameGeometry();
-    move(area.left() + (area.width() - frame.width()) / 2,
-         area.top() + (area.height() - frame.height()) / 2);
+    if (Centerwindow1->isChecked()) CentreOnScreen(*this);
 }
 
 void TfrmMain::ApplyAlwaysOnTop() {

@@ -115,7 +115,7 @@ class KeyboardPlayTest : public QObject {
     }
 
     // The frame of the cursor on the screen at (c, r): one ring on the cell's edge, one inside.
-    static bool FrameShownAt(TfrmMain& form, int c, int r) {
+    static bool FrameShownAt(TMainWindowProbe& form, int c, int r) {
         const QImage shown = form.pbGame->grab().toImage().convertToFormat(QImage::Format_RGB32);
         return shown.pixel(16 * c, 16 * r + 7) == TKeyboardPlay::FrameOuter &&
                shown.pixel(16 * c + 15, 16 * r + 8) == TKeyboardPlay::FrameOuter &&

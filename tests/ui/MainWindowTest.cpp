@@ -11,6 +11,13 @@
 #include <QtTest/QtTest>
 #include <functional>
 
+#include "AboutProbe.h"
+#include "CustomProbe.h"
+#include "ScoreProbe.h"
+#include "SelectProbe.h"
+#include "SkinsProbe.h"
+#include "SoundProbe.h"
+#include "SystemtrayProbe.h"
 #include "UiFixture.h"
 #include "app/Application.h"
 #include "dialogs/SoundOptions.h"
@@ -18,7 +25,6 @@
 #include "dialogs/uCustom.h"
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
-#include "dialogs/uSkins.h"
 #include "dialogs/uSystemTray.h"
 #include "platform/Paths.h"
 #include "widgets/BevelPanel.h"
@@ -32,7 +38,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
     // The area below the menu bar: the client area fills the window under the menu exactly.
-    static void CheckClientArea(TfrmMain& form, QSize expected) {
+    static void CheckClientArea(TMainWindowProbe& form, QSize expected) {
         const QRect client = form.pnlBla->geometry();
         QCOMPARE(client.size(), expected);
         QCOMPARE(client.top(), form.menuBar()->geometry().bottom() + 1);
@@ -450,26 +456,28 @@ private slots:
         const TCase cases[] = {
             {form->Besttimes1, "TfrmScore",
              [](QWidget* w) {
-                 return static_cast<TfrmScore*>(w)->cmbPlayer->findText("Player") >= 0;
+                 return Probe(*static_cast<TfrmScore*>(w)).cmbPlayer->findText("Player") >= 0;
              }},
             {form->Changeplayer1, "TfrmSelect",
              [](QWidget* w) {
-                 return static_cast<TfrmSelect*>(w)->cmbPlayer->findText("Player") >= 0;
+                 return Probe(*static_cast<TfrmSelect*>(w)).cmbPlayer->findText("Player") >= 0;
              }},
             {form->Custom1, "TfrmCustom",
-             [](QWidget* w) { return static_cast<TfrmCustom*>(w)->edtWidth->AsInteger() == 17; }},
+             [](QWidget* w) {
+                 return Probe(*static_cast<TfrmCustom*>(w)).edtWidth->AsInteger() == 17;
+             }},
             {form->Skins1, "TfrmSkins",
              [](QWidget* w) {
-                 return static_cast<TfrmSkins*>(w)->cmbSkins->currentText() == "<Default>";
+                 return Probe(*static_cast<TfrmSkins*>(w)).cmbSkins->currentText() == "<Default>";
              }},
             {form->Sound1, "TfrmSound",
-             [](QWidget* w) { return !static_cast<TfrmSound*>(w)->chkSounds->isChecked(); }},
+             [](QWidget* w) { return !Probe(*static_cast<TfrmSound*>(w)).chkSounds->isChecked(); }},
             {form->Systemtray1, "TfrmSystemtray",
              [](QWidget* w) {
-                 return !static_cast<TfrmSystemtray*>(w)->chkDisplayStatus->isChecked();
+                 return !Probe(*static_cast<TfrmSystemtray*>(w)).chkDisplayStatus->isChecked();
              }},
             {form->AboutKestrove1, "TfrmAbout",
-             [](QWidget* w) { return static_cast<TfrmAbout*>(w)->ListBox1->count() > 0; }},
+             [](QWidget* w) { return Probe(*static_cast<TfrmAbout*>(w)).ListBox1->count() > 0; }},
         };
         for (const TCase& c : cases) {
             bool shown = false;

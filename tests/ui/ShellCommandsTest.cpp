@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest/QtTest>
 
+#include "CustomProbe.h"
 #include "UiFixture.h"
 #include "dialogs/uCustom.h"
 #include "platform/HelpFile.h"
@@ -157,10 +158,10 @@ private slots:
             return [w, h, n](QWidget* modal) {
                 auto* custom = qobject_cast<TfrmCustom*>(modal);
                 QVERIFY(custom);
-                custom->edtWidth->SetValue(w);
-                custom->edtHeight->SetValue(h);
-                custom->edtNum->SetValue(n);
-                QTest::mouseClick(custom->btnOK, Qt::LeftButton);
+                Probe(*custom).edtWidth->SetValue(w);
+                Probe(*custom).edtHeight->SetValue(h);
+                Probe(*custom).edtNum->SetValue(n);
+                QTest::mouseClick(Probe(*custom).btnOK, Qt::LeftButton);
             };
         };
         WhenModal(fill(10, 12, 20));
