@@ -36,7 +36,7 @@
 #include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
 
-const TfrmMain::TOptionToggle TfrmMain::OptionToggles[8] = {
+const TfrmMain::TOptionToggle TfrmMain::OptionToggles[9] = {
     {&TfrmMain::Centerwindow1, &TPlayer::CenterWindow, &TfrmMain::LayoutWindow},
     {&TfrmMain::Marks1, &TPlayer::Marks, nullptr},
     {&TfrmMain::Alwaysontop1, &TPlayer::AlwaysOnTop, &TfrmMain::ApplyAlwaysOnTop},
@@ -45,6 +45,7 @@ const TfrmMain::TOptionToggle TfrmMain::OptionToggles[8] = {
     {&TfrmMain::Open8onstart1, &TPlayer::OpenChunk, nullptr},
     {&TfrmMain::Errorcorrection1, &TPlayer::ErrorCorrection, nullptr},
     {&TfrmMain::Solveable1, &TPlayer::UseSolveable, nullptr},
+    {&TfrmMain::Noguessing1, &TPlayer::NoGuess, nullptr},
 };
 
 namespace {
@@ -342,6 +343,10 @@ void TfrmMain::PlayTimerTimer() {
 void TfrmMain::New1Click() {
     Game->New1Click();
 }
+
+void TfrmMain::Replaythisboard1Click() {
+    Game->ReplayBoard();
+}
 void TfrmMain::DumpDEBUGfile1Click() {
     Game->DumpDebugFile();
 }
@@ -383,6 +388,9 @@ void TfrmMain::Errorcorrection1Click() {
 }
 void TfrmMain::Solveable1Click() {
     ToggleOption(&TfrmMain::Solveable1);
+}
+void TfrmMain::Noguessing1Click() {
+    ToggleOption(&TfrmMain::Noguessing1);
 }
 
 void TfrmMain::ToggleOption(QAction* TfrmMain::*item) {

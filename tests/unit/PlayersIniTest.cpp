@@ -106,6 +106,7 @@ TEST_F(PlayersIni, TwoPlayersWithRealTimesMoveToAnEmptyStoreIntact) {
     alice.ClickStartsNewGame = alice.UseSolveable = alice.DisplayStatus = false;
     alice.StatusBar = alice.OpenChunk = alice.ErrorCorrection = alice.RightClose = true;
     alice.UseDefaultIcon = false;
+    alice.NoGuess = true;
     alice.MouseMetrics = {3, 7, 0};
     bob.MouseMetrics = {-1, 2147483647, 5};
     ExportPlayers(*from, Ini);
@@ -133,8 +134,8 @@ TEST_F(PlayersIni, TwoPlayersWithRealTimesMoveToAnEmptyStoreIntact) {
     EXPECT_EQ(file.ReadInteger("HiScoreBeginner0", "Date1", 0), day);
     EXPECT_EQ(file.ReadInteger("HiScoreBeginner0", "Date2", 0), 36424);
     EXPECT_EQ(file.ReadSection("Options1").front(), "Sound0");
-    EXPECT_EQ(file.ReadSection("Options1").back(), "MouseMetrics3");
-    EXPECT_EQ(file.ReadSection("Options1").size(), 30u);
+    EXPECT_EQ(file.ReadSection("Options1").back(), "NoGuess");  // after the classic keys
+    EXPECT_EQ(file.ReadSection("Options1").size(), 31u);
 
     auto to = Store("to");
     const TPlayer* selected = ImportPlayers(*to, Ini);
@@ -168,6 +169,7 @@ TEST_F(PlayersIni, TwoPlayersWithRealTimesMoveToAnEmptyStoreIntact) {
         EXPECT_EQ(b->DisplayStatus, a.DisplayStatus);
         EXPECT_EQ(b->RightClose, a.RightClose);
         EXPECT_EQ(b->UseDefaultIcon, a.UseDefaultIcon);
+        EXPECT_EQ(b->NoGuess, a.NoGuess);
         EXPECT_EQ(b->MouseMetrics, a.MouseMetrics);
         for (int level = 0; level < 3; ++level) EXPECT_EQ(b->BestTimes[level].size(), 10u);
     }
@@ -296,6 +298,7 @@ TEST_F(PlayersIni, AbsentOptionsTakeTheImportDefaults) {
     ann.Marks = true;
     ann.SkinName = "<Doom>";
     ann.CustomWidth = ann.CustomHeight = 16;
+    ann.NoGuess = true;
     WriteText(Ini, "[Players]\nCount=1\nPlayer0=Ann\n[Options0]\nSound1=1\nCustomHeight=8\n");
     ImportPlayers(*list, Ini);
 
@@ -318,6 +321,7 @@ TEST_F(PlayersIni, AbsentOptionsTakeTheImportDefaults) {
     EXPECT_TRUE(ann.DisplayStatus);
     EXPECT_FALSE(ann.RightClose);
     EXPECT_TRUE(ann.UseDefaultIcon);
+    EXPECT_FALSE(ann.NoGuess);  // a file from before the option
     EXPECT_EQ(ann.MouseMetrics, StartupMouseMetrics);
 
     // A width of 0 becomes the narrowest field, with room for one free cell.
