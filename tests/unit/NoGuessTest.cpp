@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "analysis/DeductionSolver.h"
 #include "engine/NoGuessPlacement.h"
-#include "support/EngineFixture.h"
 
 namespace {
 

@@ -16,12 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+#include "Unprivileged.h"
 #include "platform/MouseParams.h"
 #include "platform/RegText.h"
 #include "platform/Registry.h"
 #include "players/PlayerList.h"
 #include "players/Scores.h"
-#include "support/Unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -62,9 +63,7 @@ std::string HexDouble(double d) {
 class PlayerStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string dir = (fs::temp_directory_path() / "kestrove-players-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        Dir = dir;
+        Dir = Temp.Path();
         const char* old = std::getenv("XDG_CONFIG_HOME");
         HadConfig = old != nullptr;
         if (old) OldConfig = old;
@@ -79,7 +78,6 @@ protected:
             setenv("XDG_CONFIG_HOME", OldConfig.c_str(), 1);
         else
             unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(Dir);
     }
 
     void WriteStore(const std::string& body) {
@@ -107,6 +105,7 @@ protected:
         return names;
     }
 
+    TTempFolder Temp{"players"};
     fs::path Dir, File;
     bool HadConfig = false;
     std::string OldConfig;

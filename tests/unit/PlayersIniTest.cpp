@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+#include "TextFiles.h"
 #include "engine/Game.h"
 #include "engine/NullHost.h"
 #include "platform/IniFile.h"
@@ -38,17 +40,6 @@ std::string Numbered(std::string prefix, int n) {
     return prefix.append(std::to_string(n));
 }
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
-
 // The times of a table that are not default entries, as (seconds, date).
 std::vector<std::pair<int, double>> RealTimes(const TPlayer& p, int level) {
     std::vector<std::pair<int, double>> times;
@@ -60,18 +51,13 @@ std::vector<std::pair<int, double>> RealTimes(const TPlayer& p, int level) {
 class PlayersIni : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string dir = (fs::temp_directory_path() / "kestrove-ini-players-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        Dir = dir;
+        Dir = Temp.Path();
         Ini = Dir / "players.ini";
         Mouse.Value = {4, 8, 2};
         InstallSystemMouseParams(&Mouse);
         StartupMouseMetrics = {6, 10, 1};
     }
-    void TearDown() override {
-        InstallSystemMouseParams(nullptr);
-        fs::remove_all(Dir);
-    }
+    void TearDown() override { InstallSystemMouseParams(nullptr); }
     // A store of its own in the folder; each name is another installation.
     std::unique_ptr<TPlayerList> Store(const std::string& name) {
         auto list = std::make_unique<TPlayerList>(Dir / name / "registry.reg");
@@ -82,6 +68,7 @@ protected:
         return list.AddPlayer(list.LoadPlayer(name));
     }
 
+    TTempFolder Temp{"ini-players"};
     fs::path Dir, Ini;
     TMemoryMouseParams Mouse;
 };

@@ -17,10 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "support/Board.h"
-#include "support/RecorderHost.h"
-#include "support/SkinFixture.h"
-#include "support/WadFiles.h"
+#include "Board.h"
+#include "RecorderHost.h"
+#include "SkinFixture.h"
+#include "TempFolder.h"
+#include "WadFiles.h"
 
 extern char** environ;
 
@@ -39,13 +40,7 @@ std::string ReadAll(const fs::path& path) {
 
 class Inspector : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("kestrove-debug-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
+    void SetUp() override { Dir = Temp.Path(); }
 
     // The tool's run, with standard input from the file stdinFile when one is given. A run that
     // has not ended after ten seconds is killed and gets the status -1.
@@ -88,6 +83,7 @@ protected:
         return run;
     }
 
+    TTempFolder Temp{"debug"};
     fs::path Dir;
 };
 
