@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -461,6 +462,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::Paint && !std::exchange(PaintedOnce, true))
         QMetaObject::invokeMethod(
             this, [] { ReleaseSystemSoundOutput(); }, Qt::QueuedConnection);
+    // A menu that pops up takes the pointer, and the release of a button held over the field.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+        Game->EndPress();
     // The next press of a mouse button in the window hides the keyboard's cell cursor.
     if (event->type() == QEvent::MouseButtonPress && Keyboard) Keyboard->Hide();
     return QMainWindow::eventFilter(watched, event);
@@ -481,11 +486,15 @@ void TfrmMain::changeEvent(QEvent* event) {
         const bool minimised = windowState().testFlag(Qt::WindowMinimized);
         if (minimised && !Minimised) {
             Minimised = true;
+            Game->EndPress();
             PauseClock();
         } else if (!minimised && Minimised) {
             Minimised = false;
             ResumeClock();
         }
+    } else if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        // Another window has the input now, and with it the release of a button held here.
+        Game->EndPress();
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (!Activated) {
             Activated = true;
@@ -512,6 +521,12 @@ void TfrmMain::showEvent(QShowEvent* event) {
                            ReleaseSystemSoundOutput();
                            if (!Activated) FormActivate();
                        }));
+}
+
+// A hidden window gets no release of a button held over its field.
+void TfrmMain::hideEvent(QHideEvent* event) {
+    Game->EndPress();
+    QMainWindow::hideEvent(event);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
