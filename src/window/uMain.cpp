@@ -344,9 +344,21 @@ void TfrmMain::PlaySoundEvent(int event) {
 }
 
 void TfrmMain::RecordBestTime() {
-    RecordWonGame(
-        *Game, Current(), NowAsDayCount(), RecordPictureOf(*pnlBla),
-        [this](const std::string& error) { ShowErrorBox(this, QString::fromStdString(error)); });
+    // The picture is of the window as the game draws it, without the keyboard's cell cursor that
+    // the screen shows over the field.
+    const TSaveRecordPicture picture = [this, save = RecordPictureOf(*pnlBla)](
+                                           const std::string& name, int level,
+                                           std::int32_t seconds) {
+        struct TWithoutCursor {
+            TPaintBox& Box;
+            std::function<void(QPainter&)> Over = std::exchange(Box.OnPaintOver, nullptr);
+            ~TWithoutCursor() { Box.OnPaintOver = std::move(Over); }
+        } hidden{*pbGame};
+        save(name, level, seconds);
+    };
+    RecordWonGame(*Game, Current(), NowAsDayCount(), picture, [this](const std::string& error) {
+        ShowErrorBox(this, QString::fromStdString(error));
+    });
 }
 
 void TfrmMain::SetStatusText(int panel, const std::string& text) {
