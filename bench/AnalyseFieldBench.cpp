@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProbe.h"
 #include "engine/Game.h"
 #include "engine/NullHost.h"
 
@@ -79,7 +80,7 @@ struct TNumberView {
 class TCarefulPlayer {
 public:
     explicit TCarefulPlayer(TGame& game)
-        : Game(game), Queued(static_cast<std::size_t>(game.FieldWidth) * game.FieldHeight, 0) {}
+        : Game(game), Queued(static_cast<std::size_t>(game.FieldWidth()) * game.FieldHeight(), 0) {}
 
     // Looks again at the numbers whose verdict the cell (c, r) can change.
     void Touch(int c, int r) {
@@ -88,18 +89,18 @@ public:
     }
 
     void PlayOut() {
-        while (!Queue.empty() && Game.GameState == gsPlaying) {
+        while (!Queue.empty() && Game.GameState() == gsPlaying) {
             const int id = Queue.back();
             Queue.pop_back();
             Queued[id] = 0;
-            LookAt(id / Game.FieldHeight, id % Game.FieldHeight);
+            LookAt(id / Game.FieldHeight(), id % Game.FieldHeight());
         }
     }
 
 private:
     void Enqueue(int c, int r) {
-        if (!Game.Inside(c, r) || !Tile::IsNumber(Game.Cells[c][r].Image)) return;
-        const int id = c * Game.FieldHeight + r;
+        if (!Game.Inside(c, r) || !Tile::IsNumber(Game.Cells()[c][r].Image)) return;
+        const int id = c * Game.FieldHeight() + r;
         if (Queued[id]) return;
         Queued[id] = 1;
         Queue.push_back(id);
@@ -112,7 +113,7 @@ private:
             for (int j = -1; j <= 1; ++j) {
                 const int x = c + i, y = r + j;
                 if (!Game.Inside(x, y)) continue;
-                const int image = Game.Cells[x][y].Image;
+                const int image = Game.Cells()[x][y].Image;
                 if (Tile::IsHidden(image)) {
                     ++v.Hidden;
                     v.Mask |= 1u << ((i + 1) * 3 + (j + 1));
@@ -130,22 +131,22 @@ private:
             for (int j = -1; j <= 1; ++j) {
                 if (!(mask & 1u << ((i + 1) * 3 + (j + 1)))) continue;
                 const int x = c + i, y = r + j;
-                if (!Tile::IsHidden(Game.Cells[x][y].Image)) continue;
+                if (!Tile::IsHidden(Game.Cells()[x][y].Image)) continue;
                 if (mines) {
-                    if (Game.Cells[x][y].Image == Tile::Question) Game.CycleMark(x, y);
+                    if (Game.Cells()[x][y].Image == Tile::Question) Game.CycleMark(x, y);
                     Game.CycleMark(x, y);
                     Touch(x, y);
                 } else {
-                    Game.OpenList.clear();
+                    TGameProbe::OpenList(Game).clear();
                     Game.OpenCell(x, y);
                     Touch(x, y);
-                    for (const TMineDrawData& d : Game.OpenList) Touch(d.Col, d.Row);
+                    for (const TMineDrawData& d : Game.OpenList()) Touch(d.Col, d.Row);
                 }
             }
     }
 
     void LookAt(int c, int r) {
-        if (!Tile::IsNumber(Game.Cells[c][r].Image)) return;
+        if (!Tile::IsNumber(Game.Cells()[c][r].Image)) return;
         const TNumberView a = View(c, r);
         if (a.Hidden == 0) return;
         if (a.Left == 0 || a.Left == a.Hidden) return Play(c, r, a.Mask, a.Left != 0);
@@ -153,7 +154,7 @@ private:
             for (int dy = -2; dy <= 2; ++dy) {
                 const int nc = c + dx, nr = r + dy;
                 if ((dx == 0 && dy == 0) || !Game.Inside(nc, nr) ||
-                    !Tile::IsNumber(Game.Cells[nc][nr].Image))
+                    !Tile::IsNumber(Game.Cells()[nc][nr].Image))
                     continue;
                 const TNumberView n = View(nc, nr);
                 if (n.Hidden == 0 || n.Hidden >= a.Hidden) continue;
@@ -182,7 +183,7 @@ private:
 };
 
 int OpenSafeCells(const TGame& game) {
-    return game.FieldWidth * game.FieldHeight - game.MineCount - game.SafeLeft;
+    return game.FieldWidth() * game.FieldHeight() - game.MineCount() - game.SafeLeft();
 }
 
 // A game opened from its centre, then played by the careful player, with a guess at a safe cell
@@ -191,9 +192,8 @@ int OpenSafeCells(const TGame& game) {
 void MakeStuckPosition(TGame& game, TPlayerSettings& player, int width, int height, int mines,
                        std::uint64_t seed) {
     player.LastSize = LevelCustom;
-    game.FieldWidth = width;
-    game.FieldHeight = height;
-    game.MineCount = mines;
+    game.SetFieldSize(width, height);
+    game.SetMineCount(mines);
     game.SeedRandom(seed);
     game.New1Click();
     game.pbGameMouseDown(ssLeft, width / 2, height / 2);
@@ -206,19 +206,19 @@ void MakeStuckPosition(TGame& game, TPlayerSettings& player, int width, int heig
     const int safe = width * height - mines;
     careful.PlayOut();
     std::vector<int> candidates;
-    while (game.GameState == gsPlaying && OpenSafeCells(game) * 2 < safe) {
+    while (game.GameState() == gsPlaying && OpenSafeCells(game) * 2 < safe) {
         candidates.clear();
         for (int c = 0; c < width; ++c)
             for (int r = 0; r < height; ++r)
-                if (!game.Cells[c][r].Mine && Tile::IsHidden(game.Cells[c][r].Image))
+                if (!game.Cells()[c][r].Mine && Tile::IsHidden(game.Cells()[c][r].Image))
                     candidates.push_back(c * 256 + r);
         if (candidates.empty()) break;
         const int pick = candidates[std::uniform_int_distribution<std::size_t>(
             0, candidates.size() - 1)(guesses)];
-        game.OpenList.clear();
+        TGameProbe::OpenList(game).clear();
         game.OpenCell(pick / 256, pick % 256);
         careful.Touch(pick / 256, pick % 256);
-        for (const TMineDrawData& d : game.OpenList) careful.Touch(d.Col, d.Row);
+        for (const TMineDrawData& d : game.OpenList()) careful.Touch(d.Col, d.Row);
         careful.PlayOut();
     }
 }
@@ -226,13 +226,13 @@ void MakeStuckPosition(TGame& game, TPlayerSettings& player, int width, int heig
 // The limit proxy: every cell's Image and its eight neighbours' images, clipped to the field.
 long ReadAllNeighbourhoods(const TGame& game) {
     long sum = 0;
-    const int width = game.FieldWidth, height = game.FieldHeight;
+    const int width = game.FieldWidth(), height = game.FieldHeight();
     for (int x = 0; x < width; ++x) {
         const int c0 = x > 0 ? x - 1 : 0, c1 = x + 1 < width ? x + 1 : width - 1;
         for (int y = 0; y < height; ++y) {
             const int r0 = y > 0 ? y - 1 : 0, r1 = y + 1 < height ? y + 1 : height - 1;
             for (int u = c0; u <= c1; ++u)
-                for (int v = r0; v <= r1; ++v) sum += game.Cells[u][v].Image;
+                for (int v = r0; v <= r1; ++v) sum += game.Cells()[u][v].Image;
         }
     }
     return sum;
@@ -246,12 +246,12 @@ void BM_AnalyseField(benchmark::State& state, int width, int height, int mines) 
     TPlayerSettings player("Bench");
     host.Player = &player;
     MakeStuckPosition(*game, player, width, height, mines, 20000 + width);
-    if (game->GameState != gsPlaying) {
+    if (game->GameState() != gsPlaying) {
         state.SkipWithError("the position generator lost or won the game");
         return;
     }
     game->AnalyseField();
-    if (game->SolveReason == 1 || game->SolveReason == 2) {
+    if (game->SolveReason() == 1 || game->SolveReason() == 2) {
         state.SkipWithError("the position still offers a direct or indirect deduction");
         return;
     }
@@ -273,18 +273,18 @@ void BM_AnalyseField(benchmark::State& state, int width, int height, int mines) 
         CountAllocations = true;
         game->AnalyseField();
         CountAllocations = false;
-        benchmark::DoNotOptimize(game->NotSolvable);
+        benchmark::DoNotOptimize(game->NotSolvable());
         benchmark::ClobberMemory();
         ++passes;
     }
     const double passSeconds =
         passes ? std::chrono::duration<double>(Clock::now() - start).count() / passes : 0;
-    const int safe = width * height - game->MineCount;
+    const int safe = width * height - game->MineCount();
     state.counters["ratio"] = proxySeconds > 0 ? passSeconds / proxySeconds : 0;
     state.counters["allocs"] = passes ? static_cast<double>(Allocations.load()) / passes : 0;
     state.counters["open"] = static_cast<double>(OpenSafeCells(*game)) / safe;
     state.counters["proxy_us"] = proxySeconds * 1e6;
-    state.counters["reason"] = game->SolveReason;
+    state.counters["reason"] = game->SolveReason();
 }
 }  // namespace
 

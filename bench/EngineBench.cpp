@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameProbe.h"
 #include "engine/Game.h"
 #include "engine/NullHost.h"
 
@@ -36,32 +37,32 @@ void BM_OpenArea(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     TNullHost host;
     auto game = std::make_unique<TGame>(host);  // the grid is too large for the stack
-    game->FieldWidth = game->FieldHeight = size;
-    game->MineCount = 0;
+    game->SetFieldSize(size, size);
+    game->SetMineCount(0);
     game->ClearField();
-    game->OpenList.reserve(static_cast<std::size_t>(size) * size);
+    TGameProbe::OpenList(*game).reserve(static_cast<std::size_t>(size) * size);
 
     double fill = 0, proxy = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        game->OpenList.clear();
+        TGameProbe::OpenList(*game).clear();
         game->OpenArea(size / 2, size / 2);
         benchmark::ClobberMemory();
         const auto t1 = Clock::now();
         for (int c = 0; c < size; ++c)
-            for (int r = 0; r < size; ++r) game->Cells[c][r].Image = Tile::Covered;
+            for (int r = 0; r < size; ++r) TGameProbe::Cells(*game)[c][r].Image = Tile::Covered;
         benchmark::ClobberMemory();
         const auto t2 = Clock::now();
         state.SetIterationTime(Seconds(t1 - t0));
         fill += Seconds(t1 - t0);
         proxy += Seconds(t2 - t1);
     }
-    if (game->OpenList.size() != static_cast<std::size_t>(size) * size)
+    if (game->OpenList().size() != static_cast<std::size_t>(size) * size)
         state.SkipWithError("the fill did not open the whole field");
     const double n = static_cast<double>(state.iterations());
     state.counters["ratio"] = fill / proxy;
     state.counters["proxy_us"] = proxy / n * 1e6;
-    state.counters["cells"] = static_cast<double>(game->OpenList.size());
+    state.counters["cells"] = static_cast<double>(game->OpenList().size());
 }
 BENCHMARK(BM_OpenArea)->Arg(201)->Arg(128)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -86,11 +87,12 @@ void BM_PlaceMines(benchmark::State& state) {
         state.SetIterationTime(t);
         calls.push_back(t);
         total += t;
-        attempts += game->LastPlacementAttempts;
+        attempts += game->LastPlacementAttempts();
     }
 
     // The proxy: clear the field and build the candidate list, as one attempt must at least do.
-    const int cells = game->FieldWidth * game->FieldHeight, clicked = r * game->FieldWidth + c;
+    const int cells = game->FieldWidth() * game->FieldHeight(),
+              clicked = r * game->FieldWidth() + c;
     std::vector<std::int32_t> candidates;
     candidates.reserve(cells);
     const int reps = 4000;

@@ -67,8 +67,8 @@ void BM_OpenWadMap(benchmark::State& state) {
         std::vector<std::string> names;
         host.Map.CurrentWad->ListMaps(names);
         benchmark::DoNotOptimize(names.data());
-        game->FieldWidth = std::min<int>(host.Map.MapBlockMap->Columns, MaxFieldSize);
-        game->FieldHeight = std::min<int>(host.Map.MapBlockMap->Rows, MaxFieldSize);
+        game->SetFieldSize(std::min<int>(host.Map.MapBlockMap->Columns, MaxFieldSize),
+                           std::min<int>(host.Map.MapBlockMap->Rows, MaxFieldSize));
         game->ClearField();
         benchmark::ClobberMemory();
         const auto t1 = Clock::now();
@@ -96,7 +96,7 @@ void BM_OpenWadMap(benchmark::State& state) {
         reader += t;
         proxy += std::chrono::duration<double>(t3 - t2).count();
     }
-    if (game->MineCount == 0) state.SkipWithError("MAP01 shaped no mines");
+    if (game->MineCount() == 0) state.SkipWithError("MAP01 shaped no mines");
     state.counters["ratio"] = proxy > 0 ? reader / proxy : 0;
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(Freedoom2));

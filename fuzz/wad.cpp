@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             },
             screen);
         if (opened) {
-            const int c = (pick * 7) % game.FieldWidth, r = (pick * 13) % game.FieldHeight;
+            const int c = (pick * 7) % game.FieldWidth(), r = (pick * 13) % game.FieldHeight();
             game.pbGameMouseDown(ssLeft, c, r);
             game.pbGameMouseUp(0, c, r);
         }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Checks the include lines of a source tree laid out in layer folders:
 #   - a file includes only its own layer and the layers below it
-#     (platform < engine, analysis < players, sound, wad < window, skins, dialogs, shell < app);
+#     (platform < engine, analysis < players, sound, wad < widgets < window, skins, dialogs, shell
+#     < app);
 #   - the layers below the windows include no Qt header;
 #   - the includes between the tree's files form no circle.
 # Usage: LayerCheck.sh SRC_DIR      checks the tree, prints every fault, fails on any
@@ -13,8 +14,9 @@ level() {
         platform) echo 0 ;;
         engine | analysis) echo 1 ;;
         players | sound | wad) echo 2 ;;
-        window | skins | dialogs | shell) echo 3 ;;
-        app) echo 4 ;;
+        widgets) echo 3 ;;
+        window | skins | dialogs | shell) echo 4 ;;
+        app) echo 5 ;;
         *) echo -1 ;;
     esac
 }

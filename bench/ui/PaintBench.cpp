@@ -8,7 +8,7 @@
 
 #include "../../tests/ui/StoreSeed.h"
 #include "app/Application.h"
-#include "window/PaintBox.h"
+#include "widgets/PaintBox.h"
 #include "window/uMain.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include "engine/Game.h"
 
 void TGame::ClearRelationGrid() {
-    Lists->RelationGrid.ClearBlock(FieldWidth, FieldHeight);
+    FLists->RelationGrid.ClearBlock(FFieldWidth, FFieldHeight);
 }
 
 TNeighbourBox TGame::GetNeighbourBox(int c, int r) const {
-    return TNeighbourBox{c - 1 < 0 ? 0 : c - 1, c + 1 == FieldWidth ? FieldWidth - 1 : c + 1,
-                         r - 1 < 0 ? 0 : r - 1, r + 1 == FieldHeight ? FieldHeight - 1 : r + 1};
+    return TNeighbourBox{c - 1 < 0 ? 0 : c - 1, c + 1 == FFieldWidth ? FFieldWidth - 1 : c + 1,
+                         r - 1 < 0 ? 0 : r - 1, r + 1 == FFieldHeight ? FFieldHeight - 1 : r + 1};
 }
 
 namespace {
@@ -42,14 +42,15 @@ inline bool IsExamined(int image) {
 // `hidden` hidden neighbours and `left` mines still to find among them, records its constraint in
 // its own list, in the edge list and in the list of each hidden neighbour (box order: columns
 // outer, rows inner), and marks the frontier.
-void RecordConstraint(TGame& game, int x, int y, const TNeighbourBox& box, int hidden, int left) {
-    TAnalysisLists& lists = *game.Lists;
+void RecordConstraint(TCellGrid& cells, TAnalysisLists& lists, std::int32_t& frontierCells,
+                      std::int32_t& frontierMines, int x, int y, const TNeighbourBox& box,
+                      int hidden, int left) {
     TRelations own = lists.RelationGrid(x, y);
     own.Add(-1, hidden, left);
     lists.EdgeList.Add(x, y);
-    const std::int32_t id = game.Cells[x][y].CellId;
+    const std::int32_t id = cells[x][y].CellId;
     for (int u = box.FirstCol; u <= box.LastCol; ++u) {
-        auto& column = game.Cells[u];
+        auto& column = cells[u];
         for (int v = box.FirstRow; v <= box.LastRow; ++v) {
             TFieldCell& cell = column[v];
             if (!Tile::IsHidden(cell.Image)) continue;
@@ -57,8 +58,8 @@ void RecordConstraint(TGame& game, int x, int y, const TNeighbourBox& box, int h
             own.Add(-1, u, v);
             if (cell.Frontier == 0) {
                 cell.Frontier = 1;
-                ++game.FrontierCells;
-                game.FrontierMines += cell.Mine;
+                ++frontierCells;
+                frontierMines += cell.Mine;
             }
         }
     }
@@ -73,13 +74,13 @@ void RecordConstraint(TGame& game, int x, int y, const TNeighbourBox& box, int h
 // before any number can record into it.
 void TGame::AnalyseField() {
     if (!Player().UseSolveable) return;
-    FrontierMines = 0;
-    FrontierCells = 0;
-    NotSolvable = false;
-    SolveReason = 0;
+    FFrontierMines = 0;
+    FFrontierCells = 0;
+    FNotSolvable = false;
+    FSolveReason = 0;
 
-    const int width = FieldWidth, height = FieldHeight;
-    TAnalysisLists& lists = *Lists;
+    const int width = FFieldWidth, height = FFieldHeight;
+    TAnalysisLists& lists = *FLists;
     lists.EdgeList.Clear();
 
     // Vertical sums of three cells for columns x - 1, x and x + 1 (a zero column beyond the edges).
@@ -88,7 +89,7 @@ void TGame::AnalyseField() {
     std::uint32_t* current = sums[1].data();
     std::uint32_t* next = sums[2].data();
     auto prepareColumn = [&](int x, std::uint32_t* out) {
-        auto& column = Cells[x];
+        auto& column = FCells[x];
         lists.RelationGrid.ClearColumn(x, height);
         std::uint32_t counts[MaxFieldSize + 1];
         for (int y = 0; y < height; ++y) {
@@ -102,7 +103,7 @@ void TGame::AnalyseField() {
     auto clearFrom = [&](int firstColumn) {
         for (int x = firstColumn; x < width; ++x) {
             lists.RelationGrid.ClearColumn(x, height);
-            auto& column = Cells[x];
+            auto& column = FCells[x];
             for (int y = 0; y < height; ++y) column[y].Frontier = 0;
         }
     };
@@ -115,7 +116,7 @@ void TGame::AnalyseField() {
                 prepareColumn(x + 1, next);
             else
                 std::fill_n(next, height, 0u);
-            const auto& column = Cells[x];
+            const auto& column = FCells[x];
             for (int y = 0; y < height; ++y) {
                 const TFieldCell& self = column[y];
                 const std::uint32_t box = previous[y] + current[y] + next[y];
@@ -124,13 +125,14 @@ void TGame::AnalyseField() {
                 const int flags = static_cast<int>((box >> 8) & 0xFF);
                 const int left = static_cast<int>((box >> 16) & 0xFF) - self.Mine - flags;
                 if (left == hidden || left <= 0) {
-                    HintX = x;
-                    HintY = y;
-                    SolveReason = 1;
+                    FHintX = x;
+                    FHintY = y;
+                    FSolveReason = 1;
                     clearFrom(x + 2);
                     return;
                 }
-                RecordConstraint(*this, x, y, GetNeighbourBox(x, y), hidden, left);
+                RecordConstraint(FCells, *FLists, FFrontierCells, FFrontierMines, x, y,
+                                 GetNeighbourBox(x, y), hidden, left);
             }
             std::uint32_t* freed = previous;
             previous = current;
@@ -141,35 +143,35 @@ void TGame::AnalyseField() {
 
     const TEdgeList& edges = lists.EdgeList;
     for (int i = 0; i < edges.Count(); ++i) {
-        NotSolvable = !CheckRelations(edges.Items(i).X, edges.Items(i).Y);
-        if (!NotSolvable) {
-            SolveReason = 2;
+        FNotSolvable = !CheckRelations(edges.Items(i).X, edges.Items(i).Y);
+        if (!FNotSolvable) {
+            FSolveReason = 2;
             break;
         }
     }
     // Also the case of an empty edge list: no number borders a hidden cell, so the pass reports
     // neither a deduction nor a position without one.
-    if (!NotSolvable) return;
+    if (!FNotSolvable) return;
 
     // The interior mines mix the mines counter, which trusts the player's flags, with the true
     // mines on the frontier; the rule uses both as they stand.
-    const std::int32_t interiorCells = UnresolvedCount - FrontierCells;
-    const std::int32_t interiorMines = MinesLeft - FrontierMines;
+    const std::int32_t interiorCells = FUnresolvedCount - FFrontierCells;
+    const std::int32_t interiorMines = FMinesLeft - FFrontierMines;
     const bool solvable =
         interiorCells != 0 && (interiorMines == 0 || interiorMines == interiorCells);
-    NotSolvable = !solvable;
-    if (solvable) SolveReason = 3;
+    FNotSolvable = !solvable;
+    if (solvable) FSolveReason = 3;
 }
 
 bool TGame::CheckCell(int x, int y) {
     if (!Inside(x, y)) return true;
-    const TFieldCell& self = Cells[x][y];
+    const TFieldCell& self = FCells[x][y];
     if (!IsExamined(self.Image)) return true;
 
     const TNeighbourBox box = GetNeighbourBox(x, y);
     int hidden = 0, flags = 0, mines = 0;
     for (int u = box.FirstCol; u <= box.LastCol; ++u) {
-        const auto& column = Cells[u];
+        const auto& column = FCells[u];
         for (int v = box.FirstRow; v <= box.LastRow; ++v) {
             const int image = column[v].Image;
             hidden += Tile::IsHidden(image);
@@ -181,29 +183,29 @@ bool TGame::CheckCell(int x, int y) {
     const int left = mines - self.Mine - flags;
     if (hidden == 0) return true;
     if (left == hidden || left <= 0) {
-        HintX = x;
-        HintY = y;
+        FHintX = x;
+        FHintY = y;
         return false;
     }
-    RecordConstraint(*this, x, y, box, hidden, left);
+    RecordConstraint(FCells, *FLists, FFrontierCells, FFrontierMines, x, y, box, hidden, left);
     return true;
 }
 
 bool TGame::CheckRelations(int x, int y) {
-    TRelations tally = Lists->RelationTally();
+    TRelations tally = FLists->RelationTally();
     tally.Clear();
     if (!Inside(x, y)) return false;
-    TRelations own = Lists->RelationGrid(x, y);
+    TRelations own = FLists->RelationGrid(x, y);
     if (own.Count() == 0) return false;  // a cell CheckCell did not record holds no constraint
-    const std::int32_t idA = Cells[x][y].CellId;
+    const std::int32_t idA = FCells[x][y].CellId;
     const std::int32_t hidden = own.Items(0).Hidden;
     const std::int32_t left = own.Items(0).Mines;
-    TTallyIndex& index = Lists->TallyIndex;
-    const bool indexed = index.Prepare(FieldWidth);
+    TTallyIndex& index = FLists->TallyIndex;
+    const bool indexed = index.Prepare(FFieldWidth);
 
     for (int i = 1; i < own.Count(); ++i) {
         const TRelation& neighbour = own.Items(i);
-        const TRelations list = Lists->RelationGrid(neighbour.Hidden, neighbour.Mines);
+        const TRelations list = FLists->RelationGrid(neighbour.Hidden, neighbour.Mines);
         const int count = list.Count();
         for (int j = 0; j < count; ++j) {
             const TRelation& r = list.Items(j);
@@ -223,8 +225,8 @@ bool TGame::CheckRelations(int x, int y) {
                 const std::int32_t rest = hidden - seen.Hidden;
                 const std::int32_t restMines = left - r.Mines;
                 if (rest > 0 && (restMines == rest || restMines == 0)) {
-                    HintX = x;
-                    HintY = y;
+                    FHintX = x;
+                    FHintY = y;
                     return true;
                 }
             }

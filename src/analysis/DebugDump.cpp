@@ -26,14 +26,14 @@ void TGame::DumpDebugFile(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) Fail("Cannot create", path);
     const std::uint32_t level = Player().LastSize;
-    for (int r = 0; r < FieldHeight; ++r)
-        for (int c = 0; c < FieldWidth; ++c) {
+    for (int r = 0; r < FFieldHeight; ++r)
+        for (int c = 0; c < FFieldWidth; ++c) {
             const std::uint32_t values[6] = {level,
-                                             static_cast<std::uint32_t>(MineCount),
-                                             static_cast<std::uint32_t>(MinesLeft),
-                                             static_cast<std::uint32_t>(UnresolvedCount),
-                                             Cells[c][r].Mine,
-                                             Cells[c][r].Image};
+                                             static_cast<std::uint32_t>(FMineCount),
+                                             static_cast<std::uint32_t>(FMinesLeft),
+                                             static_cast<std::uint32_t>(FUnresolvedCount),
+                                             FCells[c][r].Mine,
+                                             FCells[c][r].Image};
             for (std::uint32_t v : values) {
                 unsigned char bytes[4];
                 PutLE32(bytes, v);

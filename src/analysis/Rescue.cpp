@@ -5,14 +5,14 @@
 
 std::string TGame::LossReportText() const {
     char text[96];
-    switch (SolveReason) {
+    switch (FSolveReason) {
         case 1:
             std::snprintf(text, sizeof text, "NOT SAVED - The field is actually solved [%d, %d]",
-                          HintX, HintY);
+                          FHintX, FHintY);
             return text;
         case 2:
             std::snprintf(text, sizeof text, "NOT SAVED - You could solve indirectly [%d, %d]",
-                          HintX, HintY);
+                          FHintX, FHintY);
             return text;
         case 3:
             return "NOT SAVED - You could solve using the number of mines left";
@@ -23,17 +23,17 @@ std::string TGame::LossReportText() const {
 
 void TGame::LoseGame(int c, int r) {
     HostRef.PlaySoundEvent(seDeath);
-    for (int y = 0; y < FieldHeight; ++y)
-        for (int x = 0; x < FieldWidth; ++x) {
-            TFieldCell& cell = Cells[x][y];
+    for (int y = 0; y < FFieldHeight; ++y)
+        for (int x = 0; x < FFieldWidth; ++x) {
+            TFieldCell& cell = FCells[x][y];
             if (cell.Mine && Tile::IsHidden(cell.Image))
                 cell.Image = Tile::Mine;
             else if (!cell.Mine && cell.Image == Tile::Flag)
                 cell.Image = Tile::WrongFlag;
         }
-    Cells[c][r].Image = Tile::Exploded;
+    FCells[c][r].Image = Tile::Exploded;
     HostRef.ShowFace(Face::Lost);
-    GameState = gsLost;
+    FGameState = gsLost;
     const std::string report = LossReportText();
     if (!report.empty()) HostRef.ShowInfo(report);
     HostRef.RepaintField();

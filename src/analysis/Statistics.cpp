@@ -37,40 +37,40 @@ std::string IntToPadded(std::int64_t value, int width, char fill) {
 }
 
 std::int32_t TGame::Efficiency() const {
-    if (ReleaseCount == 0) return 0;
-    return RoundQuotient(std::int64_t{UsefulClicks} * 100, ReleaseCount);
+    if (FReleaseCount == 0) return 0;
+    return RoundQuotient(std::int64_t{FUsefulClicks} * 100, FReleaseCount);
 }
 
 std::int32_t TGame::TimeEstimate() const {
-    if (MineCount == MinesLeft) return 0;
+    if (FMineCount == FMinesLeft) return 0;
     // MineCount / (MineCount - MinesLeft) * ElapsedSeconds, as one fraction.
-    return RoundQuotient(std::int64_t{MineCount} * ElapsedSeconds.load(),
-                         std::int64_t{MineCount} - MinesLeft);
+    return RoundQuotient(std::int64_t{FMineCount} * FElapsedSeconds.load(),
+                         std::int64_t{FMineCount} - FMinesLeft);
 }
 
 void TGame::PlayTimerTimer() {
-    if (++RunSeconds == 60) {
-        RunSeconds = 0;
-        if (++RunMinutes == 60) {
-            RunMinutes = 0;
-            ++RunHours;
+    if (++FRunSeconds == 60) {
+        FRunSeconds = 0;
+        if (++FRunMinutes == 60) {
+            FRunMinutes = 0;
+            ++FRunHours;
         }
     }
     try {
-        HostRef.SetStatusText(2, IntToPadded(RunHours, 2, '0') + ":" +
-                                     IntToPadded(RunMinutes, 2, '0') + ":" +
-                                     IntToPadded(RunSeconds, 2, '0'));
+        HostRef.SetStatusText(2, IntToPadded(FRunHours, 2, '0') + ":" +
+                                     IntToPadded(FRunMinutes, 2, '0') + ":" +
+                                     IntToPadded(FRunSeconds, 2, '0'));
         HostRef.SetStatusText(3, "Eff: " + std::to_string(Efficiency()) + "% (" +
-                                     std::to_string(PrevEfficiency) + ")");
+                                     std::to_string(FPrevEfficiency) + ")");
         HostRef.SetStatusText(4, "ETA: " + IntToPadded(TimeEstimate(), 3, '0') + " (" +
-                                     std::to_string(PrevTimeEstimate) + ")");
+                                     std::to_string(FPrevTimeEstimate) + ")");
     } catch (...) {
         // A status text that cannot be built leaves the panels not yet rewritten as they were.
     }
 }
 
 std::string TGame::TrayStatusText() const {
-    return Player().Name + " - Time :" + std::to_string(ElapsedSeconds.load()) +
-           " Mines: " + std::to_string(MinesLeft) + " Eff: " + std::to_string(Efficiency()) +
+    return Player().Name + " - Time :" + std::to_string(FElapsedSeconds.load()) +
+           " Mines: " + std::to_string(FMinesLeft) + " Eff: " + std::to_string(Efficiency()) +
            " ETA: " + std::to_string(TimeEstimate());
 }

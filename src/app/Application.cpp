@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "shell/ProgramIcon.h"
-#include "window/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The display name stays unset so that window captions read exactly as the game sets them.

@@ -1,5 +1,5 @@
 #pragma once
-// The application object. Handlers report their own errors at their edge (window/HandlerGuard.h);
+// The application object. Handlers report their own errors at their edge (widgets/HandlerGuard.h);
 // whatever still reaches the event dispatch ends here, in one error box, and the program goes on.
 #include <QApplication>
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <csignal>
 
-#include "window/HandlerGuard.h"
+#include "widgets/HandlerGuard.h"
 
 namespace {
 int SignalPipe[2] = {-1, -1};

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "players/uPlayer.h"
-#include "window/DialogFrame.h"
+#include "widgets/DialogFrame.h"
 
 namespace {
 // In sound event order.

@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include "shell/ProgramIcon.h"
-#include "window/DialogFrame.h"
+#include "widgets/DialogFrame.h"
 
 namespace {
 constexpr int ItemHeight = 16;

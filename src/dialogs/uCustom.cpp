@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/NumEdit.h"
-#include "window/DialogFrame.h"
-#include "window/MessageBox.h"
+#include "widgets/DialogFrame.h"
+#include "widgets/MessageBox.h"
+#include "widgets/NumEdit.h"
 
 namespace {
 constexpr int SmallestSide = 5, LargestSide = 128;

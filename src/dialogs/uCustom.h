@@ -5,6 +5,7 @@
 #include <QSize>
 #include <memory>
 
+#include "engine/LevelPresets.h"
 #include "players/uPlayer.h"
 
 class QLabel;
@@ -45,9 +46,9 @@ public:
 
     void FormShow();
     void edtNumExit();
-    void Button1Click() { LoadPreset(8, 8, 10); }
-    void Button2Click() { LoadPreset(16, 16, 40); }
-    void Button3Click() { LoadPreset(30, 16, 99); }
+    void Button1Click() { LoadPreset(LevelPresets[LevelBeginner]); }
+    void Button2Click() { LoadPreset(LevelPresets[LevelIntermediate]); }
+    void Button3Click() { LoadPreset(LevelPresets[LevelExpert]); }
     // Runs however the window is being closed; false keeps it open.
     bool FormClose(int result);
 
@@ -59,6 +60,7 @@ protected:
 
 private:
     void LoadPreset(int width, int height, int mines);
+    void LoadPreset(const TLevelPreset& p) { LoadPreset(p.Width, p.Height, p.Mines); }
     TCustomFieldHost& Host;
 };
 

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "window/DialogFrame.h"
-#include "window/HandlerGuard.h"
-#include "window/TabControl.h"
+#include "widgets/DialogFrame.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/TabControl.h"
 
 namespace {
 // The score table's paint box: nothing of its own is drawn, only what the form paints on it.

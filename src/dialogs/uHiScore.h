@@ -8,7 +8,7 @@
 #include "players/PlayerList.h"
 #include "players/RecordPicture.h"
 #include "players/Scores.h"
-#include "window/TabControl.h"
+#include "widgets/TabControl.h"
 
 class QComboBox;
 class QLabel;

@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "window/DialogFrame.h"
-#include "window/HandlerGuard.h"
+#include "widgets/DialogFrame.h"
+#include "widgets/HandlerGuard.h"
 
 TfrmMAP::TfrmMAP(QWidget* parent) : QDialog(parent) {
     SetUpPlayersDialog(*this, "frmMAP", "Select MAP", 185, 233);

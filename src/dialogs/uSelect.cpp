@@ -6,9 +6,9 @@
 #include <exception>
 #include <utility>
 
-#include "window/DialogFrame.h"
-#include "window/HandlerGuard.h"
-#include "window/MessageBox.h"
+#include "widgets/DialogFrame.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/MessageBox.h"
 
 TfrmSelect::TfrmSelect(TPlayerList& players, TSelectPlayer selectPlayer, QWidget* parent)
     : QDialog(parent), Players(players), SelectPlayer(std::move(selectPlayer)) {

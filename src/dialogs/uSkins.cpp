@@ -7,8 +7,8 @@
 
 #include "platform/CaseFold.h"
 #include "skins/SkinFolder.h"
-#include "window/DialogFrame.h"
-#include "window/HandlerGuard.h"
+#include "widgets/DialogFrame.h"
+#include "widgets/HandlerGuard.h"
 
 TfrmSkins::TfrmSkins(QWidget* parent) : QDialog(parent) {
     SetUpPlayersDialog(*this, "frmSkins", "Skins", 250, 64);

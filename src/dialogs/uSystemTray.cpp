@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "shell/ProgramIcon.h"
-#include "window/DialogFrame.h"
+#include "widgets/DialogFrame.h"
 
 namespace {
 template <typename T>

@@ -24,7 +24,7 @@ void TGame::ResumeClock() {
 }
 
 void TGame::ClockTick() {
-    const std::int32_t seconds = ElapsedSeconds.fetch_add(1) + 1;
+    const std::int32_t seconds = FElapsedSeconds.fetch_add(1) + 1;
     const std::uint32_t game = GameSerial.load();
     HostRef.PostToWindowThread([this, seconds, game] {
         HostRef.RepaintTime();

@@ -170,14 +170,14 @@ void TGame::FillOnGrid(int x, int y, int& openedTotal) {
     int opened = 0;
     if (!FillGrid) FillGrid = std::make_unique<TFillGrid>();
     TFillGrid& g = *FillGrid;
-    BuildGrid(g, Cells, FieldWidth, FieldHeight);
+    BuildGrid(g, FCells, FFieldWidth, FFieldHeight);
     for (std::uint32_t& frame : OpenStack)
         frame = Frame(frame & 0xFF, frame & 0xFF, frame >> 8 & 0xFF);
-    OpenList.reserve(static_cast<std::size_t>(FieldWidth) * FieldHeight);
+    FOpenList.reserve(static_cast<std::size_t>(FFieldWidth) * FFieldHeight);
 
     auto open = [&](int cx, int cy, int image) {
-        Cells[cx][cy].Image = static_cast<std::uint8_t>(image);
-        OpenList.push_back(TMineDrawData{cx, cy, image});
+        FCells[cx][cy].Image = static_cast<std::uint8_t>(image);
+        FOpenList.push_back(TMineDrawData{cx, cy, image});
     };
     // Opens one cell; true when it has no mine around, so that the fill goes on from it.
     auto openOne = [&](int cx, int cy) {

@@ -4,16 +4,10 @@
 
 #include "analysis/AnalysisLists.h"
 #include "engine/FillGrid.h"
-
-namespace {
-struct TPreset {
-    int Width, Height, Mines;
-};
-constexpr TPreset Presets[3] = {{8, 8, 10}, {16, 16, 40}, {30, 16, 99}};
-}  // namespace
+#include "engine/LevelPresets.h"
 
 TGame::TGame(TGameHost& host)
-    : Lists(std::make_unique<TAnalysisLists>()), HostRef(host), Random(std::random_device{}()) {}
+    : FLists(std::make_unique<TAnalysisLists>()), HostRef(host), Random(std::random_device{}()) {}
 
 TGame::~TGame() = default;
 
@@ -26,9 +20,9 @@ const TPlayerSettings& TGame::Player() const {
 void TGame::SetPresetLevel(int level) {
     HostRef.SetLevelChecks(level);
     if (TPlayerSettings* p = CurrentPlayer()) p->LastSize = static_cast<std::uint8_t>(level);
-    FieldWidth = Presets[level].Width;
-    FieldHeight = Presets[level].Height;
-    MineCount = Presets[level].Mines;
+    FFieldWidth = LevelPresets[level].Width;
+    FFieldHeight = LevelPresets[level].Height;
+    FMineCount = LevelPresets[level].Mines;
     ShowBestTime(level);
     New1Click();
 }
@@ -39,13 +33,13 @@ bool TGame::ApplyCustomLevel() {
     HostRef.SetLevelChecks(LevelCustom);
     // Stored values are not bounded by the store: keep the field inside the grid and the
     // mines within what it can hold (one cell always stays free for the first release).
-    FieldWidth = std::clamp<std::int32_t>(p.CustomWidth, 1, MaxFieldSize);
-    FieldHeight = std::clamp<std::int32_t>(p.CustomHeight, 1, MaxFieldSize);
-    MineCount = std::clamp<std::int32_t>(p.CustomNum, 0, FieldWidth * FieldHeight - 1);
+    FFieldWidth = std::clamp<std::int32_t>(p.CustomWidth, 1, MaxFieldSize);
+    FFieldHeight = std::clamp<std::int32_t>(p.CustomHeight, 1, MaxFieldSize);
+    FMineCount = std::clamp<std::int32_t>(p.CustomNum, 0, FFieldWidth * FFieldHeight - 1);
     for (int level = 0; level < 3; ++level) {
-        const TPreset& preset = Presets[level];
-        if (FieldWidth == preset.Width && FieldHeight == preset.Height &&
-            MineCount == preset.Mines) {
+        const TLevelPreset& preset = LevelPresets[level];
+        if (FFieldWidth == preset.Width && FFieldHeight == preset.Height &&
+            FMineCount == preset.Mines) {
             SetPresetLevel(level);
             return true;
         }
@@ -53,6 +47,51 @@ bool TGame::ApplyCustomLevel() {
     ShowBestTime(LevelCustom);
     New1Click();
     return false;
+}
+
+void TGame::SetFieldSize(int width, int height) {
+    FFieldWidth = std::clamp(width, 0, MaxFieldSize);
+    FFieldHeight = std::clamp(height, 0, MaxFieldSize);
+}
+
+void TGame::ShapeCell(int c, int r, bool mine) {
+    if (!Inside(c, r)) return;
+    TFieldCell& cell = FCells[c][r];
+    cell.WadShaped = 1;
+    if (mine) cell.Mine = 1;
+}
+
+void TGame::RestorePosition(int width, int height, std::int32_t mineCount, std::int32_t minesLeft,
+                            std::int32_t unresolvedCount, const std::uint8_t* mines,
+                            const std::uint8_t* images) {
+    SetFieldSize(width, height);
+    FMineCount = mineCount;
+    ClearField();
+    std::int32_t safeLeft = 0;
+    for (int r = 0; r < FFieldHeight; ++r)
+        for (int c = 0; c < FFieldWidth; ++c) {
+            const std::size_t i = static_cast<std::size_t>(r) * width + c;
+            TFieldCell& cell = FCells[c][r];
+            cell.Mine = mines[i];
+            cell.Image = images[i];
+            cell.QuestionMark = cell.Image == Tile::Question;
+            if (!cell.Mine && !(cell.Image >= Tile::Eight && cell.Image <= Tile::Empty)) ++safeLeft;
+        }
+    FMinesLeft = minesLeft;
+    FUnresolvedCount = unresolvedCount;
+    FSafeLeft = safeLeft;
+    FUsefulClicks = 0;
+    FReleaseCount = 1;
+    FElapsedSeconds = 0;
+    FGameState = gsPlaying;
+    FPressedCell = TCellPos{};
+    StartClock();
+}
+
+void TGame::ResetStatistics() {
+    FReleaseCount = 1;
+    FNotSolvable = false;
+    FRunHours = FRunMinutes = FRunSeconds = 0;
 }
 
 void TGame::ShowBestTime(int level) {
@@ -63,36 +102,36 @@ void TGame::ShowBestTime(int level) {
 }
 
 void TGame::ShowLastTime() {
-    HostRef.SetStatusText(0, "L:" + std::to_string(ElapsedSeconds.load()));
+    HostRef.SetStatusText(0, "L:" + std::to_string(FElapsedSeconds.load()));
 }
 
 std::int32_t TGame::AdjacentMines(int c, int r) const {
     if (!Inside(c, r)) return -1;
-    const int c0 = std::max(c - 1, 0), c1 = std::min(c + 1, FieldWidth - 1);
-    const int r0 = std::max(r - 1, 0), r1 = std::min(r + 1, FieldHeight - 1);
+    const int c0 = std::max(c - 1, 0), c1 = std::min(c + 1, FFieldWidth - 1);
+    const int r0 = std::max(r - 1, 0), r1 = std::min(r + 1, FFieldHeight - 1);
     int n = 0;
     for (int x = c0; x <= c1; ++x) {
-        const auto& column = Cells[x];
+        const auto& column = FCells[x];
         for (int y = r0; y <= r1; ++y) n += column[y].Mine;
     }
-    return n - Cells[c][r].Mine;
+    return n - FCells[c][r].Mine;
 }
 
 std::int32_t TGame::AdjacentFlags(int c, int r) const {
-    const int c0 = std::max(c - 1, 0), c1 = std::min(c + 1, FieldWidth - 1);
-    const int r0 = std::max(r - 1, 0), r1 = std::min(r + 1, FieldHeight - 1);
+    const int c0 = std::max(c - 1, 0), c1 = std::min(c + 1, FFieldWidth - 1);
+    const int r0 = std::max(r - 1, 0), r1 = std::min(r + 1, FFieldHeight - 1);
     int n = 0;
     for (int x = c0; x <= c1; ++x)
-        for (int y = r0; y <= r1; ++y) n += Cells[x][y].Image == Tile::Flag;
-    if (Inside(c, r) && Cells[c][r].Image == Tile::Flag) --n;
+        for (int y = r0; y <= r1; ++y) n += FCells[x][y].Image == Tile::Flag;
+    if (Inside(c, r) && FCells[c][r].Image == Tile::Flag) --n;
     return n;
 }
 
 void TGame::DrawCell(int c, int r, int tile) {
-    HostRef.DrawTile(c, r, tile, Cells[c][r].WadShaped != 0);
-    if (HintMarkShown()) HostRef.DrawTile(HintX, HintY, Cells[HintX][HintY].Image, true);
+    HostRef.DrawTile(c, r, tile, FCells[c][r].WadShaped != 0);
+    if (HintMarkShown()) HostRef.DrawTile(FHintX, FHintY, FCells[FHintX][FHintY].Image, true);
 }
 
 bool TGame::HintMarkShown() const {
-    return GameState == gsLost && !NotSolvable && Player().UseSolveable && Inside(HintX, HintY);
+    return FGameState == gsLost && !FNotSolvable && Player().UseSolveable && Inside(FHintX, FHintY);
 }

@@ -28,41 +28,64 @@ public:
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
-    // ---- field model ----
-    TCellGrid Cells;  // [column][row]
-    std::int32_t FieldWidth = 0;
-    std::int32_t FieldHeight = 0;
-    std::uint8_t GameState = gsNone;
+    // ---- field model and counters (read) ----
+    const TCellGrid& Cells() const { return FCells; }  // [column][row]
+    const TFieldCell& Cell(int c, int r) const { return FCells[c][r]; }
+    std::int32_t FieldWidth() const { return FFieldWidth; }
+    std::int32_t FieldHeight() const { return FFieldHeight; }
+    std::uint8_t GameState() const { return FGameState; }
+    std::int32_t MineCount() const { return FMineCount; }
+    std::int32_t MinesLeft() const { return FMinesLeft; }
+    std::int32_t SafeLeft() const { return FSafeLeft; }
+    std::int32_t UnresolvedCount() const { return FUnresolvedCount; }
+    std::int32_t ElapsedSeconds() const { return FElapsedSeconds.load(); }
+    std::int32_t UsefulClicks() const { return FUsefulClicks; }
+    std::int32_t ReleaseCount() const { return FReleaseCount; }
+    std::int32_t PostLossClicks() const { return FPostLossClicks; }
 
-    std::int32_t MineCount = 0;
-    std::int32_t MinesLeft = 0;
-    std::int32_t SafeLeft = 0;
-    std::int32_t UnresolvedCount = 0;
-    std::atomic<std::int32_t> ElapsedSeconds{0};  // advanced on the clock's thread
-    std::int32_t UsefulClicks = 0;
-    std::int32_t ReleaseCount = 1;
-    std::int32_t PostLossClicks = 0;
+    // ---- input state (read) ----
+    TCellPos PressedCell() const { return FPressedCell; }
+    // Record (i + 1) * 3 + (j + 1) for offsets i, j.
+    const std::array<TPreviewCell, 9>& PreviewCells() const { return FPreviewCells; }
+    TCellPos PressOrigin() const { return FPressOrigin; }
 
-    // ---- input state ----
-    TCellPos PressedCell;
-    std::array<TPreviewCell, 9> PreviewCells{};  // record (i + 1) * 3 + (j + 1) for offsets i, j
-    TCellPos PressOrigin;
+    // ---- analysis verdict (read) ----
+    bool NotSolvable() const { return FNotSolvable; }
+    std::int32_t SolveReason() const {
+        return FSolveReason;
+    }  // 0 none, 1 direct, 2 indirect, 3 mines left
+    std::int32_t HintX() const { return FHintX; }
+    std::int32_t HintY() const { return FHintY; }
+    std::int32_t FrontierCells() const { return FFrontierCells; }
+    std::int32_t FrontierMines() const { return FFrontierMines; }
 
-    // ---- analysis results ----
-    bool NotSolvable = false;
-    std::int32_t SolveReason = 0;  // 0 none, 1 direct, 2 indirect, 3 mines left
-    std::int32_t HintX = -1;
-    std::int32_t HintY = -1;
-    std::int32_t FrontierCells = 0;
-    std::int32_t FrontierMines = 0;
-    std::unique_ptr<TAnalysisLists> Lists;
+    // ---- statistics (read) ----
+    std::int32_t PrevEfficiency() const { return FPrevEfficiency; }
+    std::int32_t PrevTimeEstimate() const { return FPrevTimeEstimate; }
+    std::int32_t RunHours() const { return FRunHours; }
+    std::int32_t RunMinutes() const { return FRunMinutes; }
+    std::int32_t RunSeconds() const { return FRunSeconds; }
 
-    // ---- statistics ----
-    std::int32_t PrevEfficiency = 0;
-    std::int32_t PrevTimeEstimate = 0;
-    std::int32_t RunHours = 0, RunMinutes = 0, RunSeconds = 0;
+    // The cells opened by the current move, in opening order.
+    const std::vector<TMineDrawData>& OpenList() const { return FOpenList; }
 
-    std::vector<TMineDrawData> OpenList;  // cells opened by the current move, in opening order
+    // ---- shaping the field from outside the rules ----
+    // The size and the mines of the next field (ClearField, New1Click), bypassing the levels:
+    // for maps and tools. The size is kept inside the grid.
+    void SetFieldSize(int width, int height);
+    void SetMineCount(int mines) { FMineCount = mines; }
+    // A map's mark on the field being cleared: the cell is drawn from the map tile set, and
+    // holds a mine when `mine`. Cells outside the field are ignored.
+    void ShapeCell(int c, int r, bool mine);
+    // A game in progress from a saved position (width x height cells in row order, mines and
+    // images per cell) with its counters: the clock counts as running, so no placement follows;
+    // SafeLeft is counted from the cells.
+    void RestorePosition(int width, int height, std::int32_t mineCount, std::int32_t minesLeft,
+                         std::int32_t unresolvedCount, const std::uint8_t* mines,
+                         const std::uint8_t* images);
+    // The statistics counters, the run clock and the analysis verdict as a new window starts
+    // them.
+    void ResetStatistics();
 
     // The player whose settings apply, as the host knows it (the engine keeps no copy of its
     // own); nullptr before a player is chosen. Player() gives a new player's defaults then.
@@ -81,11 +104,11 @@ public:
     void ShowLastTime();
 
     bool Inside(int c, int r) const {
-        return c >= 0 && r >= 0 && c < FieldWidth && r < FieldHeight;
+        return c >= 0 && r >= 0 && c < FFieldWidth && r < FFieldHeight;
     }
     std::int32_t AdjacentMines(int c, int r) const;
     std::int32_t AdjacentFlags(int c, int r) const;
-    bool AllSafeOpened() const { return SafeLeft == 0; }
+    bool AllSafeOpened() const { return FSafeLeft == 0; }
 
     // ---- new game, placement, opening ----
     void New1Click();
@@ -97,7 +120,7 @@ public:
     // Fixes the mine layouts of the following placements (tests, replays).
     void SeedRandom(std::uint64_t seed) { Random.seed(seed); }
     // Attempts the last PlaceMines needed.
-    int LastPlacementAttempts = 0;
+    int LastPlacementAttempts() const { return FLastPlacementAttempts; }
 
     // ---- flags, chords, end of game ----
     void CycleMark(int c, int r);
@@ -113,12 +136,13 @@ public:
     // host's DrawTile instead.
     template <typename TDraw>
     void ForEachShownTile(TDraw&& draw) const {
-        for (int r = 0; r < FieldHeight; ++r)
-            for (int c = 0; c < FieldWidth; ++c) {
-                const TFieldCell& cell = Cells[c][r];
+        for (int r = 0; r < FFieldHeight; ++r)
+            for (int c = 0; c < FFieldWidth; ++c) {
+                const TFieldCell& cell = FCells[c][r];
                 draw(c, r, static_cast<int>(cell.Image), cell.WadShaped != 0);
             }
-        if (HintMarkShown()) draw(HintX, HintY, static_cast<int>(Cells[HintX][HintY].Image), true);
+        if (HintMarkShown())
+            draw(FHintX, FHintY, static_cast<int>(FCells[FHintX][FHintY].Image), true);
     }
     // Whether a lost game marks its hint cell.
     bool HintMarkShown() const;
@@ -161,6 +185,45 @@ public:
     void DumpDebugFile(const std::string& path);
 
 private:
+    friend struct TGameProbe;  // the tests' access to the state behind the operations
+
+    // ---- field model ----
+    TCellGrid FCells;  // [column][row]
+    std::int32_t FFieldWidth = 0;
+    std::int32_t FFieldHeight = 0;
+    std::uint8_t FGameState = gsNone;
+
+    std::int32_t FMineCount = 0;
+    std::int32_t FMinesLeft = 0;
+    std::int32_t FSafeLeft = 0;
+    std::int32_t FUnresolvedCount = 0;
+    std::atomic<std::int32_t> FElapsedSeconds{0};  // advanced on the clock's thread
+    std::int32_t FUsefulClicks = 0;
+    std::int32_t FReleaseCount = 1;
+    std::int32_t FPostLossClicks = 0;
+
+    // ---- input state ----
+    TCellPos FPressedCell;
+    std::array<TPreviewCell, 9> FPreviewCells{};
+    TCellPos FPressOrigin;
+
+    // ---- analysis results ----
+    bool FNotSolvable = false;
+    std::int32_t FSolveReason = 0;
+    std::int32_t FHintX = -1;
+    std::int32_t FHintY = -1;
+    std::int32_t FFrontierCells = 0;
+    std::int32_t FFrontierMines = 0;
+    std::unique_ptr<TAnalysisLists> FLists;
+
+    // ---- statistics ----
+    std::int32_t FPrevEfficiency = 0;
+    std::int32_t FPrevTimeEstimate = 0;
+    std::int32_t FRunHours = 0, FRunMinutes = 0, FRunSeconds = 0;
+
+    std::vector<TMineDrawData> FOpenList;
+    int FLastPlacementAttempts = 0;
+
     void MoveSinglePress(int c, int r);
     void MoveChordPress(int c, int r);
     void UndoPreview();

@@ -7,26 +7,26 @@
 #include "engine/Game.h"
 
 void TGame::New1Click() {
-    SolveReason = 0;
-    NotSolvable = false;
-    PostLossClicks = 0;
-    PrevEfficiency = Efficiency();
-    PrevTimeEstimate = TimeEstimate();
-    ReleaseCount = 1;
-    UsefulClicks = 0;
+    FSolveReason = 0;
+    FNotSolvable = false;
+    FPostLossClicks = 0;
+    FPrevEfficiency = Efficiency();
+    FPrevTimeEstimate = TimeEstimate();
+    FReleaseCount = 1;
+    FUsefulClicks = 0;
     HostRef.PlaySoundEvent(seStartGame);
     ClearField();
     HostRef.LayoutWindow();
     HostRef.ShowFace(Face::Normal);
-    MinesLeft = MineCount;
+    FMinesLeft = FMineCount;
     // The clock stops before its counter is reset, so a tick in flight cannot survive the reset.
     StopClock();
-    ElapsedSeconds = 0;
+    FElapsedSeconds = 0;
     GameSerial.fetch_add(1);
-    GameState = gsPlaying;
+    FGameState = gsPlaying;
     FirstReleaseDone = false;
-    PressedCell = TCellPos{};
-    SafeLeft = FieldWidth * FieldHeight - MineCount;
+    FPressedCell = TCellPos{};
+    FSafeLeft = FFieldWidth * FFieldHeight - FMineCount;
     StopClock();
     HostRef.RepaintField();
     HostRef.RepaintMines();
@@ -34,25 +34,25 @@ void TGame::New1Click() {
 }
 
 void TGame::ClearField() {
-    for (int r = 0; r < FieldHeight; ++r)
-        for (int c = 0; c < FieldWidth; ++c) {
-            TFieldCell& cell = Cells[c][r];
+    for (int r = 0; r < FFieldHeight; ++r)
+        for (int c = 0; c < FFieldWidth; ++c) {
+            TFieldCell& cell = FCells[c][r];
             cell.WadShaped = cell.Mine = cell.QuestionMark = cell.Frontier = cell.Image = 0;
-            cell.CellId = r * FieldWidth + c;
+            cell.CellId = r * FFieldWidth + c;
         }
     ClearRelationGrid();
-    UnresolvedCount = FieldWidth * FieldHeight;
+    FUnresolvedCount = FFieldWidth * FFieldHeight;
     if (HostRef.WadOpen()) HostRef.ShapeFieldFromMap(*this);
 }
 
 void TGame::PlaceMines(int c, int r) {
     if (HostRef.WadOpen()) return;
-    const int cells = FieldWidth * FieldHeight;
+    const int cells = FFieldWidth * FFieldHeight;
     int target = 0;
     if (Player().LastSize != LevelCustom)
         target = static_cast<int>(std::nearbyint(cells * 5 / 100.0));  // ties to even
     int attempts = 0;
-    LastPlacementAttempts = 0;
+    FLastPlacementAttempts = 0;
     std::vector<std::int32_t> candidates;
     candidates.reserve(cells);
 
@@ -64,12 +64,12 @@ void TGame::PlaceMines(int c, int r) {
         }
     } repaint{HostRef};
 
-    const int mines = std::min(MineCount, cells - 1);
-    const std::int32_t clicked = r * FieldWidth + c;
+    const int mines = std::min(FMineCount, cells - 1);
+    const std::int32_t clicked = r * FFieldWidth + c;
     for (;;) {
         ClearField();
-        SafeLeft = cells - MineCount;
-        MinesLeft = MineCount;
+        FSafeLeft = cells - FMineCount;
+        FMinesLeft = FMineCount;
         candidates.resize(cells);
         std::iota(candidates.begin(), candidates.end(), 0);
         candidates[clicked] = candidates.back();  // the clicked cell is never a candidate
@@ -80,17 +80,17 @@ void TGame::PlaceMines(int c, int r) {
             std::uniform_int_distribution<std::size_t> pick(i, candidates.size() - 1);
             std::swap(candidates[i], candidates[pick(Random)]);
             last = candidates[i];
-            Cells[last % FieldWidth][last / FieldWidth].Mine = 1;
+            FCells[last % FFieldWidth][last / FFieldWidth].Mine = 1;
         }
-        OpenList.clear();
+        FOpenList.clear();
         OpenArea(c, r);
         HostRef.DrawFaceOnField(c, r, last % 4);
-        ++LastPlacementAttempts;
+        ++FLastPlacementAttempts;
         if (++attempts > 1000) {
             attempts = 0;
             if (target > 0) --target;
         }
-        if (!Player().OpenChunk || static_cast<int>(OpenList.size()) > target) break;
+        if (!Player().OpenChunk || static_cast<int>(FOpenList.size()) > target) break;
     }
     DrawOpenList();
 }
@@ -99,15 +99,15 @@ void TGame::OpenCell(int c, int r) {
     const int n = AdjacentMines(c, r);
     if (n > 0) {
         HostRef.PlaySoundEvent(seSingleClick);
-        ++UsefulClicks;
-        --SafeLeft;
-        --UnresolvedCount;
-        Cells[c][r].Image = static_cast<std::uint8_t>(15 - n);
+        ++FUsefulClicks;
+        --FSafeLeft;
+        --FUnresolvedCount;
+        FCells[c][r].Image = static_cast<std::uint8_t>(15 - n);
         DrawCell(c, r, 15 - n);
     } else {
         HostRef.PlaySoundEvent(seDoubleClick);
-        ++UsefulClicks;
-        OpenList.clear();
+        ++FUsefulClicks;
+        FOpenList.clear();
         OpenArea(c, r);
         DrawOpenList();
     }
@@ -127,28 +127,28 @@ void TGame::OpenArea(int c, int r) {
     if (!Inside(c, r)) return;
     static constexpr int DX[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
     static constexpr int DY[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-    const int width = FieldWidth, height = FieldHeight;
+    const int width = FFieldWidth, height = FFieldHeight;
     // Columns and rows away from the edges, as one unsigned test each (none on a field under 3
     // cells).
     const unsigned innerWidth = width > 2 ? width - 2 : 0,
                    innerHeight = height > 2 ? height - 2 : 0;
     int opened = 0;
 
-    auto covered = [this](int x, int y) { return (Cells[x][y].Image & ~Tile::Question) == 0; };
+    auto covered = [this](int x, int y) { return (FCells[x][y].Image & ~Tile::Question) == 0; };
     // Opens one covered cell; returns true when the fill goes on through its neighbours.
     auto open = [&](int x, int y) -> bool {
         int n;
         if (static_cast<unsigned>(x - 1) < innerWidth &&
             static_cast<unsigned>(y - 1) < innerHeight) {
-            n = Cells[x - 1][y - 1].Mine + Cells[x - 1][y].Mine + Cells[x - 1][y + 1].Mine +
-                Cells[x][y - 1].Mine + Cells[x][y + 1].Mine + Cells[x + 1][y - 1].Mine +
-                Cells[x + 1][y].Mine + Cells[x + 1][y + 1].Mine;
+            n = FCells[x - 1][y - 1].Mine + FCells[x - 1][y].Mine + FCells[x - 1][y + 1].Mine +
+                FCells[x][y - 1].Mine + FCells[x][y + 1].Mine + FCells[x + 1][y - 1].Mine +
+                FCells[x + 1][y].Mine + FCells[x + 1][y + 1].Mine;
         } else {
             n = AdjacentMines(x, y);
         }
-        Cells[x][y].Image = static_cast<std::uint8_t>(15 - n);
+        FCells[x][y].Image = static_cast<std::uint8_t>(15 - n);
         ++opened;
-        OpenList.push_back(TMineDrawData{x, y, 15 - n});
+        FOpenList.push_back(TMineDrawData{x, y, 15 - n});
         return n == 0;
     };
 
@@ -156,7 +156,7 @@ void TGame::OpenArea(int c, int r) {
     // have mines around.
     auto fewMinesSoFar = [&] {
         const auto numbers =
-            std::count_if(OpenList.end() - opened, OpenList.end(),
+            std::count_if(FOpenList.end() - opened, FOpenList.end(),
                           [](const TMineDrawData& d) { return d.Image != Tile::Empty; });
         return numbers * SparseShare < opened;
     };
@@ -218,10 +218,10 @@ void TGame::OpenArea(int c, int r) {
             }
         }
     }
-    SafeLeft -= opened;
-    UnresolvedCount -= opened;
+    FSafeLeft -= opened;
+    FUnresolvedCount -= opened;
 }
 
 void TGame::DrawOpenList() {
-    for (const TMineDrawData& d : OpenList) DrawCell(d.Col, d.Row, d.Image);
+    for (const TMineDrawData& d : FOpenList) DrawCell(d.Col, d.Row, d.Image);
 }

@@ -2,15 +2,15 @@
 #include "engine/Game.h"
 
 void TGame::CycleMark(int c, int r) {
-    TFieldCell& cell = Cells[c][r];
+    TFieldCell& cell = FCells[c][r];
     int next;
     switch (cell.Image) {
         case Tile::Covered:
             next = Tile::Flag;
-            --MinesLeft;
-            --UnresolvedCount;
+            --FMinesLeft;
+            --FUnresolvedCount;
             HostRef.PlaySoundEvent(seSetMine);
-            ++UsefulClicks;
+            ++FUsefulClicks;
             break;
         case Tile::Flag:
             if (Player().Marks) {
@@ -20,8 +20,8 @@ void TGame::CycleMark(int c, int r) {
                 next = Tile::Covered;
                 cell.QuestionMark = 0;
             }
-            ++MinesLeft;
-            ++UnresolvedCount;
+            ++FMinesLeft;
+            ++FUnresolvedCount;
             break;
         case Tile::Question:
             next = Tile::Covered;
@@ -36,40 +36,40 @@ void TGame::CycleMark(int c, int r) {
 }
 
 void TGame::UndoPreview() {
-    for (const TPreviewCell& p : PreviewCells)
+    for (const TPreviewCell& p : FPreviewCells)
         if (p.Image != -1) DrawCell(p.Col, p.Row, p.Image);
 }
 
 void TGame::Chord() {
-    const int c = PressedCell.X, r = PressedCell.Y;
-    if (!Inside(c, r) || Tile::IsHidden(Cells[c][r].Image) || Cells[c][r].Image == Tile::Flag ||
+    const int c = FPressedCell.X, r = FPressedCell.Y;
+    if (!Inside(c, r) || Tile::IsHidden(FCells[c][r].Image) || FCells[c][r].Image == Tile::Flag ||
         AdjacentMines(c, r) != AdjacentFlags(c, r)) {
         HostRef.PlaySoundEvent(seNoWay);
         UndoPreview();
         return;
     }
-    if (Player().ErrorCorrection && !(PressedCell == PressOrigin)) {
+    if (Player().ErrorCorrection && !(FPressedCell == FPressOrigin)) {
         UndoPreview();
         return;
     }
     for (int i = 0; i < 3; ++i) {
-        if (GameState == gsWon) return;
+        if (FGameState == gsWon) return;
         for (int j = 0; j < 3; ++j) {
-            const TPreviewCell& p = PreviewCells[i * 3 + j];
+            const TPreviewCell& p = FPreviewCells[i * 3 + j];
             if (p.Image == -1) continue;
-            if (Cells[p.Col][p.Row].Mine) {
+            if (FCells[p.Col][p.Row].Mine) {
                 StopClock();
                 LoseGame(p.Col, p.Row);
                 ShowLastTime();
                 continue;
             }
             HostRef.PlaySoundEvent(seDoubleClick);
-            ++UsefulClicks;
-            OpenList.clear();
+            ++FUsefulClicks;
+            FOpenList.clear();
             OpenArea(p.Col, p.Row);
             DrawOpenList();
             // A chord that has already lost opens what it must but never wins.
-            if (AllSafeOpened() && GameState != gsLost) {
+            if (AllSafeOpened() && FGameState != gsLost) {
                 WinGame();
                 break;
             }
@@ -82,9 +82,9 @@ void TGame::WinGame() {
     // counter one second past the game's last time.
     StopClock();
     ShowLastTime();
-    for (int c = 0; c < FieldWidth; ++c)
-        for (int r = 0; r < FieldHeight; ++r) {
-            TFieldCell& cell = Cells[c][r];
+    for (int c = 0; c < FFieldWidth; ++c)
+        for (int r = 0; r < FFieldHeight; ++r) {
+            TFieldCell& cell = FCells[c][r];
             if (cell.Mine)
                 cell.Image = Tile::Flag;
             else if (cell.Image == Tile::Covered)
@@ -92,8 +92,8 @@ void TGame::WinGame() {
         }
     HostRef.RepaintField();
     HostRef.ShowFace(Face::Won);
-    MinesLeft = 0;
+    FMinesLeft = 0;
     HostRef.RepaintMines();
     HostRef.RecordBestTime();
-    GameState = gsWon;
+    FGameState = gsWon;
 }

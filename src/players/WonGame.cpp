@@ -15,8 +15,8 @@ int RecordWonGame(TGame& game, TPlayer* player, double date, const TSaveRecordPi
     if (!player || player->LastSize > LevelExpert) return 0;
     const int level = player->LastSize;
     std::string pictureError;
-    const int place = AddScore(*player, level, game.ElapsedSeconds.load(), date, true, savePicture,
-                               &pictureError);
+    const int place =
+        AddScore(*player, level, game.ElapsedSeconds(), date, true, savePicture, &pictureError);
     if (!pictureError.empty() && reportError) reportError(pictureError);
     const std::string congratulation = CongratulationText(place);
     if (!congratulation.empty()) host.ShowInfo(congratulation);

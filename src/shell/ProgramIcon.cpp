@@ -8,7 +8,7 @@
 #include <QPixmap>
 
 #include "platform/ModuleIcon.h"
-#include "window/ImageList.h"
+#include "widgets/ImageList.h"
 
 // The program's own icon, compiled in from its XPM file.
 namespace art {

@@ -12,11 +12,11 @@
 #include "dialogs/uSkins.h"
 #include "skins/SkinFolder.h"
 #include "skins/SkinImages.h"
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/MessageBox.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/StatusBar.h"
 #include "window/BuiltInSounds.h"
-#include "window/MessageBox.h"
-#include "window/SpeedButton.h"
-#include "window/StatusBar.h"
 #include "window/uMain.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "skins/SkinFolder.h"
-#include "window/ImageList.h"
+#include "widgets/ImageList.h"
 
 enum class TStripLoad { Loaded, Missing, Invalid };
 

@@ -39,7 +39,7 @@ TMapFieldSize MapFieldSize(int columns, int rows, const TMapScreen& screen) {
 
 void ShapeFieldFromMap(TGame& game, const TThings& things, const TVertexes& vertexes,
                        const TBlockMap& blockMap) {
-    const int w = game.FieldWidth, h = game.FieldHeight;
+    const int w = game.FieldWidth(), h = game.FieldHeight();
     const int columns = blockMap.Columns;
     if (w <= 0 || h <= 0 || columns <= 0 || blockMap.Rows <= 0) return;
     const double sx = static_cast<double>(w) / columns;
@@ -50,7 +50,7 @@ void ShapeFieldFromMap(TGame& game, const TThings& things, const TVertexes& vert
         const int c = j % columns, r = j / columns;
         int x, y;
         if (RoundToCell(w - c * sx - 1, w, x) && RoundToCell(r * sy, h, y))
-            game.Cells[x][y].WadShaped = 1;
+            game.ShapeCell(x, y, false);
     }
 
     if (vertexes.Width != 0 && vertexes.Height != 0) {
@@ -61,15 +61,14 @@ void ShapeFieldFromMap(TGame& game, const TThings& things, const TVertexes& vert
             const double fy = static_cast<double>(t.Y - vertexes.MinY) / vertexes.Height * h;
             int x, y;
             if (!RoundToCell(fx, w, x) || !RoundToCell(fy, h, y)) continue;
-            game.Cells[x][y].Mine = 1;
-            game.Cells[x][y].WadShaped = 1;
+            game.ShapeCell(x, y, true);
         }
     }
 
     int mines = 0;
     for (int c = 0; c < w; ++c)
-        for (int r = 0; r < h; ++r) mines += game.Cells[c][r].Mine;
-    game.MineCount = mines;
+        for (int r = 0; r < h; ++r) mines += game.Cell(c, r).Mine;
+    game.SetMineCount(mines);
     if (TPlayerSettings* player = game.CurrentPlayer()) player->CustomNum = mines;
 }
 

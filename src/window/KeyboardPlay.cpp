@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "window/PaintBox.h"
+#include "widgets/PaintBox.h"
 
 namespace {
 constexpr int CellSize = 16;

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "players/PlayersIni.h"
-#include "window/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "window/uMain.h"
 
 namespace {

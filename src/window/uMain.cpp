@@ -26,13 +26,13 @@
 #include "platform/SoundOutput.h"
 #include "players/WonGame.h"
 #include "sound/uSound.h"
-#include "window/BevelPanel.h"
-#include "window/HandlerGuard.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
-#include "window/MessageBox.h"
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
-#include "window/StatusBar.h"
 #include "window/uTimer.h"
 
 namespace {
@@ -99,7 +99,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
     Keyboard = std::make_unique<TKeyboardPlay>(
-        *pbGame, [this] { return QSize(Game->FieldWidth, Game->FieldHeight); },
+        *pbGame, [this] { return QSize(Game->FieldWidth(), Game->FieldHeight()); },
         [] { return QGuiApplication::mouseButtons() != Qt::NoButton; },
         // The field's own guarded handlers: what a key's click throws ends in the error box.
         [this](QMouseEvent* e) { pbGame->OnMouseDown(e); },
@@ -113,8 +113,7 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::FormCreate() {
     // The statistics counters and the analysis verdict start fresh.
-    Game->ReleaseCount = 1;
-    Game->NotSolvable = false;
+    Game->ResetStatistics();
     // The frame as far as it is known before the window is shown; measured again once shown.
     FrameWidth = frameGeometry().width() - width();
     // The game clock ticks on its own thread.
@@ -148,8 +147,6 @@ void TfrmMain::FormCreate() {
     }
     // The status bar's one-second timer.
     PlayTimer->start();
-    // The engine owns the open list and the edge list; the run clock starts at zero.
-    Game->RunHours = Game->RunMinutes = Game->RunSeconds = 0;
     pbMinesPaint();
     pbTimePaint();
 }

@@ -15,8 +15,8 @@
 #include "players/PlayerList.h"
 #include "sound/WaveList.h"
 #include "wad/MapField.h"
-#include "window/FileDialog.h"
-#include "window/ImageList.h"
+#include "widgets/FileDialog.h"
+#include "widgets/ImageList.h"
 
 class QAction;
 class QActionGroup;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
 #include "window/uMain.h"
 
 void TfrmMain::DrawTile(int c, int r, int tile, bool fromWadSet) {
@@ -41,7 +41,7 @@ void TfrmMain::pbGamePaint() {
     TImageWriter canvas(pbGame->Canvas);
     const TImageList& mines = *CurrentMinesList;
     const TImageList& wad = *imgWAD;
-    const int columns = Game->FieldWidth, rows = Game->FieldHeight;
+    const int columns = Game->FieldWidth(), rows = Game->FieldHeight();
     const auto isCellSet = [](const TImageList& list) {
         return list.Width() == 16 && list.Height() == 16;
     };
@@ -84,11 +84,11 @@ void TfrmMain::DrawCounter(TPaintBox& box, std::int64_t value) {
 }
 
 void TfrmMain::pbMinesPaint() {
-    DrawCounter(*pbMines, Game->MinesLeft);
+    DrawCounter(*pbMines, Game->MinesLeft());
 }
 
 void TfrmMain::pbTimePaint() {
-    DrawCounter(*pbTime, Game->ElapsedSeconds.load());
+    DrawCounter(*pbTime, Game->ElapsedSeconds());
 }
 
 void TfrmMain::RepaintMines() {

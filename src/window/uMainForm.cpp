@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "window/BevelPanel.h"
-#include "window/HandlerGuard.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
-#include "window/StatusBar.h"
 #include "window/uMain.h"
 
 namespace {
@@ -213,9 +213,9 @@ void TfrmMain::AlignControls() {
 void TfrmMain::LayoutWindow() {
     // Until a player is chosen the field has no size; the window then keeps the look of an empty
     // Beginner field instead of shrinking to its frame.
-    const bool noField = !Current() && Game->FieldWidth == 0;
-    const int width = FieldClientWidth(noField ? 8 : Game->FieldWidth);
-    const int height = FieldClientHeight(noField ? 8 : Game->FieldHeight);
+    const bool noField = !Current() && Game->FieldWidth() == 0;
+    const int width = FieldClientWidth(noField ? 8 : Game->FieldWidth());
+    const int height = FieldClientHeight(noField ? 8 : Game->FieldHeight());
     pnlBla->setFixedSize(width, height);
     // The menu bar may wrap on a narrow window: that changes the window's height, never the
     // client area below it.
@@ -223,7 +223,7 @@ void TfrmMain::LayoutWindow() {
     if (menuHeight <= 0) menuHeight = menuBar()->sizeHint().height();
     setFixedSize(width, menuHeight + height);
     AlignControls();
-    if (pbGame->SetCanvasSize(16 * Game->FieldWidth, 16 * Game->FieldHeight)) pbGamePaint();
+    if (pbGame->SetCanvasSize(16 * Game->FieldWidth(), 16 * Game->FieldHeight())) pbGamePaint();
     if (Keyboard) Keyboard->FieldResized();
 
     shpStart->move(pnlStatus->width() / 2 - shpStart->width() / 2, ShapeTop);

@@ -18,7 +18,7 @@
 #include "shell/ShellOpen.h"
 #include "shell/TrayIcon.h"
 #include "shell/WaitForProgram.h"
-#include "window/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "window/uMain.h"
 
 namespace {

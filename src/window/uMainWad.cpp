@@ -6,9 +6,9 @@
 #include <QScreen>
 
 #include "dialogs/uMAP.h"
-#include "window/BevelPanel.h"
-#include "window/MessageBox.h"
-#include "window/PaintBox.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PaintBox.h"
 #include "window/uMain.h"
 
 QFileDialog* TfrmMain::WadFileDialog() {

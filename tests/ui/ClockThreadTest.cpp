@@ -8,7 +8,7 @@
 
 #include "UiFixture.h"
 #include "app/Application.h"
-#include "window/PaintBox.h"
+#include "widgets/PaintBox.h"
 
 class ClockThreadTest : public QObject {
     Q_OBJECT
@@ -47,7 +47,7 @@ private slots:
         QCoreApplication::processEvents();  // the repaints the last ticks queued
 
         // After the last tick the time counter shows the count, units in the third place.
-        const int seconds = game.ElapsedSeconds.load();
+        const int seconds = game.ElapsedSeconds();
         QVERIFY(seconds > 0);
         const int shown = seconds > 999 ? 999 : seconds;
         QCOMPARE(form->pbTime->Canvas.copy(26, 0, 13, 23),

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QtTest/QtTest>
 
-#include "dialogs/NumEdit.h"
 #include "dialogs/uCustom.h"
-#include "window/MessageBox.h"
+#include "widgets/MessageBox.h"
+#include "widgets/NumEdit.h"
 
 namespace {
 // The main window's sizes for a field: 16 pixels a cell, the frames, the status panel and the

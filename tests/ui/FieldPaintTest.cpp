@@ -2,11 +2,12 @@
 #include <QMenu>
 #include <QtTest/QtTest>
 
+#include "GameProbe.h"
 #include "UiFixture.h"
 #include "platform/Paths.h"
 #include "shell/TrayIcon.h"
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
 
 // The built-in art, as the program compiles it in.
 namespace art {
@@ -33,15 +34,15 @@ class FieldPaintTest : public QObject {
     static void CheckFieldDrawn(TfrmMain& form) {
         const TGame& game = form.game();
         const QImage shown = form.pbGame->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        for (int r = 0; r < game.FieldHeight; ++r)
-            for (int c = 0; c < game.FieldWidth; ++c) {
-                const QImage& tile = Tiles().Image(game.Cells[c][r].Image);
+        for (int r = 0; r < game.FieldHeight(); ++r)
+            for (int c = 0; c < game.FieldWidth(); ++c) {
+                const QImage& tile = Tiles().Image(game.Cells()[c][r].Image);
                 if (form.pbGame->Canvas.copy(16 * c, 16 * r, 16, 16) != tile ||
                     shown.copy(16 * c, 16 * r, 16, 16) != tile)
                     QFAIL(qPrintable(QStringLiteral("cell %1,%2 does not show tile %3")
                                          .arg(c)
                                          .arg(r)
-                                         .arg(game.Cells[c][r].Image)));
+                                         .arg(game.Cells()[c][r].Image)));
             }
     }
 
@@ -55,9 +56,10 @@ class FieldPaintTest : public QObject {
     }
 
     static TCellPos FindCell(const TGame& game, bool mine, int image = Tile::Covered) {
-        for (int r = 0; r < game.FieldHeight; ++r)
-            for (int c = 0; c < game.FieldWidth; ++c)
-                if (game.Cells[c][r].Mine == mine && game.Cells[c][r].Image == image) return {c, r};
+        for (int r = 0; r < game.FieldHeight(); ++r)
+            for (int c = 0; c < game.FieldWidth(); ++c)
+                if (game.Cells()[c][r].Mine == mine && game.Cells()[c][r].Image == image)
+                    return {c, r};
         return {};
     }
 
@@ -133,14 +135,14 @@ private slots:
         QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, CellCentre(3, 3));
         QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Normal));
         QVERIFY(game.ClockRunning());
-        QVERIFY(!Tile::IsHidden(game.Cells[3][3].Image));
+        QVERIFY(!Tile::IsHidden(game.Cells()[3][3].Image));
         CheckFieldDrawn(*form);
-        if (game.GameState == gsWon) QSKIP("this layout is won by the first release");
+        if (game.GameState() == gsWon) QSKIP("this layout is won by the first release");
 
         // A right click flags a mine; the mines counter goes down.
         const TCellPos mine = FindCell(game, true);
         QTest::mouseClick(form->pbGame, Qt::RightButton, {}, CellCentre(mine.X, mine.Y));
-        QCOMPARE(game.Cells[mine.X][mine.Y].Image, Tile::Flag);
+        QCOMPARE(game.Cells()[mine.X][mine.Y].Image, Tile::Flag);
         CheckCounter(*form->pbMines, {11, 11, 2});  // 009
         CheckFieldDrawn(*form);
 
@@ -149,14 +151,14 @@ private slots:
         QTest::mousePress(form->pbGame, Qt::LeftButton, {}, CellCentre(safe.X, safe.Y));
         QTest::mouseMove(form->pbGame, QPoint(-40, -40));
         QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, QPoint(-40, -40));
-        QCOMPARE(game.Cells[safe.X][safe.Y].Image, Tile::Covered);
+        QCOMPARE(game.Cells()[safe.X][safe.Y].Image, Tile::Covered);
         CheckFieldDrawn(*form);
 
         // Opening every safe cell wins: all mines flagged, the sunglasses, the counter at 000.
-        for (TCellPos cell = FindCell(game, false); !cell.IsNone() && game.GameState != gsWon;
+        for (TCellPos cell = FindCell(game, false); !cell.IsNone() && game.GameState() != gsWon;
              cell = FindCell(game, false))
             QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(cell.X, cell.Y));
-        QCOMPARE(game.GameState, gsWon);
+        QCOMPARE(game.GameState(), gsWon);
         QVERIFY(!game.ClockRunning());
         QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Won));
         CheckCounter(*form->pbMines, {11, 11, 11});
@@ -177,7 +179,7 @@ private slots:
         game.SeedRandom(7);
         form->Expert1->trigger();
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(15, 8));
-        if (game.GameState != gsPlaying) QSKIP("this layout ends with the first release");
+        if (game.GameState() != gsPlaying) QSKIP("this layout ends with the first release");
         const TCellPos covered = FindCell(game, false);
         QVERIFY(!covered.IsNone());
         bool trayAvailable = true;
@@ -216,24 +218,24 @@ private slots:
         };
         for (const auto& way : ways)
             for (const Qt::MouseButton second : {Qt::NoButton, Qt::RightButton}) {
-                const int releases = game.ReleaseCount;
+                const int releases = game.ReleaseCount();
                 const QPoint at = CellCentre(covered.X, covered.Y);
                 QTest::mousePress(form->pbGame, Qt::LeftButton, {}, at);
                 if (second != Qt::NoButton) QTest::mousePress(form->pbGame, second, {}, at);
-                QCOMPARE(game.GameState, second == Qt::NoButton ? gsSinglePress : gsChordPress);
+                QCOMPARE(game.GameState(), second == Qt::NoButton ? gsSinglePress : gsChordPress);
                 QCOMPARE(form->pbGame->Canvas.copy(16 * covered.X, 16 * covered.Y, 16, 16),
                          Tiles().Image(Tile::Empty));
                 way.LoseRelease();
                 way.Return();
-                QVERIFY2(game.GameState == gsPlaying, way.Way);
+                QVERIFY2(game.GameState() == gsPlaying, way.Way);
                 QVERIFY2(form->btnStart->Glyph() == Faces().Image(Face::Normal), way.Way);
-                QCOMPARE(game.ReleaseCount, releases + 1);
-                QCOMPARE(game.Cells[covered.X][covered.Y].Image, Tile::Covered);
+                QCOMPARE(game.ReleaseCount(), releases + 1);
+                QCOMPARE(game.Cells()[covered.X][covered.Y].Image, Tile::Covered);
                 CheckFieldDrawn(*form);
                 // The buttons let go later, over the field, act on nothing.
                 if (second != Qt::NoButton) QTest::mouseRelease(form->pbGame, second, {}, at);
                 QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, at);
-                QCOMPARE(game.Cells[covered.X][covered.Y].Image, Tile::Covered);
+                QCOMPARE(game.Cells()[covered.X][covered.Y].Image, Tile::Covered);
             }
         TTrayIcon::SetAvailableHook({});
     }
@@ -244,7 +246,7 @@ private slots:
         game.SeedRandom(11);
         form->Expert1->trigger();
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(15, 8));
-        if (game.GameState != gsPlaying) QSKIP("this layout ends with the first release");
+        if (game.GameState() != gsPlaying) QSKIP("this layout ends with the first release");
 
         // Both buttons over a covered cell press the 3 × 3 block around it; letting go of one
         // refuses the chord (the centre is covered) and puts the block back.
@@ -252,27 +254,27 @@ private slots:
         QTest::mousePress(form->pbGame, Qt::LeftButton, {}, CellCentre(covered.X, covered.Y));
         QTest::mousePress(form->pbGame, Qt::RightButton, Qt::NoModifier,
                           CellCentre(covered.X, covered.Y));
-        QCOMPARE(game.GameState, gsChordPress);
+        QCOMPARE(game.GameState(), gsChordPress);
         QCOMPARE(form->pbGame->Canvas.copy(16 * covered.X, 16 * covered.Y, 16, 16),
                  Tiles().Image(Tile::Empty));
         QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, CellCentre(covered.X, covered.Y));
         QTest::mouseRelease(form->pbGame, Qt::RightButton, {}, CellCentre(covered.X, covered.Y));
-        QCOMPARE(game.GameState, gsPlaying);
+        QCOMPARE(game.GameState(), gsPlaying);
         CheckFieldDrawn(*form);
         // The middle button alone is a chord press as well.
         QTest::mousePress(form->pbGame, Qt::MiddleButton, {}, CellCentre(covered.X, covered.Y));
-        QCOMPARE(game.GameState, gsChordPress);
+        QCOMPARE(game.GameState(), gsChordPress);
         QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Pressed));
         QTest::mouseRelease(form->pbGame, Qt::MiddleButton, {}, CellCentre(covered.X, covered.Y));
-        QCOMPARE(game.GameState, gsPlaying);
+        QCOMPARE(game.GameState(), gsPlaying);
         CheckFieldDrawn(*form);
 
         // Opening a mine loses: the exploded mine, the other mines shown, the crossed-out eyes.
         const TCellPos mine = FindCell(game, true);
         if (game.Player().UseSolveable) form->Solveable1->trigger();  // no rescue for this test
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(mine.X, mine.Y));
-        QCOMPARE(game.GameState, gsLost);
-        QCOMPARE(game.Cells[mine.X][mine.Y].Image, Tile::Exploded);
+        QCOMPARE(game.GameState(), gsLost);
+        QCOMPARE(game.Cells()[mine.X][mine.Y].Image, Tile::Exploded);
         QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Lost));
         QVERIFY(!game.ClockRunning());
         CheckFieldDrawn(*form);
@@ -280,9 +282,9 @@ private slots:
         // With "Doubleclick for new game" on, the second press after the loss starts afresh.
         QVERIFY(game.Player().ClickStartsNewGame);
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(0, 0));
-        QCOMPARE(game.GameState, gsLost);
+        QCOMPARE(game.GameState(), gsLost);
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(0, 0));
-        QCOMPARE(game.GameState, gsPlaying);
+        QCOMPARE(game.GameState(), gsPlaying);
         QCOMPARE(form->btnStart->Glyph(), Faces().Image(Face::Normal));
         CheckFieldDrawn(*form);
     }
@@ -293,17 +295,18 @@ private slots:
         TShownWindow form;
         TGame& game = form->game();
         QVERIFY(game.Player().UseSolveable);
-        game.GameState = gsLost;
-        game.NotSolvable = false;
-        game.HintX = game.HintY = 1;
+        TGameProbe::GameState(game) = gsLost;
+        TGameProbe::NotSolvable(game) = false;
+        TGameProbe::HintX(game) = TGameProbe::HintY(game) = 1;
         form->RepaintField();
         const TImageList& wad = BuiltInImages().imgWAD;
-        QCOMPARE(form->pbGame->Canvas.copy(16, 16, 16, 16), wad.Image(game.Cells[1][1].Image));
+        QCOMPARE(form->pbGame->Canvas.copy(16, 16, 16, 16), wad.Image(game.Cells()[1][1].Image));
         game.DrawCell(1, 1, Tile::Covered);  // then another cell is drawn over it
         game.DrawCell(4, 4, Tile::Empty);
-        QCOMPARE(form->pbGame->Canvas.copy(16, 16, 16, 16), wad.Image(game.Cells[1][1].Image));
+        QCOMPARE(form->pbGame->Canvas.copy(16, 16, 16, 16), wad.Image(game.Cells()[1][1].Image));
         QCOMPARE(form->pbGame->Canvas.copy(64, 64, 16, 16), Tiles().Image(Tile::Empty));
-        QCOMPARE(form->pbGame->Canvas.copy(32, 32, 16, 16), Tiles().Image(game.Cells[2][2].Image));
+        QCOMPARE(form->pbGame->Canvas.copy(32, 32, 16, 16),
+                 Tiles().Image(game.Cells()[2][2].Image));
     }
 
     void countersShowThreeDigits_data() {
@@ -322,11 +325,11 @@ private slots:
         QFETCH(int, value);
         QFETCH(QList<int>, images);
         TShownWindow form;
-        form->game().MinesLeft = value;
+        TGameProbe::MinesLeft(form->game()) = value;
         form->RepaintMines();
         CheckCounter(*form->pbMines, {images[0], images[1], images[2]});
         if (value >= 0) {
-            form->game().ElapsedSeconds = value;
+            TGameProbe::ElapsedSeconds(form->game()) = value;
             form->RepaintTime();
             CheckCounter(*form->pbTime, {images[0], images[1], images[2]});
         }

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "dialogs/uHiScore.h"
-#include "window/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 namespace {
 void SetTimes(TPlayer& p, int level, std::initializer_list<int> times) {

@@ -8,10 +8,10 @@
 #include "UiFixture.h"
 #include "app/Application.h"
 #include "platform/Paths.h"
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
 #include "window/KeyboardPlay.h"
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
 
 class KeyboardPlayTest : public QObject {
     Q_OBJECT
@@ -35,20 +35,20 @@ class KeyboardPlayTest : public QObject {
     static TSnapshot Snap(TShownWindow& form) {
         const TGame& g = form->game();
         TSnapshot s{{},
-                    g.GameState,
-                    g.MinesLeft,
-                    g.SafeLeft,
-                    g.UnresolvedCount,
-                    g.UsefulClicks,
-                    g.ReleaseCount,
-                    g.PostLossClicks,
-                    g.HintX,
-                    g.HintY,
-                    g.NotSolvable,
+                    g.GameState(),
+                    g.MinesLeft(),
+                    g.SafeLeft(),
+                    g.UnresolvedCount(),
+                    g.UsefulClicks(),
+                    g.ReleaseCount(),
+                    g.PostLossClicks(),
+                    g.HintX(),
+                    g.HintY(),
+                    g.NotSolvable(),
                     form.Messages,
                     form->btnStart->Glyph()};
-        for (int r = 0; r < g.FieldHeight; ++r)
-            for (int c = 0; c < g.FieldWidth; ++c) s.Images << g.Cells[c][r].Image;
+        for (int r = 0; r < g.FieldHeight(); ++r)
+            for (int c = 0; c < g.FieldWidth(); ++c) s.Images << g.Cells()[c][r].Image;
         return s;
     }
 
@@ -108,8 +108,8 @@ class KeyboardPlayTest : public QObject {
     }
 
     static TCellPos Find(const TGame& g, auto&& wanted) {
-        for (int r = 0; r < g.FieldHeight; ++r)
-            for (int c = 0; c < g.FieldWidth; ++c)
+        for (int r = 0; r < g.FieldHeight(); ++r)
+            for (int c = 0; c < g.FieldWidth(); ++c)
                 if (wanted(c, r)) return {c, r};
         return {};
     }
@@ -171,7 +171,7 @@ private slots:
         QTest::mouseClick(form->pbGame, Qt::RightButton, {}, Centre(2, 2));
         QVERIFY(!keys.Shown());
         QVERIFY(!FrameShownAt(*form, 7, 7));
-        QCOMPARE(form->game().Cells[2][2].Image, Tile::Flag);
+        QCOMPARE(form->game().Cells()[2][2].Image, Tile::Flag);
         QTest::keyClick(form.Form.get(), Qt::Key_Up);
         QCOMPARE(keys.Cell(), QPoint(7, 7));
 
@@ -206,8 +206,8 @@ private slots:
             form->ApplySkin();
             if (c.Map) {
                 form->OpenWadFile(wad);
-                QCOMPARE(form->game().FieldWidth, 12);
-                QVERIFY(form->game().Cells[1][1].WadShaped);
+                QCOMPARE(form->game().FieldWidth(), 12);
+                QVERIFY(form->game().Cells()[1][1].WadShaped);
             }
             QVERIFY2(form.Messages.isEmpty(), c.Skin);
             QTest::keyClick(form.Form.get(), Qt::Key_Down);
@@ -217,7 +217,7 @@ private slots:
             QVERIFY2(FrameShownAt(*form, 1, 1), c.Skin);
             // A click repaints the cell under the frame; the frame stays over it.
             QTest::keyClick(form.Form.get(), Qt::Key_F);
-            QCOMPARE(form->game().Cells[1][1].Image, Tile::Flag);
+            QCOMPARE(form->game().Cells()[1][1].Image, Tile::Flag);
             QVERIFY2(FrameShownAt(*form, 1, 1), c.Skin);
             QVERIFY(form->pbGame->Canvas != canvas);
         }
@@ -230,22 +230,22 @@ private slots:
         // A left press held on (5, 5): the keys neither end it nor click elsewhere.
         QTest::keyClick(form.Form.get(), Qt::Key_Down);
         QTest::mousePress(form->pbGame, Qt::LeftButton, {}, Centre(5, 5));
-        QCOMPARE(g.GameState, gsSinglePress);
+        QCOMPARE(g.GameState(), gsSinglePress);
         QVERIFY(!keys.Shown());
         QTest::keyClick(form.Form.get(), Qt::Key_Space);  // shows the cursor, as ever
         QVERIFY(keys.Shown());
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_F, Qt::Key_D}) {
             QTest::keyClick(form.Form.get(), key);
-            QCOMPARE(g.GameState, gsSinglePress);
-            QCOMPARE(g.Cells[0][0].Image, Tile::Covered);
-            QCOMPARE(g.ReleaseCount, 1);
+            QCOMPARE(g.GameState(), gsSinglePress);
+            QCOMPARE(g.Cells()[0][0].Image, Tile::Covered);
+            QCOMPARE(g.ReleaseCount(), 1);
         }
         QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, Centre(5, 5));
         QVERIFY(g.ClockRunning());
-        QVERIFY(Tile::IsNumber(g.Cells[5][5].Image) || g.Cells[5][5].Image == Tile::Empty);
-        const int releases = g.ReleaseCount;
+        QVERIFY(Tile::IsNumber(g.Cells()[5][5].Image) || g.Cells()[5][5].Image == Tile::Empty);
+        const int releases = g.ReleaseCount();
         const TCellPos covered =
-            Find(g, [&](int c, int r) { return g.Cells[c][r].Image == Tile::Covered; });
+            Find(g, [&](int c, int r) { return g.Cells()[c][r].Image == Tile::Covered; });
         MoveTo(form, covered.X, covered.Y);
 
         // Hidden into the tray, or minimised where there is none: no key reaches the field.
@@ -254,8 +254,8 @@ private slots:
             QTest::keyClick(form.Form.get(), Qt::Key_F);
             QTest::keyClick(form.Form.get(), Qt::Key_Space);
             QCOMPARE(keys.Cell(), QPoint(covered.X, covered.Y));
-            QCOMPARE(g.ReleaseCount, releases);
-            QCOMPARE(g.Cells[covered.X][covered.Y].Image, Tile::Covered);
+            QCOMPARE(g.ReleaseCount(), releases);
+            QCOMPARE(g.Cells()[covered.X][covered.Y].Image, Tile::Covered);
         };
         QTest::keyClick(form.Form.get(), Qt::Key_Escape);
         QVERIFY(form->isMinimized());
@@ -284,8 +284,8 @@ private slots:
                 withMouse << Snap(form);
             };
             play({'L', 3, 3});
-            if (g.GameState != gsPlaying) QSKIP("this layout is decided by the first release");
-            auto openNumber = [&](int c, int r) { return Tile::IsNumber(g.Cells[c][r].Image); };
+            if (g.GameState() != gsPlaying) QSKIP("this layout is decided by the first release");
+            auto openNumber = [&](int c, int r) { return Tile::IsNumber(g.Cells()[c][r].Image); };
             auto nextTo = [&](int c, int r, auto&& test) {
                 for (int i = -1; i <= 1; ++i)
                     for (int j = -1; j <= 1; ++j)
@@ -294,19 +294,19 @@ private slots:
             };
             // A flag on a mine that borders an open number, and the chord on that number.
             const TCellPos mine = Find(g, [&](int c, int r) {
-                return g.Cells[c][r].Mine && g.Cells[c][r].Image == Tile::Covered &&
+                return g.Cells()[c][r].Mine && g.Cells()[c][r].Image == Tile::Covered &&
                        nextTo(c, r, openNumber);
             });
             QVERIFY(!mine.IsNone());
             play({'R', mine.X, mine.Y});
             const TCellPos number = Find(g, [&](int c, int r) {
                 return openNumber(c, r) && g.AdjacentMines(c, r) == g.AdjacentFlags(c, r) &&
-                       nextTo(c, r, [&](int x, int y) { return g.Cells[x][y].Image == 0; });
+                       nextTo(c, r, [&](int x, int y) { return g.Cells()[x][y].Image == 0; });
             });
             if (!number.IsNone()) play({'M', number.X, number.Y});
             // A refused chord on a covered cell, a flag taken off again, a safe cell opened.
             const TCellPos covered = Find(g, [&](int c, int r) {
-                return !g.Cells[c][r].Mine && g.Cells[c][r].Image == Tile::Covered;
+                return !g.Cells()[c][r].Mine && g.Cells()[c][r].Image == Tile::Covered;
             });
             QVERIFY(!covered.IsNone());
             play({'M', covered.X, covered.Y});
@@ -316,9 +316,9 @@ private slots:
             // Onto a mine: the rescue or the loss, then the presses after a loss, the second
             // starting a new game.
             const TCellPos hidden = Find(g, [&](int c, int r) {
-                return g.Cells[c][r].Mine && g.Cells[c][r].Image == Tile::Covered;
+                return g.Cells()[c][r].Mine && g.Cells()[c][r].Image == Tile::Covered;
             });
-            if (!hidden.IsNone() && g.GameState == gsPlaying) {
+            if (!hidden.IsNone() && g.GameState() == gsPlaying) {
                 play({'L', hidden.X, hidden.Y});
                 play({'L', 0, 0});
                 play({'L', 1, 0});
@@ -327,13 +327,13 @@ private slots:
             // A new game won cell by cell, and every button on the won field.
             play({'N', 0, 0});
             play({'L', 4, 4});
-            for (int i = 0; i < 64 && g.GameState == gsPlaying; ++i) {
+            for (int i = 0; i < 64 && g.GameState() == gsPlaying; ++i) {
                 const TCellPos safe = Find(g, [&](int c, int r) {
-                    return !g.Cells[c][r].Mine && g.Cells[c][r].Image == Tile::Covered;
+                    return !g.Cells()[c][r].Mine && g.Cells()[c][r].Image == Tile::Covered;
                 });
                 play({'L', safe.X, safe.Y});
             }
-            QCOMPARE(g.GameState, gsWon);
+            QCOMPARE(g.GameState(), gsWon);
             for (const char button : {'L', 'R', 'M'}) play({button, 2, 3});
         }
         QVERIFY(steps.size() >= 6);
@@ -363,14 +363,14 @@ private slots:
         form->New1->trigger();
         KeyStep(form, {'L', 4, 4});
         TCellPos last{};
-        for (int i = 0; i < 64 && g.GameState == gsPlaying; ++i) {
+        for (int i = 0; i < 64 && g.GameState() == gsPlaying; ++i) {
             last = Find(g, [&](int c, int r) {
-                return !g.Cells[c][r].Mine && g.Cells[c][r].Image == Tile::Covered;
+                return !g.Cells()[c][r].Mine && g.Cells()[c][r].Image == Tile::Covered;
             });
             KeyStep(form, {'L', last.X, last.Y});
         }
         if (last.IsNone()) QSKIP("this layout is won by the first release");
-        QCOMPARE(g.GameState, gsWon);
+        QCOMPARE(g.GameState(), gsWon);
         QVERIFY(FrameShownAt(*form, last.X, last.Y));
         const QString file =
             QString::fromStdString(WritableDataDir()) + QStringLiteral("Player0.bmp");
@@ -395,14 +395,14 @@ private slots:
         TGame& g = form->game();
         QTest::keyClick(form.Form.get(), Qt::Key_Space);
         QVERIFY(form->Keyboard->Shown());
-        QCOMPARE(g.Cells[0][0].Image, Tile::Covered);
-        QCOMPARE(g.ReleaseCount, 1);
+        QCOMPARE(g.Cells()[0][0].Image, Tile::Covered);
+        QCOMPARE(g.ReleaseCount(), 1);
         QTest::keyClick(form.Form.get(), Qt::Key_F);
-        QCOMPARE(g.Cells[0][0].Image, Tile::Flag);
+        QCOMPARE(g.Cells()[0][0].Image, Tile::Flag);
         // A held key clicks once.
         Repeat(form.Form.get(), Qt::Key_F);
         Repeat(form->pbGame, Qt::Key_Space);
-        QCOMPARE(g.Cells[0][0].Image, Tile::Flag);
+        QCOMPARE(g.Cells()[0][0].Image, Tile::Flag);
     }
 
     void theMenusKeepTheirKeys() {
@@ -416,10 +416,10 @@ private slots:
         QVERIFY(!form->Keyboard->Shown());
         // Shortcuts with Ctrl and function keys: no cursor, the command runs.
         QTest::keyClick(form.Form.get(), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(g.FieldWidth, 30);
+        QCOMPARE(g.FieldWidth(), 30);
         QVERIFY(!form->Keyboard->Shown());
         QTest::keyClick(form.Form.get(), Qt::Key_B, Qt::ControlModifier);
-        QCOMPARE(g.FieldWidth, 8);
+        QCOMPARE(g.FieldWidth(), 8);
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, Centre(4, 4));
         QVERIFY(g.ClockRunning());
         QTest::keyClick(form.Form.get(), Qt::Key_F2);
@@ -445,7 +445,7 @@ private slots:
         for (const Qt::Key key : {Qt::Key_L, Qt::Key_J, Qt::Key_F, Qt::Key_Space})
             QTest::keyClick(QApplication::activePopupWidget(), key);
         QCOMPARE(form->Keyboard->Cell(), cell);
-        QCOMPARE(g.Cells[cell.x()][cell.y()].Image, Tile::Covered);
+        QCOMPARE(g.Cells()[cell.x()][cell.y()].Image, Tile::Covered);
         if (QApplication::activePopupWidget())
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         // While the menu bar walks the menu, its keys stay the menu's.

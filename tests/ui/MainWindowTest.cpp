@@ -12,7 +12,6 @@
 
 #include "UiFixture.h"
 #include "app/Application.h"
-#include "dialogs/NumEdit.h"
 #include "dialogs/SoundOptions.h"
 #include "dialogs/uAbout.h"
 #include "dialogs/uCustom.h"
@@ -21,11 +20,12 @@
 #include "dialogs/uSkins.h"
 #include "dialogs/uSystemTray.h"
 #include "platform/Paths.h"
-#include "window/BevelPanel.h"
-#include "window/HandlerGuard.h"
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
-#include "window/StatusBar.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/NumEdit.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/StatusBar.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -87,7 +87,7 @@ private slots:
         // the face sits in the middle.
         const TGame& game = form->game();
         QCOMPARE(form->pbGame->geometry(),
-                 QRect(6, 6, 16 * game.FieldWidth, 16 * game.FieldHeight));
+                 QRect(6, 6, 16 * game.FieldWidth(), 16 * game.FieldHeight()));
         QCOMPARE(form->pbGame->Canvas.size(), form->pbGame->size());
         const int status = form->pnlStatus->width();
         QCOMPARE(form->bvlMines->geometry(), QRect(10, 9, 42, 25));
@@ -104,7 +104,7 @@ private slots:
         CheckClientArea(*form, QSize(504, 342));
         QCOMPARE(form->sbarMain->geometry(), QRect(6, 342 - 6 - 19, 492, 19));
         QTest::mouseClick(form->pbGame, Qt::RightButton, {}, QPoint(5, 5));
-        QCOMPARE(form->game().Cells[0][0].Image, Tile::Flag);
+        QCOMPARE(form->game().Cells()[0][0].Image, Tile::Flag);
         const int height = form->height();
 
         form->Showstatusbar1->trigger();
@@ -113,8 +113,8 @@ private slots:
         QVERIFY(!form->sbarMain->isVisible());
         CheckClientArea(*form, QSize(504, 323));
         QCOMPARE(form->height(), height - 19);
-        QCOMPARE(form->game().Cells[0][0].Image, Tile::Flag);  // the same game goes on
-        QCOMPARE(form->game().MinesLeft, 98);
+        QCOMPARE(form->game().Cells()[0][0].Image, Tile::Flag);  // the same game goes on
+        QCOMPARE(form->game().MinesLeft(), 98);
     }
 
     void statusPanelsStartWithTheirTextsAndTick() {
@@ -264,9 +264,9 @@ private slots:
                              {Qt::CTRL | Qt::Key_B, 8, 8, 10, form->Beginner1}};
         for (const TKey& key : keys) {
             QTest::keyClick(form.Form.get(), key.Key.key(), key.Key.keyboardModifiers());
-            QCOMPARE(game.FieldWidth, key.Width);
-            QCOMPARE(game.FieldHeight, key.Height);
-            QCOMPARE(game.MinesLeft, key.Mines);
+            QCOMPARE(game.FieldWidth(), key.Width);
+            QCOMPARE(game.FieldHeight(), key.Height);
+            QCOMPARE(game.MinesLeft(), key.Mines);
             QVERIFY(key.Checked->isChecked());
             for (QAction* level :
                  {form->Beginner1, form->Intermediate1, form->Expert1, form->Custom1})
@@ -281,10 +281,10 @@ private slots:
         QVERIFY(game.ClockRunning());
         QTest::keyClick(form.Form.get(), Qt::Key_F2);
         QVERIFY(!game.ClockRunning());
-        QCOMPARE(game.GameState, gsPlaying);
-        for (int c = 0; c < game.FieldWidth; ++c)
-            for (int r = 0; r < game.FieldHeight; ++r)
-                QCOMPARE(game.Cells[c][r].Image, Tile::Covered);
+        QCOMPARE(game.GameState(), gsPlaying);
+        for (int c = 0; c < game.FieldWidth(); ++c)
+            for (int r = 0; r < game.FieldHeight(); ++r)
+                QCOMPARE(game.Cells()[c][r].Image, Tile::Covered);
         // The face button starts a new game as well.
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
         QTest::mouseClick(form->btnStart, Qt::LeftButton);
@@ -389,7 +389,7 @@ private slots:
         };
         const int record = (2 * 8 + 2) * 24;
         QCOMPARE(value(record + 16), 0);
-        QCOMPARE(value(record + 20), int(form->game().Cells[2][2].Image));
+        QCOMPARE(value(record + 20), int(form->game().Cells()[2][2].Image));
         QVERIFY(!Tile::IsHidden(value(record + 20)));
         dump.close();
 
@@ -406,7 +406,7 @@ private slots:
         QVERIFY2(form.Messages[0].contains(QStringLiteral("DEBUG.BIN")),
                  qPrintable(form.Messages[0]));
         QVERIFY(QDir().rmdir(path));
-        QCOMPARE(form->game().GameState, gsPlaying);
+        QCOMPARE(form->game().GameState(), gsPlaying);
     }
 
     void handlersReportWhatTheyThrowAtTheirEdge() {
@@ -492,11 +492,11 @@ private slots:
         TShownWindow form;
         TGame& game = form->game();
         QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
-        if (game.GameState != gsPlaying) QSKIP("the first release won the game");
-        QTRY_VERIFY_WITH_TIMEOUT(game.ElapsedSeconds.load() >= 1, 3000);
+        if (game.GameState() != gsPlaying) QSKIP("the first release won the game");
+        QTRY_VERIFY_WITH_TIMEOUT(game.ElapsedSeconds() >= 1, 3000);
         game.StopClock();
         QCoreApplication::processEvents();  // the tick's repaint is queued to this thread
-        const int seconds = game.ElapsedSeconds.load();
+        const int seconds = game.ElapsedSeconds();
         QCOMPARE(form->pbTime->Canvas.copy(26, 0, 13, 23),
                  BuiltInImages().imgNumbers.Image(11 - seconds % 10));
     }

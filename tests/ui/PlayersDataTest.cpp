@@ -11,7 +11,7 @@
 #include "app/Application.h"
 #include "platform/IniFile.h"
 #include "players/Scores.h"
-#include "window/FileDialog.h"
+#include "widgets/FileDialog.h"
 
 namespace {
 QByteArray FileText(const QString& path) {
@@ -90,9 +90,9 @@ private slots:
         QCOMPARE(form->players().CurrentPlayer->Name, std::string("DefaultPlayer"));
         // DefaultPlayer's level (Beginner) in a new game.
         QVERIFY(form->Beginner1->isChecked());
-        QCOMPARE(form->game().FieldWidth, 8);
-        QCOMPARE(form->game().GameState, gsPlaying);
-        QCOMPARE(form->game().ElapsedSeconds.load(), 0);
+        QCOMPARE(form->game().FieldWidth(), 8);
+        QCOMPARE(form->game().GameState(), gsPlaying);
+        QCOMPARE(form->game().ElapsedSeconds(), 0);
         const TPlayer* imported = form->players().FindPlayer("Player");
         QVERIFY(imported);
         QVERIFY(imported->Marks);

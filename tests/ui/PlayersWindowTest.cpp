@@ -11,7 +11,7 @@
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
 #include "platform/MouseParams.h"
-#include "window/StatusBar.h"
+#include "widgets/StatusBar.h"
 
 namespace {
 QString StoreFile() {
@@ -77,8 +77,8 @@ private slots:
         QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(form->sbarMain->isVisible());
         QVERIFY(form->Expert1->isChecked());
-        QCOMPARE(form->game().FieldWidth, 30);
-        QCOMPARE(form->game().GameState, std::uint8_t(gsPlaying));
+        QCOMPARE(form->game().FieldWidth(), 30);
+        QCOMPARE(form->game().GameState(), std::uint8_t(gsPlaying));
         QCOMPARE(form->windowTitle(), QStringLiteral("Bob - Kestrove"));
         QCOMPARE(SystemMouseParams().Get(), (TMouseMetrics{3, 7, 2}));
 
@@ -102,7 +102,7 @@ private slots:
         form->Changeplayer1->trigger();
         QCOMPARE(form->windowTitle(), QStringLiteral("Ann - Kestrove"));
         QCOMPARE(form->game().CurrentPlayer(), form->players().CurrentPlayer);
-        QCOMPARE(form->game().FieldWidth, 8);  // a new player plays Beginner
+        QCOMPARE(form->game().FieldWidth(), 8);  // a new player plays Beginner
         QVERIFY(form->Beginner1->isChecked());
         QVERIFY(StoreText().contains("Players\\Player]\n\"LastSize\"=dword:00000002"));
     }

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "dialogs/uSelect.h"
-#include "window/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 namespace {
 // Stands for the main window: selects through the store and records each player made current

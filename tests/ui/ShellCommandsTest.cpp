@@ -9,7 +9,6 @@
 #include <QtTest/QtTest>
 
 #include "UiFixture.h"
-#include "dialogs/NumEdit.h"
 #include "dialogs/uCustom.h"
 #include "platform/HelpFile.h"
 #include "platform/MouseParams.h"
@@ -17,7 +16,8 @@
 #include "shell/ProgramIcon.h"
 #include "shell/ShellOpen.h"
 #include "shell/TrayIcon.h"
-#include "window/PaintBox.h"
+#include "widgets/NumEdit.h"
+#include "widgets/PaintBox.h"
 
 namespace {
 // Runs fn on the next modal window's turn of the event loop.
@@ -164,7 +164,7 @@ private slots:
         };
         WhenModal(fill(10, 12, 20));
         form->Custom1->trigger();
-        QCOMPARE((std::tuple{game.FieldWidth, game.FieldHeight, game.MineCount}),
+        QCOMPARE((std::tuple{game.FieldWidth(), game.FieldHeight(), game.MineCount()}),
                  (std::tuple{10, 12, 20}));
         QVERIFY(form->Custom1->isChecked() && !form->Beginner1->isChecked());
         QCOMPARE(int(form->Current()->LastSize), LevelCustom);
@@ -174,7 +174,7 @@ private slots:
         WhenModal([](QWidget* modal) { modal->close(); });
         form->Custom1->trigger();
         QVERIFY(form->Intermediate1->isChecked() && !form->Custom1->isChecked());
-        QCOMPARE(game.FieldWidth, 16);
+        QCOMPARE(game.FieldWidth(), 16);
 
         // A preset's values play as the preset.
         WhenModal(fill(8, 8, 10));
@@ -250,7 +250,7 @@ private slots:
         form->Configuremouse1->trigger();
         QCOMPARE(form->Current()->MouseMetrics, (TMouseMetrics{2, 4, 2}));
         QVERIFY(!game.ClockRunning());  // neither the click nor the shortcut reached the game
-        QCOMPARE(game.FieldWidth, 8);
+        QCOMPARE(game.FieldWidth(), 8);
         QVERIFY(paints > 0);
         QVERIFY(form->isVisible());
         QTRY_VERIFY(!form->isVisible());  // the close asked for meanwhile, carried out after

@@ -12,10 +12,10 @@
 #include "dialogs/uSkins.h"
 #include "skins/SkinFolder.h"
 #include "skins/SkinImages.h"
-#include "window/BevelPanel.h"
-#include "window/PaintBox.h"
-#include "window/SpeedButton.h"
-#include "window/StatusBar.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/PaintBox.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/StatusBar.h"
 
 class SkinsTest : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "StoreSeed.h"
-#include "window/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "window/uMain.h"
 
 struct TShownWindow {

@@ -9,7 +9,7 @@
 #include "../unit/support/WadFiles.h"
 #include "UiFixture.h"
 #include "dialogs/uMAP.h"
-#include "window/PaintBox.h"
+#include "widgets/PaintBox.h"
 
 class WadMapTest : public QObject {
     Q_OBJECT
@@ -37,8 +37,8 @@ class WadMapTest : public QObject {
 
     static int MarkedCells(const TGame& game) {
         int n = 0;
-        for (int c = 0; c < game.FieldWidth; ++c)
-            for (int r = 0; r < game.FieldHeight; ++r) n += game.Cells[c][r].WadShaped;
+        for (int c = 0; c < game.FieldWidth(); ++c)
+            for (int r = 0; r < game.FieldHeight(); ++r) n += game.Cells()[c][r].WadShaped;
         return n;
     }
 
@@ -131,29 +131,29 @@ private slots:
         QVERIFY(form->OpenMap.WadOpen);
         QVERIFY(!form->mapWindow().isVisible());
         const TGame& game = form->game();
-        QCOMPARE(game.FieldWidth, 12);
-        QCOMPARE(game.FieldHeight, 9);
+        QCOMPARE(game.FieldWidth(), 12);
+        QCOMPARE(game.FieldHeight(), 9);
         QCOMPARE(form->Current()->LastSize, std::uint8_t(LevelCustom));
         QVERIFY(form->Custom1->isChecked());
-        QCOMPARE(game.MineCount, 1);
+        QCOMPARE(game.MineCount(), 1);
         // Block 0 in the top-right cell, drawn from the map tiles; a plain cell from the others.
-        QVERIFY(game.Cells[11][0].WadShaped);
-        QVERIFY(!game.Cells[5][5].WadShaped);
+        QVERIFY(game.Cells()[11][0].WadShaped);
+        QVERIFY(!game.Cells()[5][5].WadShaped);
         QCOMPARE(form->pbGame->Canvas.copy(16 * 11, 0, 16, 16), form->imgWAD->Image(Tile::Covered));
         QCOMPARE(form->pbGame->Canvas.copy(16 * 5, 16 * 5, 16, 16),
                  form->CurrentMinesList->Image(Tile::Covered));
 
         // Expert while the map is open: shaped too.
         form->Expert1->trigger();
-        QCOMPARE(game.FieldWidth, 30);
-        QVERIFY(game.Cells[29][0].WadShaped);
-        QCOMPARE(game.MineCount, 1);
+        QCOMPARE(game.FieldWidth(), 30);
+        QVERIFY(game.Cells()[29][0].WadShaped);
+        QCOMPARE(game.MineCount(), 1);
 
         // Close WAD: a new game of the same size, no longer shaped; the mine count stays.
         form->CloseWAD1->trigger();
         QVERIFY(!form->OpenMap.WadOpen);
         QVERIFY(!form->OpenMap.CurrentWad);
-        QCOMPARE(game.FieldWidth, 30);
+        QCOMPARE(game.FieldWidth(), 30);
         QCOMPARE(MarkedCells(game), 0);
     }
 
@@ -164,8 +164,8 @@ private slots:
         QVERIFY(form->OpenMap.WadOpen);
         UseSkin(*form, "<Doom>");
         QVERIFY(!form->OpenMap.WadOpen);
-        QCOMPARE(form->game().FieldWidth, 10);
-        QCOMPARE(form->game().FieldHeight, 7);
+        QCOMPARE(form->game().FieldWidth(), 10);
+        QCOMPARE(form->game().FieldHeight(), 7);
         QCOMPARE(MarkedCells(form->game()), 0);
         QVERIFY(form->OpenWAD1->isEnabled());
     }
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(form->OpenMap.WadOpen);
         QCOMPARE(form->OpenMap.MapName, std::string("MAP02"));
         QCOMPARE(form->Current()->WADDir, Folder.Path.string() + "/");
-        QCOMPARE(form->game().FieldWidth, 14);
+        QCOMPARE(form->game().FieldWidth(), 14);
 
         // Cancel in the file dialog changes nothing.
         WhenModal<QFileDialog>([&](QFileDialog* dialog) { dialog->reject(); });
@@ -228,10 +228,10 @@ private slots:
         QVERIFY(form->OpenMap.WadOpen);
 
         // Closing the window releases the map without a new game.
-        const int width = form->game().FieldWidth;
+        const int width = form->game().FieldWidth();
         form->close();
         QVERIFY(!form->OpenMap.WadOpen);
-        QCOMPARE(form->game().FieldWidth, width);
+        QCOMPARE(form->game().FieldWidth(), width);
         QVERIFY(MarkedCells(form->game()) > 0);
     }
 };

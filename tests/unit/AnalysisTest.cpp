@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProbe.h"
 #include "analysis/AnalysisLists.h"
 #include "support/Board.h"
 #include "support/RecorderHost.h"
@@ -36,17 +37,17 @@ TEST_P(AnalysisVerdict, OnBoard) {
     TPlayer player("Ann");
     host.Player = &player;
     LoadBoard(game, tc.Board);
-    if (tc.MinesLeft != -1000) game.MinesLeft = tc.MinesLeft;
-    game.HintX = game.HintY = Unchanged;
-    game.NotSolvable = !tc.NotSolvable;
-    game.SolveReason = 9;
+    if (tc.MinesLeft != -1000) TGameProbe::MinesLeft(game) = tc.MinesLeft;
+    TGameProbe::HintX(game) = TGameProbe::HintY(game) = Unchanged;
+    TGameProbe::NotSolvable(game) = !tc.NotSolvable;
+    TGameProbe::SolveReason(game) = 9;
 
     game.AnalyseField();
 
-    EXPECT_EQ(game.NotSolvable, tc.NotSolvable);
-    EXPECT_EQ(game.SolveReason, tc.SolveReason);
-    EXPECT_EQ(game.HintX, tc.HintX);
-    EXPECT_EQ(game.HintY, tc.HintY);
+    EXPECT_EQ(game.NotSolvable(), tc.NotSolvable);
+    EXPECT_EQ(game.SolveReason(), tc.SolveReason);
+    EXPECT_EQ(game.HintX(), tc.HintX);
+    EXPECT_EQ(game.HintY(), tc.HintY);
 }
 
 // The position with an interior of five cells in column 5 (behind a wall of flags) and a frontier
@@ -104,14 +105,14 @@ TEST(Analysis, FrontierCountsTrueMinesOfDistinctHiddenCells) {
     TGame game(host);
     LoadBoard(game, WithInterior("*.*.."));
     game.AnalyseField();
-    EXPECT_EQ(game.FrontierCells, 4);
-    EXPECT_EQ(game.FrontierMines, 2);
+    EXPECT_EQ(game.FrontierCells(), 4);
+    EXPECT_EQ(game.FrontierMines(), 2);
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 5; ++r)
-            EXPECT_EQ(game.Cells[c][r].Frontier, r == 0 && c < 4 ? 1 : 0) << c << "," << r;
-    ASSERT_EQ(game.Lists->EdgeList.Count(), 2);
-    EXPECT_EQ(game.Lists->EdgeList.Items(0).X, 1);
-    EXPECT_EQ(game.Lists->EdgeList.Items(1).X, 2);
+            EXPECT_EQ(game.Cells()[c][r].Frontier, r == 0 && c < 4 ? 1 : 0) << c << "," << r;
+    ASSERT_EQ(TGameProbe::Lists(game).EdgeList.Count(), 2);
+    EXPECT_EQ(TGameProbe::Lists(game).EdgeList.Items(0).X, 1);
+    EXPECT_EQ(TGameProbe::Lists(game).EdgeList.Items(1).X, 2);
 }
 
 TEST(Analysis, PairSeenFromTheSmallerNumberGivesNothing) {
@@ -119,14 +120,14 @@ TEST(Analysis, PairSeenFromTheSmallerNumberGivesNothing) {
     TGame game(host);
     LoadBoard(game, {".*.", "111", "000"});
     game.AnalyseField();
-    ASSERT_EQ(game.SolveReason, 2);
-    game.HintX = game.HintY = Unchanged;
+    ASSERT_EQ(game.SolveReason(), 2);
+    TGameProbe::HintX(game) = TGameProbe::HintY(game) = Unchanged;
     EXPECT_FALSE(game.CheckRelations(0, 1));
     EXPECT_FALSE(game.CheckRelations(2, 1));
-    EXPECT_EQ(game.HintX, Unchanged);
+    EXPECT_EQ(game.HintX(), Unchanged);
     EXPECT_TRUE(game.CheckRelations(1, 1));
-    EXPECT_EQ(game.HintX, 1);
-    EXPECT_EQ(game.HintY, 1);
+    EXPECT_EQ(game.HintX(), 1);
+    EXPECT_EQ(game.HintY(), 1);
 }
 
 TEST(Analysis, OptionOffRunsNoPassAndNewGameResetsTwoResults) {
@@ -136,25 +137,25 @@ TEST(Analysis, OptionOffRunsNoPassAndNewGameResetsTwoResults) {
     host.Player = &player;
     LoadBoard(game, WithInterior("*.*.."));
     game.AnalyseField();
-    ASSERT_TRUE(game.NotSolvable);
+    ASSERT_TRUE(game.NotSolvable());
 
     player.UseSolveable = false;
     LoadBoard(game, {"*1 ", "11 "});
-    game.HintX = 4;
-    game.HintY = 5;
+    TGameProbe::HintX(game) = 4;
+    TGameProbe::HintY(game) = 5;
     game.AnalyseField();
     game.pbGameMouseDown(ssRight, 2, 1);  // a release on an open cell ends with the pass, if any
     game.pbGameMouseUp(0, 2, 1);
-    EXPECT_TRUE(game.NotSolvable);
-    EXPECT_EQ(game.SolveReason, 0);
-    EXPECT_EQ(game.HintX, 4);
-    EXPECT_EQ(game.HintY, 5);
-    EXPECT_EQ(game.FrontierCells, 4);
+    EXPECT_TRUE(game.NotSolvable());
+    EXPECT_EQ(game.SolveReason(), 0);
+    EXPECT_EQ(game.HintX(), 4);
+    EXPECT_EQ(game.HintY(), 5);
+    EXPECT_EQ(game.FrontierCells(), 4);
 
     game.New1Click();
-    EXPECT_FALSE(game.NotSolvable);
-    EXPECT_EQ(game.SolveReason, 0);
-    EXPECT_EQ(game.HintX, 4);  // a new game keeps the hint
+    EXPECT_FALSE(game.NotSolvable());
+    EXPECT_EQ(game.SolveReason(), 0);
+    EXPECT_EQ(game.HintX(), 4);  // a new game keeps the hint
 }
 
 // ---- the pass beside a plain transcription of its steps ----
@@ -169,25 +170,25 @@ struct TReference {
 };
 
 TReference ReferencePass(const TGame& g) {
-    const int w = g.FieldWidth, h = g.FieldHeight;
+    const int w = g.FieldWidth(), h = g.FieldHeight();
     TReference ref;
-    ref.HintX = g.HintX;
-    ref.HintY = g.HintY;
+    ref.HintX = g.HintX();
+    ref.HintY = g.HintY();
     ref.Lists.assign(static_cast<std::size_t>(w * h), {});
     ref.Frontier.assign(static_cast<std::size_t>(w * h), 0);
     auto list = [&](int c, int r) -> std::vector<TRelation>& {
         return ref.Lists[static_cast<std::size_t>(c * h + r)];
     };
     auto checkCell = [&](int x, int y) {
-        const int image = g.Cells[x][y].Image;
+        const int image = g.Cells()[x][y].Image;
         if (image == 0 || image == 1 || image == 2 || image == 15) return true;
         const int c0 = x - 1 < 0 ? 0 : x - 1, c1 = x + 1 == w ? w - 1 : x + 1;
         const int r0 = y - 1 < 0 ? 0 : y - 1, r1 = y + 1 == h ? h - 1 : y + 1;
         int hidden = 0, flags = 0;
         for (int u = c0; u <= c1; ++u)
             for (int v = r0; v <= r1; ++v) {
-                hidden += g.Cells[u][v].Image == 0 || g.Cells[u][v].Image == 2;
-                flags += g.Cells[u][v].Image == 1;
+                hidden += g.Cells()[u][v].Image == 0 || g.Cells()[u][v].Image == 2;
+                flags += g.Cells()[u][v].Image == 1;
             }
         const int m = g.AdjacentMines(x, y) - flags;
         if (hidden == 0) return true;
@@ -200,20 +201,20 @@ TReference ReferencePass(const TGame& g) {
         ref.Edge.push_back({x, y});
         for (int u = c0; u <= c1; ++u)
             for (int v = r0; v <= r1; ++v) {
-                if (!(g.Cells[u][v].Image == 0 || g.Cells[u][v].Image == 2)) continue;
-                list(u, v).push_back({g.Cells[x][y].CellId, hidden, m});
+                if (!(g.Cells()[u][v].Image == 0 || g.Cells()[u][v].Image == 2)) continue;
+                list(u, v).push_back({g.Cells()[x][y].CellId, hidden, m});
                 list(x, y).push_back({-1, u, v});
                 if (ref.Frontier[static_cast<std::size_t>(u * h + v)] == 0) {
                     ref.Frontier[static_cast<std::size_t>(u * h + v)] = 1;
                     ++ref.FrontierCells;
-                    ref.FrontierMines += g.Cells[u][v].Mine;
+                    ref.FrontierMines += g.Cells()[u][v].Mine;
                 }
             }
         return true;
     };
     auto checkRelations = [&](int x, int y) {
         ref.Tally.clear();
-        const int idA = g.Cells[x][y].CellId;
+        const int idA = g.Cells()[x][y].CellId;
         const auto& own = list(x, y);
         const int hidden = own[0].Hidden, m = own[0].Mines;
         for (std::size_t i = 1; i < own.size(); ++i)
@@ -249,8 +250,8 @@ TReference ReferencePass(const TGame& g) {
         }
     }
     if (!ref.NotSolvable) return ref;
-    const int cells = g.UnresolvedCount - ref.FrontierCells,
-              mines = g.MinesLeft - ref.FrontierMines;
+    const int cells = g.UnresolvedCount() - ref.FrontierCells,
+              mines = g.MinesLeft() - ref.FrontierMines;
     const bool solvable = cells != 0 && (mines == 0 || mines == cells);
     ref.NotSolvable = !solvable;
     if (solvable) ref.SolveReason = 3;
@@ -266,8 +267,7 @@ void RandomPosition(TGame& g, std::mt19937& random) {
     };
     const int w = std::uniform_int_distribution<int>(1, 12)(random);
     const int h = std::uniform_int_distribution<int>(1, 12)(random);
-    g.FieldWidth = w;
-    g.FieldHeight = h;
+    g.SetFieldSize(w, h);
     g.ClearField();
     const double density = std::uniform_real_distribution<double>(0, 0.45)(random);
     const double open = std::uniform_real_distribution<double>(0, 0.9)(random);
@@ -276,12 +276,12 @@ void RandomPosition(TGame& g, std::mt19937& random) {
     int mines = 0;
     for (int c = 0; c < w; ++c)
         for (int r = 0; r < h; ++r) {
-            g.Cells[c][r].Mine = chance(density);
-            mines += g.Cells[c][r].Mine;
+            TGameProbe::Cells(g)[c][r].Mine = chance(density);
+            mines += g.Cells()[c][r].Mine;
         }
     for (int c = 0; c < w; ++c)
         for (int r = 0; r < h; ++r) {
-            TFieldCell& cell = g.Cells[c][r];
+            TFieldCell& cell = TGameProbe::Cells(g)[c][r];
             if (!cell.Mine && chance(open))
                 cell.Image = static_cast<std::uint8_t>(15 - g.AdjacentMines(c, r));
             else if (chance(0.2) && (cell.Mine || !closure))
@@ -298,17 +298,17 @@ void RandomPosition(TGame& g, std::mt19937& random) {
         changed = false;
         for (int c = 0; c < w; ++c)
             for (int r = 0; r < h; ++r) {
-                if (!Tile::IsNumber(g.Cells[c][r].Image)) continue;
+                if (!Tile::IsNumber(g.Cells()[c][r].Image)) continue;
                 int hidden = 0;
                 for (int u = c - 1; u <= c + 1; ++u)
                     for (int v = r - 1; v <= r + 1; ++v)
-                        hidden += g.Inside(u, v) && Tile::IsHidden(g.Cells[u][v].Image);
+                        hidden += g.Inside(u, v) && Tile::IsHidden(g.Cells()[u][v].Image);
                 const int left = g.AdjacentMines(c, r) - g.AdjacentFlags(c, r);
                 if (hidden == 0 || (left != 0 && left != hidden)) continue;
                 for (int u = c - 1; u <= c + 1; ++u)
                     for (int v = r - 1; v <= r + 1; ++v)
-                        if (g.Inside(u, v) && Tile::IsHidden(g.Cells[u][v].Image))
-                            g.Cells[u][v].Image =
+                        if (g.Inside(u, v) && Tile::IsHidden(g.Cells()[u][v].Image))
+                            TGameProbe::Cells(g)[u][v].Image =
                                 left ? Tile::Flag
                                      : static_cast<std::uint8_t>(15 - g.AdjacentMines(u, v));
                 changed = true;
@@ -317,14 +317,14 @@ void RandomPosition(TGame& g, std::mt19937& random) {
     int flags = 0, unresolved = 0;
     for (int c = 0; c < w; ++c)
         for (int r = 0; r < h; ++r) {
-            flags += g.Cells[c][r].Image == Tile::Flag;
-            unresolved += Tile::IsHidden(g.Cells[c][r].Image);
+            flags += g.Cells()[c][r].Image == Tile::Flag;
+            unresolved += Tile::IsHidden(g.Cells()[c][r].Image);
         }
-    g.MineCount = mines;
+    g.SetMineCount(mines);
     // The mines counter as the game keeps it, or off by a little (as after wrong flags).
-    g.MinesLeft =
+    TGameProbe::MinesLeft(g) =
         mines - flags + (chance(0.3) ? std::uniform_int_distribution<int>(-2, 2)(random) : 0);
-    g.UnresolvedCount = unresolved;
+    TGameProbe::UnresolvedCount(g) = unresolved;
 }
 
 TEST(Analysis, PassMatchesItsStepsOnRandomPositions) {
@@ -334,25 +334,25 @@ TEST(Analysis, PassMatchesItsStepsOnRandomPositions) {
     int seen[5] = {};  // reasons 0 (not solvable), 0 (nothing to examine), 1, 2, 3
     for (int round = 0; round < 4000; ++round) {
         RandomPosition(game, random);
-        game.HintX = round % 7 - 1;
-        game.HintY = round % 5 - 1;
+        TGameProbe::HintX(game) = round % 7 - 1;
+        TGameProbe::HintY(game) = round % 5 - 1;
         const TReference ref = ReferencePass(game);
         game.AnalyseField();
         SCOPED_TRACE("round " + std::to_string(round));
-        ASSERT_EQ(game.NotSolvable, ref.NotSolvable);
-        ASSERT_EQ(game.SolveReason, ref.SolveReason);
-        ASSERT_EQ(game.HintX, ref.HintX);
-        ASSERT_EQ(game.HintY, ref.HintY);
-        ASSERT_EQ(game.FrontierCells, ref.FrontierCells);
-        ASSERT_EQ(game.FrontierMines, ref.FrontierMines);
-        const int h = game.FieldHeight;
-        for (int c = 0; c < game.FieldWidth; ++c)
+        ASSERT_EQ(game.NotSolvable(), ref.NotSolvable);
+        ASSERT_EQ(game.SolveReason(), ref.SolveReason);
+        ASSERT_EQ(game.HintX(), ref.HintX);
+        ASSERT_EQ(game.HintY(), ref.HintY);
+        ASSERT_EQ(game.FrontierCells(), ref.FrontierCells);
+        ASSERT_EQ(game.FrontierMines(), ref.FrontierMines);
+        const int h = game.FieldHeight();
+        for (int c = 0; c < game.FieldWidth(); ++c)
             for (int r = 0; r < h; ++r) {
-                ASSERT_EQ(game.Cells[c][r].Frontier,
+                ASSERT_EQ(game.Cells()[c][r].Frontier,
                           ref.Frontier[static_cast<std::size_t>(c * h + r)])
                     << c << "," << r;
                 const auto& expected = ref.Lists[static_cast<std::size_t>(c * h + r)];
-                TRelations list = game.Lists->RelationGrid(c, r);
+                TRelations list = TGameProbe::Lists(game).RelationGrid(c, r);
                 ASSERT_EQ(list.Count(), static_cast<int>(expected.size())) << c << "," << r;
                 for (int i = 0; i < list.Count(); ++i) {
                     ASSERT_EQ(list.Items(i).Key, expected[static_cast<std::size_t>(i)].Key);
@@ -360,14 +360,15 @@ TEST(Analysis, PassMatchesItsStepsOnRandomPositions) {
                     ASSERT_EQ(list.Items(i).Mines, expected[static_cast<std::size_t>(i)].Mines);
                 }
             }
-        ASSERT_EQ(game.Lists->EdgeList.Count(), static_cast<int>(ref.Edge.size()));
-        for (int i = 0; i < game.Lists->EdgeList.Count(); ++i) {
-            ASSERT_EQ(game.Lists->EdgeList.Items(i).X, ref.Edge[static_cast<std::size_t>(i)].first);
-            ASSERT_EQ(game.Lists->EdgeList.Items(i).Y,
+        ASSERT_EQ(TGameProbe::Lists(game).EdgeList.Count(), static_cast<int>(ref.Edge.size()));
+        for (int i = 0; i < TGameProbe::Lists(game).EdgeList.Count(); ++i) {
+            ASSERT_EQ(TGameProbe::Lists(game).EdgeList.Items(i).X,
+                      ref.Edge[static_cast<std::size_t>(i)].first);
+            ASSERT_EQ(TGameProbe::Lists(game).EdgeList.Items(i).Y,
                       ref.Edge[static_cast<std::size_t>(i)].second);
         }
-        if (game.SolveReason != 1 && !ref.Edge.empty()) {
-            TRelations tally = game.Lists->RelationTally();
+        if (game.SolveReason() != 1 && !ref.Edge.empty()) {
+            TRelations tally = TGameProbe::Lists(game).RelationTally();
             ASSERT_EQ(tally.Count(), static_cast<int>(ref.Tally.size()));
             for (int i = 0; i < tally.Count(); ++i) {
                 ASSERT_EQ(tally.Items(i).Key, ref.Tally[static_cast<std::size_t>(i)].Key);
@@ -375,7 +376,9 @@ TEST(Analysis, PassMatchesItsStepsOnRandomPositions) {
                 ASSERT_EQ(tally.Items(i).Mines, 0);
             }
         }
-        const int kind = game.SolveReason != 0 ? game.SolveReason + 1 : game.NotSolvable ? 0 : 1;
+        const int kind = game.SolveReason() != 0 ? game.SolveReason() + 1
+                         : game.NotSolvable()    ? 0
+                                                 : 1;
         ++seen[kind];
     }
     for (int kind = 0; kind < 5; ++kind) EXPECT_GT(seen[kind], 20) << "verdict kind " << kind;
@@ -387,10 +390,10 @@ TEST(Analysis, ClearFieldEmptiesTheRelationLists) {
     TGame game(host);
     LoadBoard(game, WithInterior("*.*.."));
     game.AnalyseField();
-    ASSERT_GT(game.Lists->RelationGrid.Count(1, 1), 0);
+    ASSERT_GT(TGameProbe::Lists(game).RelationGrid.Count(1, 1), 0);
     game.ClearField();
     for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 5; ++r) EXPECT_EQ(game.Lists->RelationGrid.Count(c, r), 0);
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(TGameProbe::Lists(game).RelationGrid.Count(c, r), 0);
 }
 }  // namespace
 
@@ -442,20 +445,20 @@ TEST(AnalysisDirectRule, AgreesWithCheckCellCellByCell) {
         pass.AnalyseField();
         oracle.ClearRelationGrid();
         TCellPos hint;
-        for (int c = 0; c < oracle.FieldWidth && hint.IsNone(); ++c)
-            for (int r = 0; r < oracle.FieldHeight; ++r)
+        for (int c = 0; c < oracle.FieldWidth() && hint.IsNone(); ++c)
+            for (int r = 0; r < oracle.FieldHeight(); ++r)
                 if (!oracle.CheckCell(c, r)) {
-                    hint = {oracle.HintX, oracle.HintY};
+                    hint = {oracle.HintX(), oracle.HintY()};
                     break;
                 }
 
         SCOPED_TRACE(::testing::PrintToString(board));
         if (!hint.IsNone()) {
             ++decided;
-            EXPECT_EQ(pass.SolveReason, 1);
-            EXPECT_EQ((TCellPos{pass.HintX, pass.HintY}), hint);
+            EXPECT_EQ(pass.SolveReason(), 1);
+            EXPECT_EQ((TCellPos{pass.HintX(), pass.HintY()}), hint);
         } else {
-            EXPECT_NE(pass.SolveReason, 1);
+            EXPECT_NE(pass.SolveReason(), 1);
         }
     }
     EXPECT_GT(decided, 30);  // the boards exercise both outcomes

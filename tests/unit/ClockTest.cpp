@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "GameProbe.h"
 #include "support/EngineFixture.h"
 #include "window/uTimer.h"
 
@@ -168,7 +169,7 @@ TEST_F(ClockTickTest, CountsOnTheClockThreadAndRepaintsOnTheWindowThread) {
     host.Forget();
     game.ClockTick();
     game.ClockTick();
-    EXPECT_EQ(game.ElapsedSeconds.load(), 2);
+    EXPECT_EQ(game.ElapsedSeconds(), 2);
     EXPECT_EQ(host.TimeRepaints, 0);  // nothing is painted from the clock's thread
     EXPECT_EQ(host.Posted.size(), 2u);
     host.RunPosted();
@@ -197,7 +198,7 @@ TEST_F(ClockTickTest, BestTimesSoundsAtPlacesOneAndTenButNotUnderCustom) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.Level) + " at " + std::to_string(k.From + 1));
         (game.*levels[k.Level])();
-        game.ElapsedSeconds = k.From;
+        TGameProbe::ElapsedSeconds(game) = k.From;
         host.Forget();
         game.ClockTick();
         host.RunPosted();
@@ -207,7 +208,7 @@ TEST_F(ClockTickTest, BestTimesSoundsAtPlacesOneAndTenButNotUnderCustom) {
     // A fresh table holds 999 in both places: one sound, not two.
     player.ResetScores(LevelBeginner);
     game.Beginner1Click();
-    game.ElapsedSeconds = 998;
+    TGameProbe::ElapsedSeconds(game) = 998;
     host.Forget();
     game.ClockTick();
     host.RunPosted();
@@ -218,7 +219,7 @@ TEST_F(ClockTickTest, BestTimesSoundsAtPlacesOneAndTenButNotUnderCustom) {
     player.CustomNum = 10;
     game.ApplyCustomLevel();
     for (int from : {29, 49, 998}) {
-        game.ElapsedSeconds = from;
+        TGameProbe::ElapsedSeconds(game) = from;
         game.ClockTick();
     }
     host.Forget();
@@ -229,13 +230,13 @@ TEST_F(ClockTickTest, BestTimesSoundsAtPlacesOneAndTenButNotUnderCustom) {
 TEST_F(ClockTickTest, ATickOfAReplacedGameIsIgnored) {
     player.BestTimes[LevelBeginner][0]->Score = 5;
     game.Beginner1Click();
-    game.ElapsedSeconds = 4;
+    TGameProbe::ElapsedSeconds(game) = 4;
     game.ClockTick();  // reaches the best time, but the game ends before the window handles it
     game.New1Click();
     host.Forget();
     host.RunPosted();
     EXPECT_TRUE(host.Sounds.empty());
-    EXPECT_EQ(game.ElapsedSeconds.load(), 0);
+    EXPECT_EQ(game.ElapsedSeconds(), 0);
 }
 
 TEST_F(ClockTickTest, PauseAndResumeKeepTheRunningState) {
@@ -246,12 +247,12 @@ TEST_F(ClockTickTest, PauseAndResumeKeepTheRunningState) {
 
     LeftClick(0, 0);
     ASSERT_TRUE(host.ClockRunning);
-    game.ElapsedSeconds = 7;
+    TGameProbe::ElapsedSeconds(game) = 7;
     game.PauseClock();
     EXPECT_FALSE(host.ClockRunning);
     game.ResumeClock();
     EXPECT_TRUE(host.ClockRunning);
-    EXPECT_EQ(game.ElapsedSeconds.load(), 7);
+    EXPECT_EQ(game.ElapsedSeconds(), 7);
 
     // Two pauses in a row forget that the clock ran.
     game.PauseClock();
@@ -289,9 +290,9 @@ TEST_F(ClockTickTest, ANewGameResetsTheCounterDespiteTicksInFlight) {
         clocked.pbGameMouseUp(0, 0, 0);
         std::this_thread::sleep_for(3ms);
         clocked.New1Click();
-        EXPECT_EQ(clocked.ElapsedSeconds.load(), 0);
+        EXPECT_EQ(clocked.ElapsedSeconds(), 0);
         std::this_thread::sleep_for(2ms);
-        EXPECT_EQ(clocked.ElapsedSeconds.load(), 0);  // no tick after the clock stopped
+        EXPECT_EQ(clocked.ElapsedSeconds(), 0);  // no tick after the clock stopped
     }
     std::lock_guard<std::mutex> guard(queue.Lock);
     queue.Posted.clear();

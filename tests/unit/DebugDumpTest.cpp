@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "GameProbe.h"
 #include "platform/Paths.h"
 #include "support/Board.h"
 #include "support/RecorderHost.h"
@@ -62,7 +63,7 @@ TEST_F(DebugDump, RecordsInRowOrderWithLevelAndCounters) {
     // Row 1 of a Beginner field: a wrong flag at column 2, the mine at column 3.
     LoadBoard(Game, {"        ", "  f*    ", "        ", "        ", "        ", "        ",
                      "        ", "        "});
-    Game.MinesLeft = -1;  // as after more flags than mines
+    TGameProbe::MinesLeft(Game) = -1;  // as after more flags than mines
     Game.DumpDebugFile(Path);
     std::vector<unsigned char> b = Bytes();
     ASSERT_EQ(b.size(), 1536u);
@@ -71,7 +72,7 @@ TEST_F(DebugDump, RecordsInRowOrderWithLevelAndCounters) {
     EXPECT_EQ(Word(b, at + 0), 0u);  // LastSize: Beginner
     EXPECT_EQ(Word(b, at + 4), 1u);  // MineCount
     EXPECT_EQ(Word(b, at + 8), 0xFFFFFFFFu);
-    EXPECT_EQ(Word(b, at + 12), static_cast<std::uint32_t>(Game.UnresolvedCount));
+    EXPECT_EQ(Word(b, at + 12), static_cast<std::uint32_t>(Game.UnresolvedCount()));
     EXPECT_EQ(Word(b, at + 16), 0u);       // Mine
     EXPECT_EQ(Word(b, at + 20), 1u);       // Image: flag
     EXPECT_EQ(Word(b, at + 24 + 16), 1u);  // column 3: the mine

@@ -1,6 +1,7 @@
 // Levels, the custom field and its stored values, the status texts and the neighbour counts.
 #include <set>
 
+#include "GameProbe.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -23,13 +24,13 @@ TEST_F(LevelTest, PresetsSetSizeChecksLevelAndBestTimeThenStartAGame) {
         (game.*k.Click)();
         EXPECT_EQ(host.CheckedLevel, k.Level);
         EXPECT_EQ(player.LastSize, k.Level);
-        EXPECT_EQ(game.FieldWidth, k.Width);
-        EXPECT_EQ(game.FieldHeight, k.Height);
-        EXPECT_EQ(game.MineCount, k.Mines);
+        EXPECT_EQ(game.FieldWidth(), k.Width);
+        EXPECT_EQ(game.FieldHeight(), k.Height);
+        EXPECT_EQ(game.MineCount(), k.Mines);
         EXPECT_EQ(host.Status[1], "H:" + std::to_string(50 + k.Level));
         EXPECT_EQ(host.Sounds, std::vector<int>{seStartGame});
-        EXPECT_EQ(game.SafeLeft, k.Width * k.Height - k.Mines);
-        EXPECT_EQ(game.MinesLeft, k.Mines);
+        EXPECT_EQ(game.SafeLeft(), k.Width * k.Height - k.Mines);
+        EXPECT_EQ(game.MinesLeft(), k.Mines);
     }
 }
 
@@ -55,10 +56,10 @@ TEST_F(LevelTest, ApplyCustomLevelUsesThePresetOnlyForAnExactMatch) {
         EXPECT_EQ(game.ApplyCustomLevel(), k.Preset);
         EXPECT_EQ(player.LastSize, k.Level);
         EXPECT_EQ(host.CheckedLevel, k.Level);
-        EXPECT_EQ(game.FieldWidth, k.Width);
-        EXPECT_EQ(game.FieldHeight, k.Height);
-        EXPECT_EQ(game.MineCount, k.Mines);
-        EXPECT_EQ(game.GameState, gsPlaying);
+        EXPECT_EQ(game.FieldWidth(), k.Width);
+        EXPECT_EQ(game.FieldHeight(), k.Height);
+        EXPECT_EQ(game.MineCount(), k.Mines);
+        EXPECT_EQ(game.GameState(), gsPlaying);
         if (k.Level == LevelBeginner) {
             EXPECT_EQ(host.Status[1], "H:57");
         }
@@ -93,19 +94,19 @@ TEST_F(LevelTest, StoredCustomValuesAreClampedToWhatTheGridAndFieldHold) {
         player.CustomHeight = k.Height;
         player.CustomNum = k.Mines;
         EXPECT_FALSE(game.ApplyCustomLevel());
-        ASSERT_EQ(game.FieldWidth, k.ExpectWidth);
-        ASSERT_EQ(game.FieldHeight, k.ExpectHeight);
-        ASSERT_EQ(game.MineCount, k.ExpectMines);
-        EXPECT_EQ(game.SafeLeft, k.ExpectWidth * k.ExpectHeight - k.ExpectMines);
+        ASSERT_EQ(game.FieldWidth(), k.ExpectWidth);
+        ASSERT_EQ(game.FieldHeight(), k.ExpectHeight);
+        ASSERT_EQ(game.MineCount(), k.ExpectMines);
+        EXPECT_EQ(game.SafeLeft(), k.ExpectWidth * k.ExpectHeight - k.ExpectMines);
 
         // A first release in the far corner places every mine elsewhere.
-        const int c = game.FieldWidth - 1, r = game.FieldHeight - 1;
+        const int c = game.FieldWidth() - 1, r = game.FieldHeight() - 1;
         LeftClick(c, r);
         EXPECT_EQ(MinesOnField(), k.ExpectMines);
-        EXPECT_EQ(game.Cells[c][r].Mine, 0);
-        EXPECT_NE(game.GameState, gsLost);
+        EXPECT_EQ(game.Cells()[c][r].Mine, 0);
+        EXPECT_NE(game.GameState(), gsLost);
         if (k.ExpectMines == k.ExpectWidth * k.ExpectHeight - 1) {
-            EXPECT_EQ(game.GameState, gsWon);
+            EXPECT_EQ(game.GameState(), gsWon);
         }
     }
 }
@@ -123,10 +124,10 @@ TEST_F(LevelTest, StatusTexts) {
     game.ShowBestTime(LevelBeginner);
     EXPECT_EQ(host.Status[1], "");
 
-    game.ElapsedSeconds = 42;
+    TGameProbe::ElapsedSeconds(game) = 42;
     game.ShowLastTime();
     EXPECT_EQ(host.Status[0], "L:42");
-    game.ElapsedSeconds = 0;
+    TGameProbe::ElapsedSeconds(game) = 0;
     game.ShowLastTime();
     EXPECT_EQ(host.Status[0], "L:0");
 }
@@ -136,13 +137,12 @@ using NeighbourTest = EngineTest;
 TEST_F(NeighbourTest, CornersEdgesAndInteriorOfAFullField) {
     // Every cell holds a mine and shows a flag: each count is the number of neighbours in the
     // field.
-    game.FieldWidth = 5;
-    game.FieldHeight = 4;
+    game.SetFieldSize(5, 4);
     game.ClearField();
     for (int c = 0; c < 5; ++c)
         for (int r = 0; r < 4; ++r) {
-            game.Cells[c][r].Mine = 1;
-            game.Cells[c][r].Image = Tile::Flag;
+            TGameProbe::Cells(game)[c][r].Mine = 1;
+            TGameProbe::Cells(game)[c][r].Image = Tile::Flag;
         }
     struct Case {
         int C, R, Expect;
@@ -170,12 +170,12 @@ TEST_F(NeighbourTest, ACellDoesNotCountItselfAndMixedNeighboursCountApart) {
 
 // Cells beyond the field in use keep what a larger field left there; nothing may read them.
 TEST_F(NeighbourTest, CellsLeftBehindByALargerFieldAreNeverCounted) {
-    game.FieldWidth = game.FieldHeight = 20;
+    game.SetFieldSize(20, 20);
     game.ClearField();
     for (int c = 0; c < 20; ++c)
         for (int r = 0; r < 20; ++r) {
-            game.Cells[c][r].Mine = 1;
-            game.Cells[c][r].Image = Tile::Flag;
+            TGameProbe::Cells(game)[c][r].Mine = 1;
+            TGameProbe::Cells(game)[c][r].Image = Tile::Flag;
         }
     LoadBoard(game, {".....", ".....", "....*"});
     EXPECT_EQ(game.AdjacentMines(4, 0), 0);
@@ -184,11 +184,11 @@ TEST_F(NeighbourTest, CellsLeftBehindByALargerFieldAreNeverCounted) {
     EXPECT_EQ(game.AdjacentFlags(4, 2), 0);
 
     // A fill from the top-left corner opens the field in use and nothing beyond it.
-    game.OpenList.clear();
+    TGameProbe::OpenList(game).clear();
     game.OpenArea(0, 0);
-    EXPECT_EQ(game.OpenList.size(), 14u);
-    for (const TMineDrawData& d : game.OpenList) EXPECT_TRUE(game.Inside(d.Col, d.Row));
-    EXPECT_EQ(game.Cells[5][0].Image, Tile::Flag);
+    EXPECT_EQ(game.OpenList().size(), 14u);
+    for (const TMineDrawData& d : game.OpenList()) EXPECT_TRUE(game.Inside(d.Col, d.Row));
+    EXPECT_EQ(game.Cells()[5][0].Image, Tile::Flag);
 }
 
 TEST_F(NeighbourTest, CellIdsAreTheRowMajorNumbersOfTheCellsInUse) {
@@ -196,8 +196,8 @@ TEST_F(NeighbourTest, CellIdsAreTheRowMajorNumbersOfTheCellsInUse) {
     std::set<int> ids;
     for (int c = 0; c < 30; ++c)
         for (int r = 0; r < 16; ++r) {
-            EXPECT_EQ(game.Cells[c][r].CellId, r * 30 + c);
-            ids.insert(game.Cells[c][r].CellId);
+            EXPECT_EQ(game.Cells()[c][r].CellId, r * 30 + c);
+            ids.insert(game.Cells()[c][r].CellId);
         }
     EXPECT_EQ(ids.size(), 480u);
     EXPECT_EQ(*ids.begin(), 0);

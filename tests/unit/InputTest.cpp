@@ -1,6 +1,7 @@
 // Press, move and release on the field: the buttons held decide, and the state moves with them.
 #include <map>
 
+#include "GameProbe.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -14,9 +15,9 @@ TEST_F(InputTest, ASinglePressFollowsThePointerOverCoveredCellsOnly) {
     LoadBoard(game, Field);
     host.Forget();
     game.pbGameMouseDown(ssLeft, 2, 2);
-    EXPECT_EQ(game.GameState, gsSinglePress);
+    EXPECT_EQ(game.GameState(), gsSinglePress);
     EXPECT_EQ(host.Faces, std::vector<int>{Face::Pressed});
-    EXPECT_EQ(game.PressedCell, (TCellPos{2, 2}));
+    EXPECT_EQ(game.PressedCell(), (TCellPos{2, 2}));
 
     struct Step {
         int C, R;
@@ -37,15 +38,15 @@ TEST_F(InputTest, ASinglePressFollowsThePointerOverCoveredCellsOnly) {
         host.Drawn.clear();
         game.pbGameMouseMove(ssLeft, s.C, s.R);
         EXPECT_EQ(host.Drawn, s.Drawn);
-        EXPECT_EQ(game.PressedCell, s.Pressed);
+        EXPECT_EQ(game.PressedCell(), s.Pressed);
     }
     const auto before = Picture();
     game.pbGameMouseUp(0, 4, 3);
-    EXPECT_EQ(game.GameState, gsPlaying);
+    EXPECT_EQ(game.GameState(), gsPlaying);
     EXPECT_EQ(host.Faces.back(), Face::Normal);
-    EXPECT_EQ(game.Cells[4][3].Image, 15 - 1);
+    EXPECT_EQ(game.Cells()[4][3].Image, 15 - 1);
     EXPECT_NE(Picture(), before);
-    EXPECT_TRUE(game.PressedCell.IsNone());
+    EXPECT_TRUE(game.PressedCell().IsNone());
 }
 
 TEST_F(InputTest, AReleaseWithoutAPressedCellDoesNothingButCount) {
@@ -54,7 +55,7 @@ TEST_F(InputTest, AReleaseWithoutAPressedCellDoesNothingButCount) {
         SCOPED_TRACE(std::to_string(c) + "," + std::to_string(r));
         LoadBoard(game, Field);
         const auto before = Picture();
-        const int releases = game.ReleaseCount;
+        const int releases = game.ReleaseCount();
         game.pbGameMouseDown(ssLeft, 2, 2);
         game.pbGameMouseMove(ssLeft, c, r);
         host.Forget();
@@ -64,8 +65,8 @@ TEST_F(InputTest, AReleaseWithoutAPressedCellDoesNothingButCount) {
         EXPECT_TRUE(host.Sounds.empty());
         EXPECT_TRUE(host.Drawn.empty());
         EXPECT_FALSE(AnalysisRan());
-        EXPECT_EQ(game.ReleaseCount, releases + 1);
-        EXPECT_EQ(game.GameState, gsPlaying);
+        EXPECT_EQ(game.ReleaseCount(), releases + 1);
+        EXPECT_EQ(game.GameState(), gsPlaying);
     }
 }
 
@@ -80,19 +81,19 @@ TEST_F(InputTest, ErrorCorrectionDecidesWhetherASlidPressOpens) {
         ArmAnalysisProbe();
         game.pbGameMouseUp(0, 4, 3);
         if (correction) {
-            EXPECT_EQ(game.Cells[4][3].Image, Tile::Covered);
+            EXPECT_EQ(game.Cells()[4][3].Image, Tile::Covered);
             EXPECT_EQ(host.Drawn, (std::vector<TDrawnTile>{{4, 3, Tile::Covered, false}}));
             EXPECT_TRUE(host.Sounds.empty());
             EXPECT_FALSE(AnalysisRan());
-            EXPECT_EQ(game.PressOrigin, (TCellPos{2, 2}));
+            EXPECT_EQ(game.PressOrigin(), (TCellPos{2, 2}));
             // Pressed and released on the same cell, it opens.
             LeftClick(4, 3);
         } else {
             EXPECT_TRUE(AnalysisRan());
-            EXPECT_EQ(game.PressOrigin, TCellPos{});  // recorded only while the option is on
+            EXPECT_EQ(game.PressOrigin(), TCellPos{});  // recorded only while the option is on
         }
-        EXPECT_EQ(game.Cells[4][3].Image, 15 - 1);
-        EXPECT_EQ(game.Cells[2][2].Image, Tile::Covered);
+        EXPECT_EQ(game.Cells()[4][3].Image, 15 - 1);
+        EXPECT_EQ(game.Cells()[2][2].Image, Tile::Covered);
     }
 }
 
@@ -105,22 +106,22 @@ TEST_F(InputTest, ErrorCorrectionOnTheFirstReleaseLeavesThePlacementStanding) {
     host.Forget();
     game.pbGameMouseUp(0, 8, 8);
     EXPECT_EQ(MinesOnField(), 40);
-    EXPECT_EQ(game.Cells[8][8].Mine, 0);
-    EXPECT_GE(game.Cells[8][8].Image, Tile::Eight);
+    EXPECT_EQ(game.Cells()[8][8].Mine, 0);
+    EXPECT_GE(game.Cells()[8][8].Image, Tile::Eight);
     EXPECT_TRUE(game.ClockRunning());
-    EXPECT_EQ(game.UsefulClicks, 0);  // the ordinary steps were cancelled: no sound, no click
+    EXPECT_EQ(game.UsefulClicks(), 0);  // the ordinary steps were cancelled: no sound, no click
     EXPECT_EQ(Count(host.Sounds, seSingleClick) + Count(host.Sounds, seDoubleClick), 0);
-    EXPECT_EQ(game.SafeLeft, 256 - 40 - OpenCells());
+    EXPECT_EQ(game.SafeLeft(), 256 - 40 - OpenCells());
 
     // The next release is an ordinary one.
     const auto layout = MineLayout();
     for (int c = 0; c < 16; ++c)
-        if (!game.Cells[c][0].Mine && Tile::IsHidden(game.Cells[c][0].Image)) {
+        if (!game.Cells()[c][0].Mine && Tile::IsHidden(game.Cells()[c][0].Image)) {
             LeftClick(c, 0);
             break;
         }
     EXPECT_EQ(MineLayout(), layout);
-    EXPECT_EQ(game.UsefulClicks, 1);
+    EXPECT_EQ(game.UsefulClicks(), 1);
 }
 
 // When the cancelled first release has opened every safe cell there is no move left to make:
@@ -137,12 +138,12 @@ TEST_F(InputTest, ACancelledFirstReleaseThatClearedTheFieldStillWins) {
         game.pbGameMouseDown(ssLeft, 0, 0);
         game.pbGameMouseMove(ssLeft, 2, 2);
         game.pbGameMouseUp(0, 2, 2);
-        if (game.SafeLeft != 0) {
-            EXPECT_EQ(game.GameState, gsPlaying);
+        if (game.SafeLeft() != 0) {
+            EXPECT_EQ(game.GameState(), gsPlaying);
             continue;
         }
         found = true;
-        EXPECT_EQ(game.GameState, gsWon);
+        EXPECT_EQ(game.GameState(), gsWon);
         EXPECT_EQ(host.Faces.back(), Face::Won);
         EXPECT_EQ(host.BestTimeRecords, 1);
     }
@@ -169,13 +170,13 @@ TEST_F(InputTest, BothButtonsOrTheMiddleAloneMakeAChordPress) {
         LoadBoard(game, board);
         host.Forget();
         for (TShiftState shift : k.Presses) game.pbGameMouseDown(shift, 1, 1);
-        EXPECT_EQ(game.GameState, gsChordPress);
+        EXPECT_EQ(game.GameState(), gsChordPress);
         EXPECT_EQ(host.Faces.back(), Face::Pressed);
-        EXPECT_EQ(game.PressedCell, (TCellPos{1, 1}));
+        EXPECT_EQ(game.PressedCell(), (TCellPos{1, 1}));
         // Records (i + 1) * 3 + (j + 1): the flag and the open cells hold no pressed cell.
         for (int i = -1; i <= 1; ++i)
             for (int j = -1; j <= 1; ++j) {
-                const TPreviewCell& p = game.PreviewCells[(i + 1) * 3 + (j + 1)];
+                const TPreviewCell& p = game.PreviewCells()[(i + 1) * 3 + (j + 1)];
                 if (i == 1 || j == 1) {
                     EXPECT_EQ(p.Col, 1 + i);
                     EXPECT_EQ(p.Row, 1 + j);
@@ -185,9 +186,9 @@ TEST_F(InputTest, BothButtonsOrTheMiddleAloneMakeAChordPress) {
                 }
             }
         game.pbGameMouseUp(0, 1, 1);
-        EXPECT_EQ(game.GameState, gsPlaying);
+        EXPECT_EQ(game.GameState(), gsPlaying);
         EXPECT_EQ(host.Faces.back(), Face::Normal);
-        EXPECT_TRUE(game.PressedCell.IsNone());
+        EXPECT_TRUE(game.PressedCell().IsNone());
         if (expected.empty()) expected = Picture();
         EXPECT_EQ(Picture(), expected);
         EXPECT_EQ(Count(host.Sounds, seDoubleClick), 5);
@@ -195,11 +196,11 @@ TEST_F(InputTest, BothButtonsOrTheMiddleAloneMakeAChordPress) {
         // Releasing the other button afterwards is a release in state 1: analysis only.
         const auto after = Picture();
         ArmAnalysisProbe();
-        const int releases = game.ReleaseCount;
+        const int releases = game.ReleaseCount();
         game.pbGameMouseUp(0, 1, 1);
         EXPECT_EQ(Picture(), after);
         EXPECT_TRUE(AnalysisRan());
-        EXPECT_EQ(game.ReleaseCount, releases + 1);
+        EXPECT_EQ(game.ReleaseCount(), releases + 1);
     }
     EXPECT_EQ(expected, (std::vector<std::string>{"F11.*", "111*.", "  1.*"}));
 }
@@ -214,24 +215,25 @@ TEST_F(InputTest, MovingAChordPressMovesTheWholeBlock) {
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j) {
             const int x = 3 + i, y = 3 + j;
-            if (Tile::IsHidden(game.Cells[x][y].Image))
-                expected.push_back({x, y, game.Cells[x][y].Image, false});
+            if (Tile::IsHidden(game.Cells()[x][y].Image))
+                expected.push_back({x, y, game.Cells()[x][y].Image, false});
         }
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j) {
             const int x = 4 + i, y = 4 + j;
-            if (game.Inside(x, y) && Tile::IsHidden(game.Cells[x][y].Image))
-                expected.push_back(
-                    {x, y,
-                     game.Cells[x][y].Image == Tile::Question ? Tile::QuestionPressed : Tile::Empty,
-                     false});
+            if (game.Inside(x, y) && Tile::IsHidden(game.Cells()[x][y].Image))
+                expected.push_back({x, y,
+                                    game.Cells()[x][y].Image == Tile::Question
+                                        ? Tile::QuestionPressed
+                                        : Tile::Empty,
+                                    false});
         }
     EXPECT_EQ(host.Drawn, expected);
-    EXPECT_EQ(game.PressedCell, (TCellPos{4, 4}));
+    EXPECT_EQ(game.PressedCell(), (TCellPos{4, 4}));
     // A centre outside the field is kept; only the cells inside are pressed.
     host.Forget();
     game.pbGameMouseMove(ssMiddle, 5, 5);
-    EXPECT_EQ(game.PressedCell, (TCellPos{5, 5}));
+    EXPECT_EQ(game.PressedCell(), (TCellPos{5, 5}));
     EXPECT_EQ(host.Drawn.back(), (TDrawnTile{4, 4, Tile::Empty, false}));
 }
 
@@ -279,7 +281,7 @@ TEST_F(InputTest, NoPressedLookOutlivesAChordPress) {
         for (const TDrawnTile& d : host.Drawn) shown[{d.C, d.R}] = d.Tile;
         ASSERT_FALSE(shown.empty());
         for (const auto& [cell, tile] : shown)
-            EXPECT_EQ(tile, game.Cells[cell.first][cell.second].Image)
+            EXPECT_EQ(tile, game.Cells()[cell.first][cell.second].Image)
                 << cell.first << "," << cell.second;
     }
 }
@@ -289,39 +291,39 @@ TEST_F(InputTest, TheMiddleButtonDoesNotChangeALeftOrRightPress) {
     // Left held, middle added: the single press starts again on the same cell.
     game.pbGameMouseDown(ssLeft, 4, 3);
     game.pbGameMouseDown(ssLeft | ssMiddle, 4, 3);
-    EXPECT_EQ(game.GameState, gsSinglePress);
-    EXPECT_EQ(game.PressedCell, (TCellPos{4, 3}));
+    EXPECT_EQ(game.GameState(), gsSinglePress);
+    EXPECT_EQ(game.PressedCell(), (TCellPos{4, 3}));
     game.pbGameMouseUp(ssMiddle, 4, 3);
-    EXPECT_EQ(game.Cells[4][3].Image, 15 - 1);
+    EXPECT_EQ(game.Cells()[4][3].Image, 15 - 1);
 
     // Right pressed with the middle held: a right press.
     game.pbGameMouseDown(ssRight | ssMiddle, 3, 3);
-    EXPECT_EQ(game.GameState, gsPlaying);
-    EXPECT_EQ(game.Cells[3][3].Image, Tile::Flag);
+    EXPECT_EQ(game.GameState(), gsPlaying);
+    EXPECT_EQ(game.Cells()[3][3].Image, Tile::Flag);
 
     // Right pressed during a single press: a chord press over the pressed cell.
     game.pbGameMouseDown(ssLeft, 2, 2);
     game.pbGameMouseDown(ssLeft | ssRight, 2, 2);
-    EXPECT_EQ(game.GameState, gsChordPress);
-    EXPECT_EQ(game.PressedCell, (TCellPos{2, 2}));
+    EXPECT_EQ(game.GameState(), gsChordPress);
+    EXPECT_EQ(game.PressedCell(), (TCellPos{2, 2}));
 }
 
 TEST_F(InputTest, RightThenLeftFlagsFirstThenRefusesTheChordOnTheFlag) {
     LoadBoard(game, Field);
     host.Forget();
     game.pbGameMouseDown(ssRight, 2, 2);
-    EXPECT_EQ(game.Cells[2][2].Image, Tile::Flag);
+    EXPECT_EQ(game.Cells()[2][2].Image, Tile::Flag);
     game.pbGameMouseDown(ssRight | ssLeft, 2, 2);
-    EXPECT_EQ(game.GameState, gsChordPress);
+    EXPECT_EQ(game.GameState(), gsChordPress);
     game.pbGameMouseUp(ssRight, 2, 2);
     EXPECT_EQ(host.Sounds, (std::vector<int>{seSetMine, seNoWay}));
-    EXPECT_EQ(game.Cells[2][2].Image, Tile::Flag);
+    EXPECT_EQ(game.Cells()[2][2].Image, Tile::Flag);
 }
 
 TEST_F(InputTest, MovesOutsideAPressChangeNothing) {
     LoadBoard(game, Field);
     for (std::uint8_t state : {gsPlaying, gsLost, gsWon, gsNone}) {
-        game.GameState = state;
+        TGameProbe::GameState(game) = state;
         host.Forget();
         game.pbGameMouseMove(ssLeft, 2, 2);
         EXPECT_TRUE(host.Drawn.empty()) << int(state);
@@ -346,42 +348,43 @@ TEST_F(InputTest, AfterALossTheSecondPressStartsANewGameOnlyWithTheOption) {
         SCOPED_TRACE(option);
         player.ClickStartsNewGame = option;
         LoadBoard(game, Field);
-        game.NotSolvable = false;  // whatever the last analysis said, this mine is not forgiven
+        TGameProbe::NotSolvable(game) =
+            false;  // whatever the last analysis said, this mine is not forgiven
         LeftClick(0, 0);
-        ASSERT_EQ(game.GameState, gsLost);
+        ASSERT_EQ(game.GameState(), gsLost);
         host.Forget();
-        const int releases = game.ReleaseCount;
+        const int releases = game.ReleaseCount();
 
         game.pbGameMouseDown(ssLeft, 3, 3);  // the first press only counts
-        EXPECT_EQ(game.PostLossClicks, 1);
+        EXPECT_EQ(game.PostLossClicks(), 1);
         game.pbGameMouseUp(0, 3, 3);
-        EXPECT_EQ(game.ReleaseCount, releases);
+        EXPECT_EQ(game.ReleaseCount(), releases);
         EXPECT_TRUE(host.Sounds.empty());
         EXPECT_TRUE(host.Drawn.empty());
 
         game.pbGameMouseDown(ssRight, 3, 3);
         if (option) {
             EXPECT_EQ(host.Sounds, std::vector<int>{seStartGame});
-            EXPECT_EQ(game.GameState, gsPlaying);
-            EXPECT_EQ(game.PostLossClicks, 0);
+            EXPECT_EQ(game.GameState(), gsPlaying);
+            EXPECT_EQ(game.PostLossClicks(), 0);
             EXPECT_FALSE(game.ClockRunning());
-            EXPECT_EQ(game.Cells[3][3].Image,
+            EXPECT_EQ(game.Cells()[3][3].Image,
                       Tile::Covered);  // the press started the game, nothing more
             game.pbGameMouseUp(0, 3, 3);
-            EXPECT_EQ(game.ReleaseCount, 2);
+            EXPECT_EQ(game.ReleaseCount(), 2);
             // The next click is the new game's first release.
             game.SeedRandom(3);
             LeftClick(2, 2);
-            EXPECT_EQ(MinesOnField(), game.MineCount);
-            EXPECT_TRUE(game.ClockRunning() || game.GameState == gsWon);
+            EXPECT_EQ(MinesOnField(), game.MineCount());
+            EXPECT_TRUE(game.ClockRunning() || game.GameState() == gsWon);
         } else {
             for (int i = 0; i < 3; ++i) game.pbGameMouseDown(i == 1 ? ssRight : ssLeft, 3, 3);
             EXPECT_TRUE(host.Sounds.empty());
-            EXPECT_EQ(game.GameState, gsLost);
-            EXPECT_EQ(game.PostLossClicks, 1);
+            EXPECT_EQ(game.GameState(), gsLost);
+            EXPECT_EQ(game.PostLossClicks(), 1);
             // Another way of starting a game still works.
             game.New1Click();
-            EXPECT_EQ(game.GameState, gsPlaying);
+            EXPECT_EQ(game.GameState(), gsPlaying);
         }
     }
 }

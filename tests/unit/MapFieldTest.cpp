@@ -24,9 +24,9 @@ constexpr TMapScreen WideScreen{4000, 4000, 8, 50, 24, 86};
 
 std::string Picture(const TGame& game) {
     std::string out;
-    for (int r = 0; r < game.FieldHeight; ++r) {
-        for (int c = 0; c < game.FieldWidth; ++c)
-            out += game.Cells[c][r].Mine ? '*' : game.Cells[c][r].WadShaped ? '#' : '.';
+    for (int r = 0; r < game.FieldHeight(); ++r) {
+        for (int c = 0; c < game.FieldWidth(); ++c)
+            out += game.Cells()[c][r].Mine ? '*' : game.Cells()[c][r].WadShaped ? '#' : '.';
         out += '\n';
     }
     return out;
@@ -34,8 +34,8 @@ std::string Picture(const TGame& game) {
 
 int CountMines(const TGame& game) {
     int n = 0;
-    for (int c = 0; c < game.FieldWidth; ++c)
-        for (int r = 0; r < game.FieldHeight; ++r) n += game.Cells[c][r].Mine;
+    for (int c = 0; c < game.FieldWidth(); ++c)
+        for (int r = 0; r < game.FieldHeight(); ++r) n += game.Cells()[c][r].Mine;
     return n;
 }
 
@@ -88,17 +88,16 @@ TEST_F(MapField, ThingsTurnByAHalfTurnAndOnlyMonstersAndStartsBecomeMines) {
                             {50, 250, 9}}),    // (3.5 -> 4): off the field
                 Box(), BlockMapLump(1, 1, {{}}));
     ASSERT_TRUE(Open(Folder.Write("things.wad", builder.Bytes())));
-    game.FieldWidth = 4;
-    game.FieldHeight = 3;
+    game.SetFieldSize(4, 3);
     game.New1Click();
     EXPECT_EQ(Picture(game),
               "*...\n"
               "..*.\n"
               "....\n");
-    EXPECT_EQ(game.MineCount, 2);
+    EXPECT_EQ(game.MineCount(), 2);
     EXPECT_EQ(player.CustomNum, 2);
-    EXPECT_EQ(game.MinesLeft, 2);
-    EXPECT_EQ(game.SafeLeft, 10);
+    EXPECT_EQ(game.MinesLeft(), 2);
+    EXPECT_EQ(game.SafeLeft(), 10);
 }
 
 TEST_F(MapField, BlocksWithLinesMarkTheirCellsColumnZeroOnTheRightRoundingHalvesToEven) {
@@ -108,8 +107,7 @@ TEST_F(MapField, BlocksWithLinesMarkTheirCellsColumnZeroOnTheRightRoundingHalves
     builder.Map("MAP01", ThingsLump({{400, 0, 2035}}), Box(),
                 BlockMapLump(4, 2, {{}, {1}}, {1, 1, 0, 1, 0, 1, 1, 0}));
     ASSERT_TRUE(Open(Folder.Write("blocks.wad", builder.Bytes())));
-    game.FieldWidth = 10;
-    game.FieldHeight = 5;
+    game.SetFieldSize(10, 5);
     game.New1Click();
     EXPECT_EQ(Picture(game),
               "..#...#..#\n"
@@ -117,7 +115,7 @@ TEST_F(MapField, BlocksWithLinesMarkTheirCellsColumnZeroOnTheRightRoundingHalves
               "....#.#...\n"
               "..........\n"
               "..........\n");
-    EXPECT_EQ(game.MineCount, 0);
+    EXPECT_EQ(game.MineCount(), 0);
 }
 
 TEST_F(MapField, OpeningAMapSelectsItsGridAsTheCustomLevelAndShapesEveryNewGame) {
@@ -135,21 +133,21 @@ TEST_F(MapField, OpeningAMapSelectsItsGridAsTheCustomLevelAndShapesEveryNewGame)
     EXPECT_EQ(player.LastSize, LevelCustom);
     EXPECT_EQ(player.CustomWidth, 40);
     EXPECT_EQ(player.CustomHeight, 30);
-    EXPECT_EQ(game.FieldWidth, 40);
-    EXPECT_EQ(game.FieldHeight, 30);
-    EXPECT_TRUE(game.Cells[39][0].WadShaped);  // block 0
-    EXPECT_TRUE(game.Cells[0][29].WadShaped);  // the last block
-    EXPECT_TRUE(game.Cells[39][1].Mine);       // (10, 10): round(39.0), round(1.0)
-    EXPECT_TRUE(game.Cells[1][29].Mine);       // (390, 290): round(1.0), round(29.0)
-    EXPECT_EQ(game.MineCount, 2);
+    EXPECT_EQ(game.FieldWidth(), 40);
+    EXPECT_EQ(game.FieldHeight(), 30);
+    EXPECT_TRUE(game.Cells()[39][0].WadShaped);  // block 0
+    EXPECT_TRUE(game.Cells()[0][29].WadShaped);  // the last block
+    EXPECT_TRUE(game.Cells()[39][1].Mine);       // (10, 10): round(39.0), round(1.0)
+    EXPECT_TRUE(game.Cells()[1][29].Mine);       // (390, 290): round(1.0), round(29.0)
+    EXPECT_EQ(game.MineCount(), 2);
     EXPECT_EQ(player.CustomNum, 2);
 
     // Expert while the map is open: 30 x 16, squeezed into it, mines from the things.
     game.Expert1Click();
-    EXPECT_EQ(game.FieldWidth, 30);
-    EXPECT_EQ(game.FieldHeight, 16);
-    EXPECT_TRUE(game.Cells[29][0].WadShaped);
-    EXPECT_EQ(game.MineCount, 2);
+    EXPECT_EQ(game.FieldWidth(), 30);
+    EXPECT_EQ(game.FieldHeight(), 16);
+    EXPECT_TRUE(game.Cells()[29][0].WadShaped);
+    EXPECT_EQ(game.MineCount(), 2);
     EXPECT_EQ(CountMines(game), 2);
 }
 
@@ -164,22 +162,22 @@ TEST_F(MapField, TheFirstReleasePlacesNoMinesWithTheOpeningGuaranteeOnOrOff) {
         const std::string before = Picture(game);
         LeftClick(7, 7);  // far from the one mine
         EXPECT_EQ(CountMines(game), 1) << openChunk;
-        EXPECT_EQ(game.MineCount, 1);
-        EXPECT_NE(game.GameState, gsLost);
+        EXPECT_EQ(game.MineCount(), 1);
+        EXPECT_NE(game.GameState(), gsLost);
         for (int c = 0; c < 8; ++c)
             for (int r = 0; r < 8; ++r)
-                EXPECT_EQ(game.Cells[c][r].Mine, before[r * 9 + c] == '*') << c << "," << r;
+                EXPECT_EQ(game.Cells()[c][r].Mine, before[r * 9 + c] == '*') << c << "," << r;
     }
     // A first release on the mine's cell is a hit.
     game.New1Click();
     int mc = -1, mr = -1;
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 8; ++r)
-            if (game.Cells[c][r].Mine) mc = c, mr = r;
+            if (game.Cells()[c][r].Mine) mc = c, mr = r;
     ASSERT_GE(mc, 0);
     player.UseSolveable = false;
     LeftClick(mc, mr);
-    EXPECT_EQ(game.GameState, gsLost);
+    EXPECT_EQ(game.GameState(), gsLost);
 }
 
 TEST_F(MapField, AChooserPicksAmongSeveralMapsAndCancelLeavesNoMapAndTheGameAsItWas) {
@@ -192,8 +190,8 @@ TEST_F(MapField, AChooserPicksAmongSeveralMapsAndCancelLeavesNoMapAndTheGameAsIt
     const std::string file = Folder.Write("two.wad", builder.Bytes());
     ASSERT_TRUE(Open(file, "MAP02"));
     EXPECT_EQ(Offered, (std::vector<std::string>{"MAP01", "MAP02", "MAPINFO"}));
-    EXPECT_EQ(game.FieldWidth, 12);
-    EXPECT_EQ(game.FieldHeight, 9);
+    EXPECT_EQ(game.FieldWidth(), 12);
+    EXPECT_EQ(game.FieldHeight(), 9);
 
     // Cancel: the open map is released, no new game starts, the cells stay shaped.
     const std::string shaped = Picture(game);
@@ -242,13 +240,13 @@ TEST_F(MapField, AFileWithoutMapsOrThatIsRefusedLeavesNoMapOpen) {
     EXPECT_FALSE(host.Map.CurrentWad);
 
     ASSERT_TRUE(Open(goodFile));
-    const int width = game.FieldWidth;
+    const int width = game.FieldWidth();
     EXPECT_THROW(Open(Folder.Write("noblock.wad", noBlockMap.Bytes())), EWadError);
     EXPECT_FALSE(host.Map.WadOpen);
     EXPECT_FALSE(host.Map.MapThings);
     EXPECT_FALSE(host.Map.MapVertexes);
     EXPECT_FALSE(host.Map.CurrentWad);
-    EXPECT_EQ(game.FieldWidth, width);
+    EXPECT_EQ(game.FieldWidth(), width);
 }
 
 TEST_F(MapField, AfterTheMapIsReleasedTheCustomLevelKeepsItsSizeAndMineCount) {
@@ -256,13 +254,13 @@ TEST_F(MapField, AfterTheMapIsReleasedTheCustomLevelKeepsItsSizeAndMineCount) {
     builder.Map("MAP01", ThingsLump({{100, 100, 1}, {300, 200, 3005}, {200, 50, 3006}}), Box(),
                 BlockMapLump(9, 7, {{1}}, std::vector<int>(63, 0)));
     ASSERT_TRUE(Open(Folder.Write("keep.wad", builder.Bytes())));
-    EXPECT_EQ(game.MineCount, 3);
+    EXPECT_EQ(game.MineCount(), 3);
     EXPECT_TRUE(host.Map.Release());
     EXPECT_FALSE(host.Map.Release());
     game.ApplyCustomLevel();
-    EXPECT_EQ(game.FieldWidth, 9);
-    EXPECT_EQ(game.FieldHeight, 7);
-    EXPECT_EQ(game.MineCount, 3);
+    EXPECT_EQ(game.FieldWidth(), 9);
+    EXPECT_EQ(game.FieldHeight(), 7);
+    EXPECT_EQ(game.MineCount(), 3);
     EXPECT_EQ(Picture(game).find('#'), std::string::npos);
     LeftClick(4, 3);
     EXPECT_EQ(CountMines(game), 3);  // placed at random now
@@ -303,13 +301,13 @@ TEST_F(MapField, AGridLargerThanTheFieldIsSqueezedIntoIt) {
     builder.Map("MAP01", ThingsLump({{200, 150, 3001}}), Box(),
                 BlockMapLump(250, 220, {{1}}, std::vector<int>(250 * 220, 0)));
     ASSERT_TRUE(Open(Folder.Write("huge.wad", builder.Bytes())));
-    EXPECT_EQ(game.FieldWidth, 201);
-    EXPECT_EQ(game.FieldHeight, 201);
+    EXPECT_EQ(game.FieldWidth(), 201);
+    EXPECT_EQ(game.FieldHeight(), 201);
     int marked = 0;
     for (int c = 0; c < 201; ++c)
-        for (int r = 0; r < 201; ++r) marked += game.Cells[c][r].WadShaped;
+        for (int r = 0; r < 201; ++r) marked += game.Cells()[c][r].WadShaped;
     EXPECT_EQ(marked, 201 * 201);
-    EXPECT_EQ(game.MineCount, 1);
+    EXPECT_EQ(game.MineCount(), 1);
 }
 
 // ---- the freedoom WADs, where installed ----
@@ -343,17 +341,17 @@ TEST(FreedoomMaps, EveryMapOfBothFilesOpensAndShapesAField) {
             })) << name;
             const TBlockMap& blocks = *host.Map.MapBlockMap;
             ASSERT_EQ(blocks.BlockCount(), blocks.Columns * blocks.Rows) << name;
-            game.FieldWidth = std::min<int>(blocks.Columns, MaxFieldSize);
-            game.FieldHeight = std::min<int>(blocks.Rows, MaxFieldSize);
+            game.SetFieldSize(std::min<int>(blocks.Columns, MaxFieldSize),
+                              std::min<int>(blocks.Rows, MaxFieldSize));
             game.New1Click();
             int marked = 0, withLines = 0;
-            for (int c = 0; c < game.FieldWidth; ++c)
-                for (int r = 0; r < game.FieldHeight; ++r) marked += game.Cells[c][r].WadShaped;
+            for (int c = 0; c < game.FieldWidth(); ++c)
+                for (int r = 0; r < game.FieldHeight(); ++r) marked += game.Cells()[c][r].WadShaped;
             for (int b = 0; b < blocks.BlockCount(); ++b) withLines += !blocks.Block(b).empty();
             // At the grid's own size each block is one cell; things mark a few more.
             EXPECT_GE(marked, withLines) << name;
             EXPECT_LT(withLines, blocks.BlockCount()) << name;  // real maps have empty blocks
-            EXPECT_GT(game.MineCount, 0) << name;
+            EXPECT_GT(game.MineCount(), 0) << name;
             // Reading the map took its three lumps, not the file.
             EXPECT_LT(host.Map.CurrentWad->BytesRead(), 1u << 20) << name;
         }

@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "GameProbe.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ public:
         TRecorderHost::PlaySoundEvent(event);
     }
     void LayoutWindow() override {
-        Log.push_back("layout " + std::to_string(Game->UnresolvedCount));
+        Log.push_back("layout " + std::to_string(Game->UnresolvedCount()));
         TRecorderHost::LayoutWindow();
     }
     void ShowFace(int face) override {
@@ -32,24 +33,24 @@ public:
         TRecorderHost::StopGameClock();
     }
     void RepaintField() override {
-        Log.push_back("field " + std::to_string(Game->GameState) + " " +
-                      std::to_string(Game->SafeLeft));
+        Log.push_back("field " + std::to_string(Game->GameState()) + " " +
+                      std::to_string(Game->SafeLeft()));
         TRecorderHost::RepaintField();
     }
     void RepaintMines() override {
-        Log.push_back("mines " + std::to_string(Game->MinesLeft));
+        Log.push_back("mines " + std::to_string(Game->MinesLeft()));
         TRecorderHost::RepaintMines();
     }
     void RepaintTime() override {
-        Log.push_back("time " + std::to_string(Game->ElapsedSeconds.load()));
+        Log.push_back("time " + std::to_string(Game->ElapsedSeconds()));
         TRecorderHost::RepaintTime();
     }
 };
 
 int MinesOnFieldOf(const TGame& game) {
     int n = 0;
-    for (int c = 0; c < game.FieldWidth; ++c)
-        for (int r = 0; r < game.FieldHeight; ++r) n += game.Cells[c][r].Mine;
+    for (int c = 0; c < game.FieldWidth(); ++c)
+        for (int r = 0; r < game.FieldHeight(); ++r) n += game.Cells()[c][r].Mine;
     return n;
 }
 
@@ -65,25 +66,25 @@ TEST(NewGame, StepsRunInOrderAndTheEndingGameIsMeasuredFirst) {
     ASSERT_TRUE(game.ClockRunning());
 
     // The game now ending: 3 useful of 4 releases, 5 of 10 mines flagged after 20 s.
-    game.UsefulClicks = 3;
-    game.ReleaseCount = 4;
-    game.MinesLeft = 5;
-    game.ElapsedSeconds = 20;
-    game.PostLossClicks = 1;
-    game.NotSolvable = true;
-    game.SolveReason = 2;
-    game.PressedCell = {3, 3};
+    TGameProbe::UsefulClicks(game) = 3;
+    TGameProbe::ReleaseCount(game) = 4;
+    TGameProbe::MinesLeft(game) = 5;
+    TGameProbe::ElapsedSeconds(game) = 20;
+    TGameProbe::PostLossClicks(game) = 1;
+    TGameProbe::NotSolvable(game) = true;
+    TGameProbe::SolveReason(game) = 2;
+    TGameProbe::PressedCell(game) = {3, 3};
     host.Log.clear();
     game.New1Click();
 
-    EXPECT_EQ(game.PrevEfficiency, 75);
-    EXPECT_EQ(game.PrevTimeEstimate, 40);
-    EXPECT_EQ(game.ReleaseCount, 1);
-    EXPECT_EQ(game.UsefulClicks, 0);
-    EXPECT_EQ(game.PostLossClicks, 0);
-    EXPECT_FALSE(game.NotSolvable);
-    EXPECT_EQ(game.SolveReason, 0);
-    EXPECT_TRUE(game.PressedCell.IsNone());
+    EXPECT_EQ(game.PrevEfficiency(), 75);
+    EXPECT_EQ(game.PrevTimeEstimate(), 40);
+    EXPECT_EQ(game.ReleaseCount(), 1);
+    EXPECT_EQ(game.UsefulClicks(), 0);
+    EXPECT_EQ(game.PostLossClicks(), 0);
+    EXPECT_FALSE(game.NotSolvable());
+    EXPECT_EQ(game.SolveReason(), 0);
+    EXPECT_TRUE(game.PressedCell().IsNone());
     EXPECT_FALSE(game.ClockRunning());
     EXPECT_FALSE(host.ClockRunning);
     EXPECT_EQ(MinesOnFieldOf(game), 0);
@@ -109,31 +110,32 @@ TEST_F(FirstReleaseTest, NeverOpensAMineOnAnyLevel) {
             (game.*level)();
             // Corners first, then anywhere.
             const int corners[4][2] = {{0, 0},
-                                       {game.FieldWidth - 1, 0},
-                                       {0, game.FieldHeight - 1},
-                                       {game.FieldWidth - 1, game.FieldHeight - 1}};
+                                       {game.FieldWidth() - 1, 0},
+                                       {0, game.FieldHeight() - 1},
+                                       {game.FieldWidth() - 1, game.FieldHeight() - 1}};
             int c = 0, r = 0;
             if (seed < 4) {
                 c = corners[seed][0];
                 r = corners[seed][1];
             } else {
-                c = static_cast<int>(where() % game.FieldWidth);
-                r = static_cast<int>(where() % game.FieldHeight);
+                c = static_cast<int>(where() % game.FieldWidth());
+                r = static_cast<int>(where() % game.FieldHeight());
             }
-            SCOPED_TRACE(std::to_string(game.FieldWidth) + " seed " + std::to_string(seed));
+            SCOPED_TRACE(std::to_string(game.FieldWidth()) + " seed " + std::to_string(seed));
             ArmAnalysisProbe();
             LeftClick(c, r);
-            ASSERT_EQ(game.Cells[c][r].Mine, 0);
-            ASSERT_GE(game.Cells[c][r].Image, Tile::Eight);
-            ASSERT_EQ(MinesOnField(), game.MineCount);
-            ASSERT_TRUE(game.GameState == gsPlaying || game.GameState == gsWon);
-            ASSERT_TRUE(game.ClockRunning() || game.GameState == gsWon);
+            ASSERT_EQ(game.Cells()[c][r].Mine, 0);
+            ASSERT_GE(game.Cells()[c][r].Image, Tile::Eight);
+            ASSERT_EQ(MinesOnField(), game.MineCount());
+            ASSERT_TRUE(game.GameState() == gsPlaying || game.GameState() == gsWon);
+            ASSERT_TRUE(game.ClockRunning() || game.GameState() == gsWon);
             const int open = OpenCells();
-            ASSERT_EQ(static_cast<int>(game.OpenList.size()), open);
-            ASSERT_EQ(game.SafeLeft, game.FieldWidth * game.FieldHeight - game.MineCount - open);
-            ASSERT_EQ(game.UnresolvedCount, game.FieldWidth * game.FieldHeight - open);
-            ASSERT_EQ(game.UsefulClicks, 1);
-            ASSERT_EQ(game.ElapsedSeconds.load(), 0);
+            ASSERT_EQ(static_cast<int>(game.OpenList().size()), open);
+            ASSERT_EQ(game.SafeLeft(),
+                      game.FieldWidth() * game.FieldHeight() - game.MineCount() - open);
+            ASSERT_EQ(game.UnresolvedCount(), game.FieldWidth() * game.FieldHeight() - open);
+            ASSERT_EQ(game.UsefulClicks(), 1);
+            ASSERT_EQ(game.ElapsedSeconds(), 0);
             ASSERT_TRUE(AnalysisRan());
         }
 }
@@ -146,9 +148,9 @@ TEST_F(FirstReleaseTest, AFirstCellShowingThreeIsCountedOnce) {
         game.New1Click();
         host.Forget();
         LeftClick(4, 4);
-        if (game.Cells[4][4].Image != 15 - 3) continue;
-        EXPECT_EQ(game.SafeLeft, 64 - 10 - 1);
-        EXPECT_EQ(game.UnresolvedCount, 63);
+        if (game.Cells()[4][4].Image != 15 - 3) continue;
+        EXPECT_EQ(game.SafeLeft(), 64 - 10 - 1);
+        EXPECT_EQ(game.UnresolvedCount(), 63);
         EXPECT_EQ(host.Sounds, std::vector<int>{seSingleClick});
         // The placement drew the open list, the face on the field, then repainted field and
         // counters.
@@ -171,22 +173,22 @@ TEST_F(FirstReleaseTest, FlagsAndMarksPlacedBeforeItDisappear) {
     RightClick(1, 0);
     RightClick(2, 0);
     RightClick(2, 0);  // flag -> "?"
-    EXPECT_EQ(game.MinesLeft, 8);
-    EXPECT_EQ(game.UnresolvedCount, 62);
+    EXPECT_EQ(game.MinesLeft(), 8);
+    EXPECT_EQ(game.UnresolvedCount(), 62);
     EXPECT_EQ(Count(host.Sounds, seSetMine), 3);
     EXPECT_FALSE(game.ClockRunning());  // right presses do not start the game
 
     const int minesRepaints = host.MinesRepaints;
     LeftClick(5, 5);
-    EXPECT_EQ(game.MinesLeft, 10);
+    EXPECT_EQ(game.MinesLeft(), 10);
     EXPECT_GT(host.MinesRepaints, minesRepaints);
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 8; ++r) {
-            EXPECT_NE(game.Cells[c][r].Image, Tile::Flag);
-            EXPECT_NE(game.Cells[c][r].Image, Tile::Question);
-            EXPECT_EQ(game.Cells[c][r].QuestionMark, 0);
+            EXPECT_NE(game.Cells()[c][r].Image, Tile::Flag);
+            EXPECT_NE(game.Cells()[c][r].Image, Tile::Question);
+            EXPECT_EQ(game.Cells()[c][r].QuestionMark, 0);
         }
-    EXPECT_EQ(game.UnresolvedCount, 64 - OpenCells());
+    EXPECT_EQ(game.UnresolvedCount(), 64 - OpenCells());
 }
 
 TEST_F(FirstReleaseTest, OpenChunkReachesTheMinimumOnEveryPreset) {
@@ -201,22 +203,22 @@ TEST_F(FirstReleaseTest, OpenChunkReachesTheMinimumOnEveryPreset) {
         int belowWithoutOption = 0;
         for (std::uint64_t seed = 0; seed < 30; ++seed) {
             (game.*k.Level)();
-            const int c = static_cast<int>(where() % game.FieldWidth);
-            const int r = static_cast<int>(where() % game.FieldHeight);
+            const int c = static_cast<int>(where() % game.FieldWidth());
+            const int r = static_cast<int>(where() % game.FieldHeight());
             SCOPED_TRACE(std::to_string(k.Minimum) + " seed " + std::to_string(seed));
             player.OpenChunk = true;
             game.SeedRandom(seed);
             LeftClick(c, r);
             ASSERT_GE(OpenCells(), k.Minimum);
-            ASSERT_GE(game.LastPlacementAttempts, 1);
-            ASSERT_EQ(game.Cells[c][r].Mine, 0);
-            ASSERT_EQ(MinesOnField(), game.MineCount);
+            ASSERT_GE(game.LastPlacementAttempts(), 1);
+            ASSERT_EQ(game.Cells()[c][r].Mine, 0);
+            ASSERT_EQ(MinesOnField(), game.MineCount());
 
             player.OpenChunk = false;
             game.New1Click();
             game.SeedRandom(seed);
             LeftClick(c, r);
-            EXPECT_EQ(game.LastPlacementAttempts, 1);
+            EXPECT_EQ(game.LastPlacementAttempts(), 1);
             belowWithoutOption += OpenCells() < k.Minimum;
         }
         EXPECT_GT(belowWithoutOption, 0) << "the option should have mattered on some first release";
@@ -233,7 +235,7 @@ TEST_F(FirstReleaseTest, OpenChunkUnderCustomAcceptsTheFirstLayout) {
         game.SeedRandom(seed);
         game.New1Click();
         LeftClick(5, 5);
-        ASSERT_EQ(game.LastPlacementAttempts, 1) << seed;
+        ASSERT_EQ(game.LastPlacementAttempts(), 1) << seed;
     }
 }
 
@@ -242,12 +244,12 @@ TEST_F(FirstReleaseTest, OpenChunkUnderCustomAcceptsTheFirstLayout) {
 TEST_F(FirstReleaseTest, OpenChunkTargetDropsEvery1001Attempts) {
     player.OpenChunk = true;
     player.LastSize = LevelBeginner;  // a preset's target: round(64 * 5%) = 3
-    game.FieldWidth = game.FieldHeight = 8;
-    game.MineCount = 63;
+    game.SetFieldSize(8, 8);
+    game.SetMineCount(63);
     game.New1Click();
     LeftClick(3, 3);
-    EXPECT_EQ(game.LastPlacementAttempts, 3 * 1001);
-    EXPECT_EQ(game.GameState, gsWon);
+    EXPECT_EQ(game.LastPlacementAttempts(), 3 * 1001);
+    EXPECT_EQ(game.GameState(), gsWon);
 }
 
 TEST_F(FirstReleaseTest, EveryPlacementIsAFreshLayoutAndASeedRepeatsOne) {
@@ -272,9 +274,9 @@ TEST_F(FirstReleaseTest, EveryPlacementIsAFreshLayoutAndASeedRepeatsOne) {
 
     player.OpenChunk = true;
     const auto chunk = layoutFor(7);
-    const int attempts = game.LastPlacementAttempts;
+    const int attempts = game.LastPlacementAttempts();
     EXPECT_EQ(layoutFor(7), chunk);
-    EXPECT_EQ(game.LastPlacementAttempts, attempts);
+    EXPECT_EQ(game.LastPlacementAttempts(), attempts);
 }
 
 // Each remaining candidate must be equally likely: over many placements on a small field every
@@ -306,16 +308,16 @@ TEST_F(FirstReleaseTest, AClockThatCannotStartDoesNotMakeTheNextReleaseAFirstOne
     ASSERT_FALSE(host.ClockRunning);
     const auto layout = MineLayout();
     ASSERT_EQ(layout.size(), 99u);
-    for (int c = 0; c < 30 && game.GameState == gsPlaying; ++c)
-        for (int r = 0; r < 16 && game.GameState == gsPlaying; ++r)
-            if (!game.Cells[c][r].Mine && Tile::IsHidden(game.Cells[c][r].Image)) {
+    for (int c = 0; c < 30 && game.GameState() == gsPlaying; ++c)
+        for (int r = 0; r < 16 && game.GameState() == gsPlaying; ++r)
+            if (!game.Cells()[c][r].Mine && Tile::IsHidden(game.Cells()[c][r].Image)) {
                 const int facesBefore = static_cast<int>(host.FacesOnField.size());
                 LeftClick(c, r);
                 ASSERT_EQ(MineLayout(), layout);
                 ASSERT_EQ(static_cast<int>(host.FacesOnField.size()), facesBefore)
                     << "mines placed again";
             }
-    EXPECT_EQ(game.GameState, gsWon);
+    EXPECT_EQ(game.GameState(), gsWon);
 }
 
 // Minimising twice before restoring leaves the clock stopped for the rest of the game; the game
@@ -331,12 +333,12 @@ TEST_F(FirstReleaseTest, AClockLeftStoppedByTwoPausesDoesNotRestartTheGame) {
     EXPECT_FALSE(game.ClockRunning());
     const auto before = Picture();
     int next = 0;
-    while (game.Cells[next % 30][next / 30].Mine ||
-           !Tile::IsHidden(game.Cells[next % 30][next / 30].Image))
+    while (game.Cells()[next % 30][next / 30].Mine ||
+           !Tile::IsHidden(game.Cells()[next % 30][next / 30].Image))
         ++next;
     LeftClick(next % 30, next / 30);
     EXPECT_EQ(MineLayout(), layout);
-    EXPECT_GE(game.Cells[next % 30][next / 30].Image, Tile::Eight);
+    EXPECT_GE(game.Cells()[next % 30][next / 30].Image, Tile::Eight);
     EXPECT_EQ(host.FacesOnField.size(), 1u) << "mines placed again";
     EXPECT_NE(Picture(), before);
 
@@ -423,8 +425,7 @@ TEST_F(FloodFillTest, OpensInTheOrderOfTheRecursiveFill) {
                            std::vector<std::uint8_t>(k.W * k.H),
                            std::vector<std::uint8_t>(k.W * k.H),
                            {}};
-        game.FieldWidth = k.W;
-        game.FieldHeight = k.H;
+        game.SetFieldSize(k.W, k.H);
         game.ClearField();
         for (int r = 0; r < k.H; ++r)
             for (int c = 0; c < k.W; ++c) {
@@ -435,9 +436,9 @@ TEST_F(FloodFillTest, OpensInTheOrderOfTheRecursiveFill) {
                     image = Tile::Flag;
                 else if (mark < 2 * k.MarksPercent)
                     image = Tile::Question;
-                ref.Mine[r * k.W + c] = game.Cells[c][r].Mine = mine;
-                ref.Image[r * k.W + c] = game.Cells[c][r].Image = image;
-                game.Cells[c][r].QuestionMark = image == Tile::Question;
+                ref.Mine[r * k.W + c] = TGameProbe::Cells(game)[c][r].Mine = mine;
+                ref.Image[r * k.W + c] = TGameProbe::Cells(game)[c][r].Image = image;
+                TGameProbe::Cells(game)[c][r].QuestionMark = image == Tile::Question;
             }
         // Start from the first covered safe cell without adjacent mines in a random sweep.
         int start = -1;
@@ -448,57 +449,57 @@ TEST_F(FloodFillTest, OpensInTheOrderOfTheRecursiveFill) {
                 start = cell;
         }
         ASSERT_GE(start, 0);
-        game.SafeLeft = 100000;
-        game.UnresolvedCount = 100000;
-        game.OpenList.clear();
+        TGameProbe::SafeLeft(game) = 100000;
+        TGameProbe::UnresolvedCount(game) = 100000;
+        TGameProbe::OpenList(game).clear();
         game.OpenArea(start % k.W, start / k.W);
         ref.Fill(start % k.W, start / k.W);
 
         EXPECT_GT(ref.Opened.size(), 1u);
-        ASSERT_EQ(Opened(game.OpenList), Opened(ref.Opened));
-        EXPECT_EQ(game.SafeLeft, 100000 - static_cast<int>(ref.Opened.size()));
-        EXPECT_EQ(game.UnresolvedCount, 100000 - static_cast<int>(ref.Opened.size()));
+        ASSERT_EQ(Opened(game.OpenList()), Opened(ref.Opened));
+        EXPECT_EQ(game.SafeLeft(), 100000 - static_cast<int>(ref.Opened.size()));
+        EXPECT_EQ(game.UnresolvedCount(), 100000 - static_cast<int>(ref.Opened.size()));
         for (int r = 0; r < k.H; ++r)
             for (int c = 0; c < k.W; ++c)
-                ASSERT_EQ(game.Cells[c][r].Image, ref.Image[r * k.W + c]) << c << "," << r;
+                ASSERT_EQ(game.Cells()[c][r].Image, ref.Image[r * k.W + c]) << c << "," << r;
     }
 }
 
 TEST_F(FloodFillTest, OpensQuestionMarksAndLeavesFlagsAlone) {
     // The two cells at the bottom left are reachable only through flags.
     LoadBoard(game, {"..?..", "ff...", ".f...", ".f..*"});
-    const int safe = game.SafeLeft;
-    game.OpenList.clear();
+    const int safe = game.SafeLeft();
+    TGameProbe::OpenList(game).clear();
     game.OpenArea(4, 0);
     EXPECT_EQ(Picture(), (std::vector<std::string>{"     ", "ff   ", ".f 11", ".f 1*"}));
-    EXPECT_EQ(game.OpenList.size(), 13u);
-    EXPECT_EQ(game.SafeLeft, safe - 13);
+    EXPECT_EQ(game.OpenList().size(), 13u);
+    EXPECT_EQ(game.SafeLeft(), safe - 13);
 }
 
 TEST_F(FloodFillTest, DoesNothingOutsideTheFieldOrOnAnOpenCell) {
     LoadBoard(game, {"1*", ".."});
-    game.OpenList.clear();
+    TGameProbe::OpenList(game).clear();
     for (auto [c, r] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}, {0, 0}, {1, 5}})
         game.OpenArea(c, r);
-    EXPECT_TRUE(game.OpenList.empty());
-    EXPECT_EQ(game.SafeLeft, 2);
+    EXPECT_TRUE(game.OpenList().empty());
+    EXPECT_EQ(game.SafeLeft(), 2);
 }
 
 // The largest grid as one empty area must not exhaust the call stack.
 TEST_F(FloodFillTest, OpensAWholeEmptyGridOfTheLargestSize) {
-    game.FieldWidth = game.FieldHeight = MaxFieldSize;
-    game.MineCount = 0;
+    game.SetFieldSize(MaxFieldSize, MaxFieldSize);
+    game.SetMineCount(0);
     game.New1Click();
-    game.OpenList.clear();
+    TGameProbe::OpenList(game).clear();
     game.OpenArea(100, 100);
-    ASSERT_EQ(game.OpenList.size(), static_cast<std::size_t>(MaxFieldSize * MaxFieldSize));
-    EXPECT_EQ(game.SafeLeft, 0);
-    const auto opened = Opened(game.OpenList);
+    ASSERT_EQ(game.OpenList().size(), static_cast<std::size_t>(MaxFieldSize * MaxFieldSize));
+    EXPECT_EQ(game.SafeLeft(), 0);
+    const auto opened = Opened(game.OpenList());
     EXPECT_EQ(opened[0], TOpened(100, 100, 15));
     EXPECT_EQ(opened[1], TOpened(99, 99, 15));  // north-west first, all the way to the corner
     EXPECT_EQ(opened[100], TOpened(0, 0, 15));
     std::set<int> cells;
-    for (const TMineDrawData& d : game.OpenList) cells.insert(d.Row * MaxFieldSize + d.Col);
+    for (const TMineDrawData& d : game.OpenList()) cells.insert(d.Row * MaxFieldSize + d.Col);
     EXPECT_EQ(cells.size(), static_cast<std::size_t>(MaxFieldSize * MaxFieldSize));
 }
 

@@ -324,9 +324,9 @@ TEST_F(PlayersIni, AbsentOptionsTakeTheImportDefaults) {
     host.Player = &ann;
     ann.CustomNum = 500;
     game.ApplyCustomLevel();
-    EXPECT_EQ(game.FieldWidth, 1);
-    EXPECT_EQ(game.FieldHeight, 8);
-    EXPECT_EQ(game.MineCount, 7);
+    EXPECT_EQ(game.FieldWidth(), 1);
+    EXPECT_EQ(game.FieldHeight(), 8);
+    EXPECT_EQ(game.MineCount(), 7);
 }
 
 // A carriage return inside a line is part of the value there, but no INI file can hold it again:
@@ -406,9 +406,9 @@ TEST_F(PlayersIni, AHostileFileImportsWhatIsValidAndNothingElse) {
     TGame game(host);
     host.Player = list->FindPlayer("Ann");
     game.ApplyCustomLevel();
-    EXPECT_EQ(game.FieldWidth, MaxFieldSize);
-    EXPECT_EQ(game.FieldHeight, 1);
-    EXPECT_EQ(game.MineCount, 0);
+    EXPECT_EQ(game.FieldWidth(), MaxFieldSize);
+    EXPECT_EQ(game.FieldHeight(), 1);
+    EXPECT_EQ(game.MineCount(), 0);
 
     // Everything reached the store and reads back.
     auto reloaded = Store("a");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProbe.h"
 #include "support/Board.h"
 #include "support/RecorderHost.h"
 
@@ -44,38 +45,38 @@ const std::vector<std::string> NothingToExamine = {"  F*", "  FF", "    ", "    
 TEST(Rescue, CoveredMineBecomesAFlagAndTheGameGoesOn) {
     TTable t;
     t.Load(Guess());
-    ASSERT_TRUE(t.Game.NotSolvable);
-    const int minesLeft = t.Game.MinesLeft, unresolved = t.Game.UnresolvedCount,
-              useful = t.Game.UsefulClicks;
+    ASSERT_TRUE(t.Game.NotSolvable());
+    const int minesLeft = t.Game.MinesLeft(), unresolved = t.Game.UnresolvedCount(),
+              useful = t.Game.UsefulClicks();
 
     t.Click(0, 0);
 
-    EXPECT_EQ(t.Game.Cells[0][0].Image, Tile::Flag);
-    EXPECT_EQ(t.Game.GameState, gsPlaying);
-    EXPECT_EQ(t.Game.MinesLeft, minesLeft - 1);
-    EXPECT_EQ(t.Game.UnresolvedCount, unresolved - 1);
-    EXPECT_EQ(t.Game.UsefulClicks, useful + 1);
+    EXPECT_EQ(t.Game.Cells()[0][0].Image, Tile::Flag);
+    EXPECT_EQ(t.Game.GameState(), gsPlaying);
+    EXPECT_EQ(t.Game.MinesLeft(), minesLeft - 1);
+    EXPECT_EQ(t.Game.UnresolvedCount(), unresolved - 1);
+    EXPECT_EQ(t.Game.UsefulClicks(), useful + 1);
     EXPECT_EQ(t.Host.Sounds, std::vector<int>{seSetMine});
     EXPECT_EQ(t.Host.Faces.back(), Face::Normal);
     EXPECT_TRUE(t.Game.ClockRunning());
     EXPECT_TRUE(t.Host.ClockRunning);
     EXPECT_TRUE(t.Host.Infos.empty());
     // The pass that ends the release sees the new flag: the 2 at (1, 1) now has no mine left.
-    EXPECT_EQ(t.Game.SolveReason, 1);
-    EXPECT_EQ(t.Game.HintX, 1);
-    EXPECT_EQ(t.Game.HintY, 1);
+    EXPECT_EQ(t.Game.SolveReason(), 1);
+    EXPECT_EQ(t.Game.HintX(), 1);
+    EXPECT_EQ(t.Game.HintY(), 1);
 }
 
 TEST(Rescue, OptionOffLoses) {
     TTable t;
     t.Load(Guess());
-    ASSERT_TRUE(t.Game.NotSolvable);
+    ASSERT_TRUE(t.Game.NotSolvable());
     t.Player.UseSolveable = false;
 
     t.Click(0, 0);
 
-    EXPECT_EQ(t.Game.GameState, gsLost);
-    EXPECT_EQ(t.Game.Cells[0][0].Image, Tile::Exploded);
+    EXPECT_EQ(t.Game.GameState(), gsLost);
+    EXPECT_EQ(t.Game.Cells()[0][0].Image, Tile::Exploded);
     EXPECT_EQ(t.Host.Sounds, std::vector<int>{seDeath});
     EXPECT_FALSE(t.Host.ClockRunning);
     EXPECT_TRUE(t.Host.Infos.empty());
@@ -85,17 +86,17 @@ TEST(Rescue, OptionOffLoses) {
 TEST(Rescue, QuestionMarkIsTakenOffFirstThenTheMineIsFlagged) {
     TTable t;
     t.Load(Guess('!'));
-    ASSERT_TRUE(t.Game.NotSolvable);
+    ASSERT_TRUE(t.Game.NotSolvable());
 
     t.Click(0, 0);
-    EXPECT_EQ(t.Game.Cells[0][0].Image, Tile::Covered);
-    EXPECT_EQ(t.Game.Cells[0][0].QuestionMark, 0);
+    EXPECT_EQ(t.Game.Cells()[0][0].Image, Tile::Covered);
+    EXPECT_EQ(t.Game.Cells()[0][0].QuestionMark, 0);
     EXPECT_TRUE(t.Host.Sounds.empty());
-    EXPECT_EQ(t.Game.GameState, gsPlaying);
-    ASSERT_TRUE(t.Game.NotSolvable);
+    EXPECT_EQ(t.Game.GameState(), gsPlaying);
+    ASSERT_TRUE(t.Game.NotSolvable());
 
     t.Click(0, 0);
-    EXPECT_EQ(t.Game.Cells[0][0].Image, Tile::Flag);
+    EXPECT_EQ(t.Game.Cells()[0][0].Image, Tile::Flag);
     EXPECT_EQ(t.Host.Sounds, std::vector<int>{seSetMine});
 }
 
@@ -106,19 +107,19 @@ TEST(Rescue, FlagsThePressedMineWhenTheReleaseComesElsewhere) {
     t.Load(Guess());
     t.Game.pbGameMouseDown(ssLeft, 0, 0);
     t.Game.pbGameMouseUp(0, 1, 0);
-    EXPECT_EQ(t.Game.Cells[0][0].Image, Tile::Flag);
-    EXPECT_EQ(t.Game.Cells[1][0].Image, Tile::Covered);
-    EXPECT_EQ(t.Game.GameState, gsPlaying);
+    EXPECT_EQ(t.Game.Cells()[0][0].Image, Tile::Flag);
+    EXPECT_EQ(t.Game.Cells()[1][0].Image, Tile::Covered);
+    EXPECT_EQ(t.Game.GameState(), gsPlaying);
 }
 
 TEST(LossReport, ReportsTheDirectDeductionBeforeTheRepaintAndMarksItsCell) {
     TTable t;
     t.Load(HintAt2x5);
-    ASSERT_EQ(t.Game.SolveReason, 1);
+    ASSERT_EQ(t.Game.SolveReason(), 1);
 
     t.Click(3, 0);
 
-    EXPECT_EQ(t.Game.GameState, gsLost);
+    EXPECT_EQ(t.Game.GameState(), gsLost);
     ASSERT_EQ(t.Host.Infos,
               std::vector<std::string>{"NOT SAVED - The field is actually solved [2, 5]"});
     EXPECT_GT(t.Host.FieldRepaints, t.Host.FieldRepaintsAtInfo[0]);  // the mines show after OK
@@ -126,20 +127,20 @@ TEST(LossReport, ReportsTheDirectDeductionBeforeTheRepaintAndMarksItsCell) {
     EXPECT_EQ(t.Host.Faces.back(), Face::Lost);
     EXPECT_TRUE(t.Game.HintMarkShown());
     t.Host.Drawn.clear();
-    t.Game.DrawCell(0, 0, t.Game.Cells[0][0].Image);
+    t.Game.DrawCell(0, 0, t.Game.Cells()[0][0].Image);
     ASSERT_EQ(t.Host.Drawn.size(), 2u);
-    EXPECT_EQ(t.Host.Drawn[1], (TDrawnTile{2, 5, t.Game.Cells[2][5].Image, true}));
+    EXPECT_EQ(t.Host.Drawn[1], (TDrawnTile{2, 5, t.Game.Cells()[2][5].Image, true}));
 }
 
 TEST(LossReport, ReportTextsByReason) {
     TTable t;
-    t.Game.HintX = 4;
-    t.Game.HintY = 2;
+    TGameProbe::HintX(t.Game) = 4;
+    TGameProbe::HintY(t.Game) = 2;
     const std::string expected[4] = {"", "NOT SAVED - The field is actually solved [4, 2]",
                                      "NOT SAVED - You could solve indirectly [4, 2]",
                                      "NOT SAVED - You could solve using the number of mines left"};
     for (int reason = 0; reason < 4; ++reason) {
-        t.Game.SolveReason = reason;
+        TGameProbe::SolveReason(t.Game) = reason;
         EXPECT_EQ(t.Game.LossReportText(), expected[reason]);
     }
 }
@@ -147,19 +148,19 @@ TEST(LossReport, ReportTextsByReason) {
 TEST(LossReport, AfterAPassWithNothingToExamineNoBoxButTheOlderHintIsMarked) {
     TTable t;
     t.Load(HintAt2x5);
-    ASSERT_EQ(t.Game.HintX, 2);
+    ASSERT_EQ(t.Game.HintX(), 2);
     t.Load(NothingToExamine);
-    ASSERT_FALSE(t.Game.NotSolvable);
-    ASSERT_EQ(t.Game.SolveReason, 0);
+    ASSERT_FALSE(t.Game.NotSolvable());
+    ASSERT_EQ(t.Game.SolveReason(), 0);
 
     t.Click(3, 0);
 
-    EXPECT_EQ(t.Game.GameState, gsLost);
+    EXPECT_EQ(t.Game.GameState(), gsLost);
     EXPECT_TRUE(t.Host.Infos.empty());
     t.Host.Drawn.clear();
-    t.Game.DrawCell(0, 0, t.Game.Cells[0][0].Image);
+    t.Game.DrawCell(0, 0, t.Game.Cells()[0][0].Image);
     ASSERT_EQ(t.Host.Drawn.size(), 2u);
-    EXPECT_EQ(t.Host.Drawn[1], (TDrawnTile{2, 5, t.Game.Cells[2][5].Image, true}));
+    EXPECT_EQ(t.Host.Drawn[1], (TDrawnTile{2, 5, t.Game.Cells()[2][5].Image, true}));
 }
 
 TEST(LossReport, HintMarkOnlyWhileLostWithAVerdictAndTheHintInside) {
@@ -168,12 +169,12 @@ TEST(LossReport, HintMarkOnlyWhileLostWithAVerdictAndTheHintInside) {
     EXPECT_FALSE(t.Game.HintMarkShown());  // not lost yet
     t.Click(3, 0);
     ASSERT_TRUE(t.Game.HintMarkShown());
-    t.Game.NotSolvable = true;
+    TGameProbe::NotSolvable(t.Game) = true;
     EXPECT_FALSE(t.Game.HintMarkShown());
-    t.Game.NotSolvable = false;
+    TGameProbe::NotSolvable(t.Game) = false;
     for (const TCellPos outside : {TCellPos{-1, -1}, TCellPos{4, 0}, TCellPos{0, 7}}) {
-        t.Game.HintX = outside.X;
-        t.Game.HintY = outside.Y;
+        TGameProbe::HintX(t.Game) = outside.X;
+        TGameProbe::HintY(t.Game) = outside.Y;
         EXPECT_FALSE(t.Game.HintMarkShown()) << outside.X << "," << outside.Y;
         t.Host.Drawn.clear();
         t.Game.DrawCell(0, 0, 0);
@@ -191,7 +192,7 @@ TEST(LossReport, OptionOffFromTheStartShowsNoBoxAndNoMark) {
 
     t.Click(3, 0);
 
-    EXPECT_EQ(t.Game.GameState, gsLost);
+    EXPECT_EQ(t.Game.GameState(), gsLost);
     EXPECT_TRUE(t.Host.Infos.empty());
     EXPECT_FALSE(t.Game.HintMarkShown());
     t.Host.Drawn.clear();
@@ -203,31 +204,31 @@ TEST(LossReport, ChordIsNeverRescued) {
     TTable t;
     // The 1 at (1, 1) has its one flag, but the flag is wrong: the chord opens the mine at (0, 0).
     LoadBoard(t.Game, {"*f.", " 1 ", "   "});
-    t.Game.NotSolvable = true;  // as a pass that found no safe move would have left it
-    t.Game.SolveReason = 0;
-    t.Game.FrontierCells = -5;
+    TGameProbe::NotSolvable(t.Game) = true;  // as a pass that found no safe move would have left it
+    TGameProbe::SolveReason(t.Game) = 0;
+    TGameProbe::FrontierCells(t.Game) = -5;
     t.Host.Forget();
 
     t.Game.pbGameMouseDown(ssLeft | ssRight, 1, 1);
     t.Game.pbGameMouseUp(0, 1, 1);
 
-    EXPECT_EQ(t.Game.GameState, gsLost);
-    EXPECT_EQ(t.Game.Cells[0][0].Image, Tile::Exploded);
-    EXPECT_EQ(t.Game.Cells[1][0].Image, Tile::WrongFlag);
-    EXPECT_EQ(t.Game.Cells[2][0].Image, Tile::Empty);  // the safe neighbour opened all the same
+    EXPECT_EQ(t.Game.GameState(), gsLost);
+    EXPECT_EQ(t.Game.Cells()[0][0].Image, Tile::Exploded);
+    EXPECT_EQ(t.Game.Cells()[1][0].Image, Tile::WrongFlag);
+    EXPECT_EQ(t.Game.Cells()[2][0].Image, Tile::Empty);  // the safe neighbour opened all the same
     EXPECT_TRUE(t.Host.Infos.empty());
-    EXPECT_NE(t.Game.FrontierCells, -5);  // a chord release ends with the pass even after a loss
+    EXPECT_NE(t.Game.FrontierCells(), -5);  // a chord release ends with the pass even after a loss
 }
 
 TEST(LossReport, RevealsMinesAndWrongFlagsOnly) {
     TTable t;
     const std::vector<std::string> board = {"F*!", "f. ", "  *"};
     LoadBoard(t.Game, board);
-    const int opened = t.Game.Cells[2][1].Image;
+    const int opened = t.Game.Cells()[2][1].Image;
     t.Game.LoseGame(2, 2);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
-            const int image = t.Game.Cells[c][r].Image;
+            const int image = t.Game.Cells()[c][r].Image;
             switch (board[r][c]) {
                 case 'F':
                     EXPECT_EQ(image, Tile::Flag);
@@ -246,8 +247,8 @@ TEST(LossReport, RevealsMinesAndWrongFlagsOnly) {
                     break;
             }
         }
-    EXPECT_EQ(t.Game.Cells[2][1].Image, opened);
-    EXPECT_EQ(t.Game.GameState, gsLost);
+    EXPECT_EQ(t.Game.Cells()[2][1].Image, opened);
+    EXPECT_EQ(t.Game.GameState(), gsLost);
 }
 
 // Which releases end with a pass: a sentinel in FrontierCells survives only when none ran.
@@ -268,9 +269,9 @@ TEST_P(ReleasePass, RunsOrNot) {
     const TPassCase& tc = GetParam();
     TTable t;
     t.Load(tc.Board);
-    t.Game.FrontierCells = -5;
+    TGameProbe::FrontierCells(t.Game) = -5;
     tc.Play(t);
-    EXPECT_EQ(t.Game.FrontierCells != -5, tc.PassRuns);
+    EXPECT_EQ(t.Game.FrontierCells() != -5, tc.PassRuns);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -282,10 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TPassCase{"ReleaseWhileLost", HintAt2x5,
                                 [](TTable& t) {
                                     t.Click(3, 0);
-                                    t.Game.FrontierCells = -5;
-                                    const int releases = t.Game.ReleaseCount;
+                                    TGameProbe::FrontierCells(t.Game) = -5;
+                                    const int releases = t.Game.ReleaseCount();
                                     t.Game.pbGameMouseUp(0, 0, 2);
-                                    EXPECT_EQ(t.Game.ReleaseCount, releases);
+                                    EXPECT_EQ(t.Game.ReleaseCount(), releases);
                                 },
                                 false},
                       TPassCase{"LeftReleaseWithoutPressedCell", Guess(),
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.Game.pbGameMouseDown(ssLeft, 1, 0);
                                     t.Game.pbGameMouseMove(ssLeft, 2, 0);
                                     t.Game.pbGameMouseUp(0, 2, 0);
-                                    EXPECT_EQ(t.Game.Cells[2][0].Image, Tile::Covered);
+                                    EXPECT_EQ(t.Game.Cells()[2][0].Image, Tile::Covered);
                                 },
                                 false},
                       TPassCase{"RightRelease", Guess(),
@@ -315,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"*1", "11"},
                                 [](TTable& t) {
                                     t.Game.WinGame();
-                                    t.Game.FrontierCells = -5;
+                                    TGameProbe::FrontierCells(t.Game) = -5;
                                     t.Game.pbGameMouseDown(ssLeft, 1, 1);
                                     t.Game.pbGameMouseUp(0, 1, 1);
                                 },

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "GameProbe.h"
 #include "support/Board.h"
 #include "support/RecorderHost.h"
 
@@ -33,8 +34,8 @@ TEST(Statistics, EfficiencyRoundsHalfToEven) {
     };
     TStats s;
     for (const auto& c : cases) {
-        s.Game.UsefulClicks = c.Useful;
-        s.Game.ReleaseCount = c.Releases;
+        TGameProbe::UsefulClicks(s.Game) = c.Useful;
+        TGameProbe::ReleaseCount(s.Game) = c.Releases;
         EXPECT_EQ(s.Game.Efficiency(), c.Expected) << c.Useful << "/" << c.Releases;
     }
 }
@@ -55,9 +56,9 @@ TEST(Statistics, TimeEstimateProjectsTheFlagRate) {
     };
     TStats s;
     for (const auto& c : cases) {
-        s.Game.MineCount = c.Mines;
-        s.Game.MinesLeft = c.MinesLeft;
-        s.Game.ElapsedSeconds = c.Seconds;
+        s.Game.SetMineCount(c.Mines);
+        TGameProbe::MinesLeft(s.Game) = c.MinesLeft;
+        TGameProbe::ElapsedSeconds(s.Game) = c.Seconds;
         EXPECT_EQ(s.Game.TimeEstimate(), c.Expected)
             << c.Mines << " " << c.MinesLeft << " " << c.Seconds;
     }
@@ -66,21 +67,21 @@ TEST(Statistics, TimeEstimateProjectsTheFlagRate) {
 TEST(Statistics, NewGameKeepsThePreviousValuesBeforeResetting) {
     TStats s;
     s.Game.Beginner1Click();
-    s.Game.UsefulClicks = 1;
-    s.Game.ReleaseCount = 2;
-    s.Game.MinesLeft = 6;
-    s.Game.ElapsedSeconds = 3;
+    TGameProbe::UsefulClicks(s.Game) = 1;
+    TGameProbe::ReleaseCount(s.Game) = 2;
+    TGameProbe::MinesLeft(s.Game) = 6;
+    TGameProbe::ElapsedSeconds(s.Game) = 3;
     s.Game.New1Click();
-    EXPECT_EQ(s.Game.PrevEfficiency, 50);
-    EXPECT_EQ(s.Game.PrevTimeEstimate, 8);
+    EXPECT_EQ(s.Game.PrevEfficiency(), 50);
+    EXPECT_EQ(s.Game.PrevTimeEstimate(), 8);
     EXPECT_EQ(s.Game.Efficiency(), 0);
     EXPECT_EQ(s.Game.TimeEstimate(), 0);
 
     // A level change sets the new mine count first: 99 / (99 - 6) * 10 = 10.6.
-    s.Game.MinesLeft = 6;
-    s.Game.ElapsedSeconds = 10;
+    TGameProbe::MinesLeft(s.Game) = 6;
+    TGameProbe::ElapsedSeconds(s.Game) = 10;
     s.Game.Expert1Click();
-    EXPECT_EQ(s.Game.PrevTimeEstimate, 11);
+    EXPECT_EQ(s.Game.PrevTimeEstimate(), 11);
 }
 
 TEST(Statistics, ReleasesAfterVictoryLowerTheEfficiency) {
@@ -88,7 +89,7 @@ TEST(Statistics, ReleasesAfterVictoryLowerTheEfficiency) {
     LoadBoard(s.Game, {"*.", "11"});
     s.Game.pbGameMouseDown(ssLeft, 1, 0);
     s.Game.pbGameMouseUp(0, 1, 0);
-    ASSERT_EQ(s.Game.GameState, gsWon);
+    ASSERT_EQ(s.Game.GameState(), gsWon);
     EXPECT_EQ(s.Game.Efficiency(), 50);
     s.Game.pbGameMouseDown(ssLeft, 1, 1);
     s.Game.pbGameMouseUp(0, 1, 1);
@@ -97,15 +98,15 @@ TEST(Statistics, ReleasesAfterVictoryLowerTheEfficiency) {
 
 TEST(Statistics, PlayTimerWritesPanelsTwoToFour) {
     TStats s;
-    s.Game.RunMinutes = 59;
-    s.Game.RunSeconds = 58;
-    s.Game.UsefulClicks = 4;
-    s.Game.ReleaseCount = 7;
-    s.Game.PrevEfficiency = 63;
-    s.Game.MineCount = 10;
-    s.Game.MinesLeft = 0;
-    s.Game.ElapsedSeconds = 42;
-    s.Game.PrevTimeEstimate = 118;
+    TGameProbe::RunMinutes(s.Game) = 59;
+    TGameProbe::RunSeconds(s.Game) = 58;
+    TGameProbe::UsefulClicks(s.Game) = 4;
+    TGameProbe::ReleaseCount(s.Game) = 7;
+    TGameProbe::PrevEfficiency(s.Game) = 63;
+    s.Game.SetMineCount(10);
+    TGameProbe::MinesLeft(s.Game) = 0;
+    TGameProbe::ElapsedSeconds(s.Game) = 42;
+    TGameProbe::PrevTimeEstimate(s.Game) = 118;
     s.Game.PlayTimerTimer();
     EXPECT_EQ(s.Host.Status[2], "00:59:59");
     EXPECT_EQ(s.Host.Status[3], "Eff: 57% (63)");
@@ -113,15 +114,15 @@ TEST(Statistics, PlayTimerWritesPanelsTwoToFour) {
     s.Game.PlayTimerTimer();
     EXPECT_EQ(s.Host.Status[2], "01:00:00");
 
-    s.Game.RunHours = 99;
-    s.Game.RunMinutes = 59;
-    s.Game.RunSeconds = 59;
-    s.Game.ElapsedSeconds = 1234;
-    s.Game.MinesLeft = 10;  // no flag: the estimate is 0
+    TGameProbe::RunHours(s.Game) = 99;
+    TGameProbe::RunMinutes(s.Game) = 59;
+    TGameProbe::RunSeconds(s.Game) = 59;
+    TGameProbe::ElapsedSeconds(s.Game) = 1234;
+    TGameProbe::MinesLeft(s.Game) = 10;  // no flag: the estimate is 0
     s.Game.PlayTimerTimer();
     EXPECT_EQ(s.Host.Status[2], "100:00:00");
     EXPECT_EQ(s.Host.Status[4], "ETA: 000 (118)");
-    s.Game.MinesLeft = 0;
+    TGameProbe::MinesLeft(s.Game) = 0;
     s.Game.PlayTimerTimer();
     EXPECT_EQ(s.Host.Status[4], "ETA: 1234 (118)");
 }
@@ -143,11 +144,11 @@ TEST(Statistics, PlayTimerStopsQuietlyAtAFailingPanel) {
 
 TEST(Statistics, TrayText) {
     TStats s;
-    s.Game.ElapsedSeconds = 42;
-    s.Game.MineCount = 10;
-    s.Game.MinesLeft = 7;
-    s.Game.UsefulClicks = 12;
-    s.Game.ReleaseCount = 19;
+    TGameProbe::ElapsedSeconds(s.Game) = 42;
+    s.Game.SetMineCount(10);
+    TGameProbe::MinesLeft(s.Game) = 7;
+    TGameProbe::UsefulClicks(s.Game) = 12;
+    TGameProbe::ReleaseCount(s.Game) = 19;
     EXPECT_EQ(s.Game.TrayStatusText(), "Ann - Time :42 Mines: 7 Eff: 63 ETA: 140");
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "GameProbe.h"
 #include "players/WonGame.h"
 #include "support/Board.h"
 #include "support/RecorderHost.h"
@@ -50,7 +51,7 @@ struct TWin {
     // Wins a one-mine board in one release with the clock at seconds.
     void WinAt(std::int32_t seconds) {
         LoadBoard(Game, {"*1."});
-        Game.ElapsedSeconds = seconds;
+        TGameProbe::ElapsedSeconds(Game) = seconds;
         Host.Status[1] = "untouched";
         Host.Sounds.clear();
         Game.pbGameMouseDown(ssLeft, 2, 0);
@@ -77,7 +78,7 @@ TEST_P(WonGame, EntersCongratulatesAndRefreshesTheBestTime) {
     w.Player.LastSize = static_cast<std::uint8_t>(c.LastSize);
     w.WinAt(c.Seconds);
 
-    EXPECT_EQ(w.Game.GameState, gsWon);
+    EXPECT_EQ(w.Game.GameState(), gsWon);
     EXPECT_EQ(w.Host.BestTimeRecords, 1);
     EXPECT_NE(std::find(w.Host.Sounds.begin(), w.Host.Sounds.end(), seVictory),
               w.Host.Sounds.end());
@@ -125,7 +126,7 @@ TEST(WonGameEntry, AFailedRecordPictureDoesNotCutTheVictoryShort) {
     ASSERT_EQ(w.Host.Infos.size(), 1u);
     EXPECT_EQ(w.Host.Infos[0], "Congratulations!\r\nYou have a hi score no. 1");
     EXPECT_EQ(w.Host.Status[1], "H:7");
-    EXPECT_EQ(w.Game.GameState, gsWon);
+    EXPECT_EQ(w.Game.GameState(), gsWon);
     EXPECT_EQ(w.Player.BestTimes[0][0]->Score, 7);
 }
 

@@ -174,27 +174,6 @@ TDebugPosition ParseDebugFile(const unsigned char* data, std::size_t length, int
 // The loaded position as a game in progress: the clock counts as running (no placement), the
 // counters as the file gives them, SafeLeft from the cells.
 void LoadPosition(TGame& game, const TDebugPosition& position) {
-    game.FieldWidth = position.Width;
-    game.FieldHeight = position.Height;
-    game.MineCount = position.MineCount;
-    game.ClearField();
-    std::int32_t safeLeft = 0;
-    for (int r = 0; r < position.Height; ++r)
-        for (int c = 0; c < position.Width; ++c) {
-            const std::size_t i = static_cast<std::size_t>(r) * position.Width + c;
-            TFieldCell& cell = game.Cells[c][r];
-            cell.Mine = position.Mine[i];
-            cell.Image = position.Image[i];
-            cell.QuestionMark = cell.Image == Tile::Question;
-            if (!cell.Mine && !(cell.Image >= Tile::Eight && cell.Image <= Tile::Empty)) ++safeLeft;
-        }
-    game.MinesLeft = position.MinesLeft;
-    game.UnresolvedCount = position.UnresolvedCount;
-    game.SafeLeft = safeLeft;
-    game.UsefulClicks = 0;
-    game.ReleaseCount = 1;
-    game.ElapsedSeconds = 0;
-    game.GameState = gsPlaying;
-    game.PressedCell = TCellPos{};
-    game.StartClock();
+    game.RestorePosition(position.Width, position.Height, position.MineCount, position.MinesLeft,
+                         position.UnresolvedCount, position.Mine.data(), position.Image.data());
 }

@@ -162,9 +162,9 @@ char CellChar(const TFieldCell& cell) {
 
 void PrintBoard(const TGame& game) {
     std::string line;
-    for (int r = 0; r < game.FieldHeight; ++r) {
+    for (int r = 0; r < game.FieldHeight(); ++r) {
         line.clear();
-        for (int c = 0; c < game.FieldWidth; ++c) line += CellChar(game.Cells[c][r]);
+        for (int c = 0; c < game.FieldWidth(); ++c) line += CellChar(game.Cells()[c][r]);
         std::cout << line << '\n';
     }
 }
@@ -209,10 +209,11 @@ int Run(const TArguments& args) {
 
     PrintBoard(*game);
     if (args.Play) {
-        std::cout << "state: GameState=" << int(game->GameState) << " MinesLeft=" << game->MinesLeft
-                  << " SafeLeft=" << game->SafeLeft << " UnresolvedCount=" << game->UnresolvedCount
-                  << " UsefulClicks=" << game->UsefulClicks
-                  << " ReleaseCount=" << game->ReleaseCount << '\n';
+        std::cout << "state: GameState=" << int(game->GameState())
+                  << " MinesLeft=" << game->MinesLeft() << " SafeLeft=" << game->SafeLeft()
+                  << " UnresolvedCount=" << game->UnresolvedCount()
+                  << " UsefulClicks=" << game->UsefulClicks()
+                  << " ReleaseCount=" << game->ReleaseCount() << '\n';
         std::cout << "sounds:";
         if (host.Sounds.empty()) std::cout << " none";
         for (int s : host.Sounds) std::cout << ' ' << s;
@@ -222,9 +223,9 @@ int Run(const TArguments& args) {
             std::cout << (i ? " | " : "") << host.Messages[i];
         std::cout << '\n';
     }
-    std::cout << "verdict: NotSolvable=" << int(game->NotSolvable)
-              << " SolveReason=" << game->SolveReason << " HintX=" << game->HintX
-              << " HintY=" << game->HintY << '\n';
+    std::cout << "verdict: NotSolvable=" << int(game->NotSolvable())
+              << " SolveReason=" << game->SolveReason() << " HintX=" << game->HintX()
+              << " HintY=" << game->HintY() << '\n';
     const std::string report = game->LossReportText();
     std::cout << "report: " << (report.empty() ? "none" : report) << '\n';
     std::cout.flush();

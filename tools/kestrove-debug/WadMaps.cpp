@@ -102,18 +102,17 @@ int RunWadCommand(int argc, char** argv, const char* usage) {
             TGame game(host);
             TPlayerSettings player("");
             host.Player = &player;
-            game.FieldWidth =
-                args.HaveSize ? args.Width : std::min<int>(blocks.Columns, MaxFieldSize);
-            game.FieldHeight =
-                args.HaveSize ? args.Height : std::min<int>(blocks.Rows, MaxFieldSize);
+            game.SetFieldSize(
+                args.HaveSize ? args.Width : std::min<int>(blocks.Columns, MaxFieldSize),
+                args.HaveSize ? args.Height : std::min<int>(blocks.Rows, MaxFieldSize));
             game.ClearField();
             std::string line;
-            for (int r = 0; r < game.FieldHeight; ++r) {
+            for (int r = 0; r < game.FieldHeight(); ++r) {
                 line.clear();
-                for (int c = 0; c < game.FieldWidth; ++c) line += CellChar(game.Cells[c][r]);
+                for (int c = 0; c < game.FieldWidth(); ++c) line += CellChar(game.Cells()[c][r]);
                 std::cout << line << '\n';
             }
-            std::cout << "mines: " << game.MineCount << '\n';
+            std::cout << "mines: " << game.MineCount() << '\n';
             std::cout << "grid: " << blocks.Columns << " x " << blocks.Rows << '\n';
         }
     } catch (const EWadError& e) {

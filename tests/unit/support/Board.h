@@ -13,26 +13,27 @@
 #include <string>
 #include <vector>
 
+#include "GameProbe.h"
 #include "engine/Game.h"
 
 inline void LoadBoard(TGame& game, const std::vector<std::string>& rows) {
     const int height = static_cast<int>(rows.size());
     const int width = height ? static_cast<int>(rows[0].size()) : 0;
-    game.FieldWidth = width;
-    game.FieldHeight = height;
+    game.SetFieldSize(width, height);
     game.ClearField();
     int mines = 0, flags = 0, safeCovered = 0, unresolved = 0;
     for (int r = 0; r < height; ++r) {
         if (static_cast<int>(rows[r].size()) != width) throw std::invalid_argument("ragged board");
         for (int c = 0; c < width; ++c) {
             const char ch = rows[r][c];
-            game.Cells[c][r].Mine = (ch == '*' || ch == 'F' || ch == '!' || ch == 'X' || ch == 'm');
-            mines += game.Cells[c][r].Mine;
+            TGameProbe::Cells(game)[c][r].Mine =
+                (ch == '*' || ch == 'F' || ch == '!' || ch == 'X' || ch == 'm');
+            mines += game.Cells()[c][r].Mine;
         }
     }
     for (int r = 0; r < height; ++r)
         for (int c = 0; c < width; ++c) {
-            TFieldCell& cell = game.Cells[c][r];
+            TFieldCell& cell = TGameProbe::Cells(game)[c][r];
             const char ch = rows[r][c];
             switch (ch) {
                 case '.':
@@ -75,11 +76,11 @@ inline void LoadBoard(TGame& game, const std::vector<std::string>& rows) {
             if (!cell.Mine && cell.Image == Tile::Flag) ++safeCovered;
             if (Tile::IsHidden(cell.Image)) ++unresolved;
         }
-    game.MineCount = mines;
-    game.MinesLeft = mines - flags;
-    game.SafeLeft = safeCovered;
-    game.UnresolvedCount = unresolved;
-    game.GameState = gsPlaying;
-    game.PressedCell = TCellPos{};
+    game.SetMineCount(mines);
+    TGameProbe::MinesLeft(game) = mines - flags;
+    TGameProbe::SafeLeft(game) = safeCovered;
+    TGameProbe::UnresolvedCount(game) = unresolved;
+    TGameProbe::GameState(game) = gsPlaying;
+    TGameProbe::PressedCell(game) = TCellPos{};
     game.StartClock();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Board.h"
+#include "GameProbe.h"
 #include "RecorderHost.h"
 
 // The analysis reports one of its reasons 0..3 after every pass; a reason it never gives tells
@@ -32,38 +33,39 @@ protected:
         game.pbGameMouseUp(ssRight, c, r);
         game.pbGameMouseUp(0, c, r);
     }
-    void ArmAnalysisProbe() { game.SolveReason = NoAnalysisYet; }
-    bool AnalysisRan() const { return game.SolveReason != NoAnalysisYet; }
+    void ArmAnalysisProbe() { TGameProbe::SolveReason(game) = NoAnalysisYet; }
+    bool AnalysisRan() const { return game.SolveReason() != NoAnalysisYet; }
 
     int Count(const std::vector<int>& events, int event) const {
         return static_cast<int>(std::count(events.begin(), events.end(), event));
     }
     int MinesOnField() const {
         int n = 0;
-        for (int c = 0; c < game.FieldWidth; ++c)
-            for (int r = 0; r < game.FieldHeight; ++r) n += game.Cells[c][r].Mine;
+        for (int c = 0; c < game.FieldWidth(); ++c)
+            for (int r = 0; r < game.FieldHeight(); ++r) n += game.Cells()[c][r].Mine;
         return n;
     }
     int OpenCells() const {
         int n = 0;
-        for (int c = 0; c < game.FieldWidth; ++c)
-            for (int r = 0; r < game.FieldHeight; ++r) n += game.Cells[c][r].Image >= Tile::Eight;
+        for (int c = 0; c < game.FieldWidth(); ++c)
+            for (int r = 0; r < game.FieldHeight(); ++r)
+                n += game.Cells()[c][r].Image >= Tile::Eight;
         return n;
     }
     std::vector<int> MineLayout() const {
         std::vector<int> cells;
-        for (int r = 0; r < game.FieldHeight; ++r)
-            for (int c = 0; c < game.FieldWidth; ++c)
-                if (game.Cells[c][r].Mine) cells.push_back(r * game.FieldWidth + c);
+        for (int r = 0; r < game.FieldHeight(); ++r)
+            for (int c = 0; c < game.FieldWidth(); ++c)
+                if (game.Cells()[c][r].Mine) cells.push_back(r * game.FieldWidth() + c);
         return cells;
     }
     // The board as LoadBoard's legend writes it (after a loss: X exploded, w wrong flag, m mine).
     std::vector<std::string> Picture() const {
         std::vector<std::string> rows;
-        for (int r = 0; r < game.FieldHeight; ++r) {
+        for (int r = 0; r < game.FieldHeight(); ++r) {
             std::string row;
-            for (int c = 0; c < game.FieldWidth; ++c) {
-                const TFieldCell& cell = game.Cells[c][r];
+            for (int c = 0; c < game.FieldWidth(); ++c) {
+                const TFieldCell& cell = game.Cells()[c][r];
                 switch (cell.Image) {
                     case Tile::Covered:
                         row += cell.Mine ? '*' : '.';

@@ -1,8 +1,8 @@
-#include "window/StatusBar.h"
+#include "widgets/StatusBar.h"
 
 #include <QPainter>
 
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), Background(Classic::BtnFace) {
     setFocusPolicy(Qt::NoFocus);

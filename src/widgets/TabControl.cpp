@@ -1,9 +1,9 @@
-#include "window/TabControl.h"
+#include "widgets/TabControl.h"
 
 #include <QPainter>
 #include <QTabBar>
 
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 namespace {
 constexpr int TabBarHeight = 22;

@@ -1,10 +1,10 @@
-#include "window/DialogFrame.h"
+#include "widgets/DialogFrame.h"
 
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 QFont DialogFont() {
     // Sized to the metrics the layout was drawn for (a label of 32 pixels holds "Player:").

@@ -1,8 +1,8 @@
-#include "window/SpeedButton.h"
+#include "widgets/SpeedButton.h"
 
 #include <QPainter>
 
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);

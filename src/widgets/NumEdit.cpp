@@ -1,4 +1,4 @@
-#include "dialogs/NumEdit.h"
+#include "widgets/NumEdit.h"
 
 #include <QFocusEvent>
 #include <QRegularExpressionValidator>

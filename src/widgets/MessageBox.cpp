@@ -1,4 +1,4 @@
-#include "window/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QMessageBox>
 

@@ -1,9 +1,9 @@
-#include "window/HandlerGuard.h"
+#include "widgets/HandlerGuard.h"
 
 #include <QApplication>
 #include <cstdio>
 
-#include "window/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 void ReportHandlerError(QWidget* parent, std::exception_ptr failure) noexcept {
     QString text = QStringLiteral("An unexpected error occurred.");

@@ -1,4 +1,4 @@
-#include "window/FileDialog.h"
+#include "widgets/FileDialog.h"
 
 #include <QDir>
 #include <QFileDialog>

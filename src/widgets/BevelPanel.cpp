@@ -1,4 +1,4 @@
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 #include <QPainter>
 

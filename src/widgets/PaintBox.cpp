@@ -1,10 +1,10 @@
-#include "window/PaintBox.h"
+#include "widgets/PaintBox.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "window/BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     // The canvas covers the box: Qt need not clear it before a paint.
