@@ -25,6 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/SoundOutput.h"
 #include "players/WonGame.h"
+#include "shell/HelpWindow.h"
 #include "sound/uSound.h"
 #include "widgets/BevelPanel.h"
 #include "widgets/HandlerGuard.h"
@@ -304,6 +305,7 @@ void TfrmMain::FormDestroy() {
     frmSound.reset();
     frmSystemtray.reset();
     frmAbout.reset();
+    frmHelp.reset();
     frmCustom.reset();
     frmSkins.reset();
     frmMAP.reset();

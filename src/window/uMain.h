@@ -33,6 +33,7 @@ class TStatusBar;
 class TCustomFieldHost;
 class TTrayIcon;
 class TfrmAbout;
+class TfrmHelp;
 class TfrmCustom;
 class TfrmMAP;
 class TfrmScore;
@@ -58,6 +59,8 @@ public:
     TfrmCustom& customWindow();
     TfrmSystemtray& systemtrayWindow();
     TfrmAbout& aboutWindow();
+    // The game's own window for the help text, made when the desktop first cannot show it.
+    TfrmHelp& helpWindow();
     TfrmMAP& mapWindow();
     TfrmSkins& skinsWindow();
     TfrmSound& soundWindow();
@@ -278,6 +281,8 @@ private:
     // the focus (it had no widget to give it back to).
     void TakeFocusFromIdleMenuBar();
     void CreateShellWindows();
+    // The help text in the game's own window, brought to the front.
+    void ShowHelpText(const QString& fileName);
 
     std::unique_ptr<TGame> Game;
     std::unique_ptr<TMMTimer> GameClock;
@@ -287,6 +292,7 @@ private:
     std::unique_ptr<TCustomFieldHost> CustomHost;
     std::unique_ptr<TfrmCustom> frmCustom;
     std::unique_ptr<TfrmAbout> frmAbout;
+    std::unique_ptr<TfrmHelp> frmHelp;
     std::unique_ptr<TfrmSystemtray> frmSystemtray;
     QTimer* TrayWatch = nullptr;  // brings the window back should the tray go away meanwhile
     std::unique_ptr<TfrmSound> frmSound;

@@ -14,10 +14,12 @@
 #include "platform/MouseParams.h"
 #include "platform/MouseSettings.h"
 #include "platform/Paths.h"
+#include "shell/HelpWindow.h"
 #include "shell/ProgramIcon.h"
 #include "shell/ShellOpen.h"
 #include "shell/TrayIcon.h"
 #include "shell/WaitForProgram.h"
+#include "widgets/HandlerGuard.h"
 #include "widgets/MessageBox.h"
 #include "window/uMain.h"
 
@@ -143,10 +145,25 @@ void TfrmMain::HelpTopics1Click() {
                          .arg(QString::fromStdString(name), folders.join(QStringLiteral(", "))));
         return;
     }
-    if (!ShellOpen(QString::fromStdString(file)))
-        ShowErrorBox(this, QStringLiteral("The help text \"%1\" could not be opened: the desktop "
-                                          "has no program for text files.")
-                               .arg(QString::fromStdString(file)));
+    // The desktop's viewer first; where it cannot show the text, the game's own window does.
+    const QString text = QString::fromStdString(file);
+    ShellOpen(text, this, Guarded(this, [this, text] { ShowHelpText(text); }));
+}
+
+TfrmHelp& TfrmMain::helpWindow() {
+    if (!frmHelp) frmHelp = std::make_unique<TfrmHelp>(this);
+    return *frmHelp;
+}
+
+void TfrmMain::ShowHelpText(const QString& fileName) {
+    TfrmHelp& help = helpWindow();
+    if (!help.LoadText(fileName)) {
+        ShowErrorBox(this, QStringLiteral("The help text \"%1\" could not be read.").arg(fileName));
+        return;
+    }
+    help.show();
+    help.raise();
+    help.activateWindow();
 }
 
 void TfrmMain::Configuremouse1Click() {
