@@ -53,7 +53,7 @@ void BM_PlayWave(benchmark::State& state) {
     std::vector<std::int16_t> target;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        std::vector<std::int16_t> converted = device.Convert(wave.Data.data(), wave.Size());
+        std::vector<std::int16_t> converted = device.Convert(wave.Data().data(), wave.Size());
         benchmark::DoNotOptimize(converted.data());
         const auto t1 = Clock::now();
         target.resize(converted.size());

@@ -16,9 +16,9 @@
 namespace {
 class TNoOutput : public TSoundOutput {
 public:
-    void Play(const std::uint8_t*, std::size_t) override {}
-    void Stop() override {}
-    void Beep() override {}
+    void Play(TSoundImage) noexcept override {}
+    void Stop() noexcept override {}
+    void Beep() noexcept override {}
 };
 
 [[noreturn]] void Broken(const char* what) {
@@ -45,12 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.Count() != list.Count()) Broken("a written payload reads back another count");
     for (int i = 0; i < list.Count(); ++i) {
         const TWave& wave = list.Items(i);
-        if (again.Items(i).Name != wave.Name || again.Items(i).Data != wave.Data)
+        if (again.Items(i).Name != wave.Name || again.Items(i).Data() != wave.Data())
             Broken("a written payload reads back other waves");
-        const auto wav = ParseWavImage(wave.Data.data(), wave.Size());
+        const auto wav = ParseWavImage(wave.Data().data(), wave.Size());
         if (!wav) continue;
-        const std::uint8_t* end = wave.Data.data() + wave.Size();
-        if (wav->Samples < wave.Data.data() || wav->Samples > end ||
+        const std::uint8_t* end = wave.Data().data() + wave.Size();
+        if (wav->Samples < wave.Data().data() || wav->Samples > end ||
             wav->SampleBytes > static_cast<std::size_t>(end - wav->Samples))
             Broken("the samples of a wave lie outside it");
         const double peak = WavPeak(*wav);

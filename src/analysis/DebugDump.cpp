@@ -1,20 +1,14 @@
 // DEBUG.BIN: every cell of the field in row order, 24 bytes each, little-endian.
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <stdexcept>
-#include <system_error>
+#include <string>
 
 #include "engine/Game.h"
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 
 namespace {
 void PutLE32(unsigned char* out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
-[[noreturn]] void Fail(const std::string& what, const std::string& path) {
-    throw std::system_error(errno, std::generic_category(), what + " \"" + path + "\"");
 }
 }  // namespace
 
@@ -23,9 +17,9 @@ void TGame::DumpDebugFile() {
 }
 
 void TGame::DumpDebugFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) Fail("Cannot create", path);
     const std::uint32_t level = Player().LastSize;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(FFieldWidth) * FFieldHeight * 24);
     for (int r = 0; r < FFieldHeight; ++r)
         for (int c = 0; c < FFieldWidth; ++c) {
             const std::uint32_t values[6] = {level,
@@ -35,22 +29,13 @@ void TGame::DumpDebugFile(const std::string& path) {
                                              FCells[c][r].Mine,
                                              FCells[c][r].Image};
             for (std::uint32_t v : values) {
-                unsigned char bytes[4];
-                PutLE32(bytes, v);
-                if (std::fwrite(bytes, 4, 1, file) != 1) {
-                    const int saved = errno;
-                    std::fclose(file);
-                    errno = saved;
-                    Fail("Cannot write", path);
-                }
+                unsigned char le[4];
+                PutLE32(le, v);
+                bytes.append(reinterpret_cast<const char*>(le), 4);
             }
         }
-    // The records sit in the stream's buffer until here; a full disk shows up now, as a write.
-    if (std::fflush(file) != 0) {
-        const int saved = errno;
-        std::fclose(file);
-        errno = saved;
-        Fail("Cannot write", path);
-    }
-    if (std::fclose(file) != 0) Fail("Cannot close", path);
+    // Replaced in one step: a reader never finds half a dump, and a pipe or a device put in its
+    // place is refused rather than written into.
+    const fileio::TReplaceResult result = fileio::ReplaceFile(path, bytes);
+    if (!result.Ok()) throw std::runtime_error("Cannot write \"" + path + "\": " + result.Reason);
 }

@@ -22,7 +22,7 @@ std::string TGame::LossReportText() const {
 }
 
 void TGame::LoseGame(int c, int r) {
-    HostRef.PlaySoundEvent(seDeath);
+    HostRef.RaiseSoundEvent(seDeath);
     for (int y = 0; y < FFieldHeight; ++y)
         for (int x = 0; x < FFieldWidth; ++x) {
             TFieldCell& cell = FCells[x][y];

@@ -41,5 +41,5 @@ void TGame::CheckBestTimeSound(std::int32_t seconds, std::uint32_t game) {
     const TScore* first = GetScore(player, level, 0);
     const TScore* tenth = GetScore(player, level, 9);
     if ((first && seconds == first->Score) || (tenth && seconds == tenth->Score))
-        HostRef.PlaySoundEvent(seBestTimes);
+        HostRef.RaiseSoundEvent(seBestTimes);
 }

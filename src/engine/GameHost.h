@@ -22,6 +22,15 @@ public:
     virtual void ShowFace(int face) = 0;
     virtual void SetStatusText(int panel, const std::string& text) = 0;
     virtual void PlaySoundEvent(int event) = 0;
+    // How the rules raise a sound event: whatever goes wrong in sound ends there, in silence,
+    // so a rule never stops half done (a flag counted but not drawn, a loss not revealed, a won
+    // game not entered).
+    void RaiseSoundEvent(int event) noexcept {
+        try {
+            PlaySoundEvent(event);
+        } catch (...) {
+        }
+    }
     // A modal information box with OK; returns when it is closed.
     virtual void ShowInfo(const std::string& text) = 0;
     // Check the level item of `level` (0..3) and clear the other three.

@@ -122,7 +122,7 @@ void TGame::pbGameMouseUp(TShiftState, int, int) {
                 OpenCell(x, y);
             } else {
                 // The first release already opened this cell while placing the mines.
-                HostRef.PlaySoundEvent(AdjacentMines(x, y) > 0 ? seSingleClick : seDoubleClick);
+                HostRef.RaiseSoundEvent(AdjacentMines(x, y) > 0 ? seSingleClick : seDoubleClick);
                 ++FUsefulClicks;
             }
             if (AllSafeOpened()) WinGame();

@@ -14,7 +14,7 @@ void TGame::New1Click() {
     FPrevTimeEstimate = TimeEstimate();
     FReleaseCount = 1;
     FUsefulClicks = 0;
-    HostRef.PlaySoundEvent(seStartGame);
+    HostRef.RaiseSoundEvent(seStartGame);
     ClearField();
     HostRef.LayoutWindow();
     HostRef.ShowFace(Face::Normal);
@@ -98,14 +98,14 @@ void TGame::PlaceMines(int c, int r) {
 void TGame::OpenCell(int c, int r) {
     const int n = AdjacentMines(c, r);
     if (n > 0) {
-        HostRef.PlaySoundEvent(seSingleClick);
+        HostRef.RaiseSoundEvent(seSingleClick);
         ++FUsefulClicks;
         --FSafeLeft;
         --FUnresolvedCount;
         FCells[c][r].Image = static_cast<std::uint8_t>(15 - n);
         DrawCell(c, r, 15 - n);
     } else {
-        HostRef.PlaySoundEvent(seDoubleClick);
+        HostRef.RaiseSoundEvent(seDoubleClick);
         ++FUsefulClicks;
         FOpenList.clear();
         OpenArea(c, r);

@@ -9,7 +9,7 @@ void TGame::CycleMark(int c, int r) {
             next = Tile::Flag;
             --FMinesLeft;
             --FUnresolvedCount;
-            HostRef.PlaySoundEvent(seSetMine);
+            HostRef.RaiseSoundEvent(seSetMine);
             ++FUsefulClicks;
             break;
         case Tile::Flag:
@@ -44,7 +44,7 @@ void TGame::Chord() {
     const int c = FPressedCell.X, r = FPressedCell.Y;
     if (!Inside(c, r) || Tile::IsHidden(FCells[c][r].Image) || FCells[c][r].Image == Tile::Flag ||
         AdjacentMines(c, r) != AdjacentFlags(c, r)) {
-        HostRef.PlaySoundEvent(seNoWay);
+        HostRef.RaiseSoundEvent(seNoWay);
         UndoPreview();
         return;
     }
@@ -63,7 +63,7 @@ void TGame::Chord() {
                 ShowLastTime();
                 continue;
             }
-            HostRef.PlaySoundEvent(seDoubleClick);
+            HostRef.RaiseSoundEvent(seDoubleClick);
             ++FUsefulClicks;
             FOpenList.clear();
             OpenArea(p.Col, p.Row);

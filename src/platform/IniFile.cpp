@@ -1,20 +1,13 @@
 #include "platform/IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 
 #include "platform/CaseFold.h"
+#include "platform/FileIO.h"
 #include "platform/TrimBlanks.h"
-#include "platform/UniqueFd.h"
 
 namespace {
 
@@ -120,103 +113,26 @@ std::optional<std::int32_t> ParseInteger(std::string_view s) {
     return static_cast<std::int32_t>(v);
 }
 
-std::string Describe(int err) {
-    return std::strerror(err);
-}
-
-// Refuses what would cost unbounded memory before reading more than the limits allow.
+// Refuses what would cost unbounded memory before reading it whole.
 std::optional<std::string> ReadBounded(const std::filesystem::path& file) {
-    const std::string shown = Cat({"\"", file.string(), "\""});
-    TFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.Fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        throw EIniFileException(Cat({"Cannot read the file ", shown, ": ", Describe(errno), "."}));
-    }
-    struct stat st;
-    if (::fstat(fd.Fd, &st) != 0)
-        throw EIniFileException(Cat({"Cannot read the file ", shown, ": ", Describe(errno), "."}));
-    if (!S_ISREG(st.st_mode))
-        throw EIniFileException(Cat({"Cannot read ", shown, ": it is not a regular file."}));
-    const std::string tooLarge =
-        Cat({"The file ", shown, " is larger than 16 MiB; it is not read as an INI file."});
-    if (static_cast<std::uint64_t>(st.st_size) > TIniFile::MaxFileSize)
-        throw EIniFileException(tooLarge);
-    std::string text;
-    text.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd.Fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
+    fileio::TReadResult read = fileio::ReadFile(file, TIniFile::MaxFileSize);
+    switch (read.Status) {
+        case fileio::TReadStatus::Ok:
+            return std::move(read.Bytes);
+        case fileio::TReadStatus::Missing:
+            return std::nullopt;
+        case fileio::TReadStatus::TooLarge:
             throw EIniFileException(
-                Cat({"Cannot read the file ", shown, ": ", Describe(errno), "."}));
-        }
-        if (n == 0) break;
-        // The file may have grown since it was measured.
-        if (text.size() + static_cast<std::size_t>(n) > TIniFile::MaxFileSize)
-            throw EIniFileException(tooLarge);
-        text.append(buf, static_cast<std::size_t>(n));
+                Cat({"The file \"", file.native(),
+                     "\" is larger than 16 MiB; it is not read as an INI file."}));
+        case fileio::TReadStatus::NotRegular:
+            throw EIniFileException(
+                Cat({"Cannot read \"", file.native(), "\": it is not a regular file."}),
+                read.Reason);
+        case fileio::TReadStatus::Failed:
+            break;
     }
-    return text;
-}
-
-std::atomic<unsigned> TempCounter{0};
-
-// Replaces file with text so that a failure or crash at any moment leaves the old file or the
-// complete new one. Returns "" or why it failed; the old file is then untouched.
-std::string ReplaceFile(const std::filesystem::path& given, std::string_view text) {
-    std::error_code ec;
-    std::filesystem::path file = given;
-    // A link stays a link: the file it points to is replaced, in its own folder.
-    if (std::filesystem::is_symlink(given, ec)) {
-        std::filesystem::path target = std::filesystem::canonical(given, ec);
-        if (!ec) file = std::move(target);
-    }
-    struct stat st;
-    const bool exists = ::stat(file.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT) return Describe(errno);
-    if (exists && !S_ISREG(st.st_mode)) return "it is not a regular file";
-
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const std::string base = file.filename().string().substr(0, 160);
-    std::filesystem::path temp;
-    int fdNum = -1;
-    for (int attempt = 0; attempt < 100 && fdNum < 0; ++attempt) {
-        temp = folder / Cat({".", base, ".", std::to_string(::getpid()), ".",
-                             std::to_string(TempCounter++), ".tmp"});
-        // 0666 less the umask for a new file, as any other program would create it.
-        fdNum = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fdNum < 0 && errno != EEXIST) return Describe(errno);
-    }
-    if (fdNum < 0) return "no free name for a temporary file";
-    TFd fd(fdNum);
-    const auto fail = [&](int err) {
-        ::unlink(temp.c_str());
-        return Describe(err);
-    };
-    if (exists) {
-        if (::fchmod(fd.Fd, st.st_mode & 07777) != 0) return fail(errno);
-        // Keeps the owner where permitted (when run by root for someone else's file).
-        if (::fchown(fd.Fd, st.st_uid, st.st_gid) != 0) {
-        }
-    }
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd.Fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd.Fd) != 0) return fail(errno);
-    const int closed = ::close(fd.Fd);
-    fd.Fd = -1;
-    if (closed != 0) return fail(errno);
-    if (::rename(temp.c_str(), file.c_str()) != 0) return fail(errno);
-    // Makes the rename durable; a folder that cannot be synced costs only that.
-    TFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Fd >= 0) ::fsync(dir.Fd);
-    return {};
+    throw EIniFileException(Cat({"Cannot read the file \"", file.native(), "\"."}), read.Reason);
 }
 
 }  // namespace
@@ -441,7 +357,8 @@ void TIniFile::UpdateFile() {
     if (!Changed) return;
     const std::string text = Text();
     if (text.size() > MaxFileSize) WriteError("the file would be larger than 16 MiB");
-    const std::string failure = ReplaceFile(Path, text);
-    if (!failure.empty()) WriteError(failure);
+    const fileio::TReplaceResult result = fileio::ReplaceFile(Path, text);
+    if (!result.Ok()) WriteError(result.Reason);
+    Notice = result.GroupNotice;
     Changed = false;
 }

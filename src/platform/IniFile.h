@@ -18,8 +18,9 @@
 // The file is read whole when the object is made; a missing file reads as an empty one. A file
 // over 16 MiB or with a line over 64 KiB, one that is not a regular file or cannot be read, is
 // refused with EIniFileException before it is read whole. Writes are kept in memory until
-// UpdateFile, which replaces the file in one step: a temporary file in the same folder, synced,
-// renamed over the old one, with the old file's permissions. When that fails, or a name or value
+// UpdateFile, which replaces the file in one step (fileio::ReplaceFile): a temporary file in the
+// same folder, synced, renamed over the old one, with the old file's permissions, owner and group.
+// A write-protected file is left alone. When that fails, or a name or value
 // cannot be stored in the file, EIniFileException says "Unable to write to <path>" and the file
 // stays as it was. The destructor writes nothing, so changes that did not reach UpdateFile are
 // dropped, never written half.
@@ -80,8 +81,12 @@ public:
     void DeleteKey(std::string_view section, std::string_view key);
 
     bool Modified() const { return Changed; }
-    // Writes the file when something changed since it was read or last written.
+    // Writes the file when something changed since it was read or last written. A file whose
+    // owner made it write-protected is never replaced: that is a failure to write.
     void UpdateFile();
+    // After UpdateFile: a sentence for the user when the file was written but could not keep its
+    // group; "" otherwise.
+    const std::string& WriteNotice() const { return Notice; }
     // The text UpdateFile writes.
     std::string Text() const;
 
@@ -104,6 +109,7 @@ private:
     std::vector<TSection> Sections;  // [0]: the lines before the first section
     std::unordered_map<std::string, std::size_t> SectionIndex;  // folded name -> first section
     bool Changed = false;
+    std::string Notice;
 
     void Parse(std::string_view text);
     void IndexKeys(TSection& section) const;

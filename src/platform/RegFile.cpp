@@ -13,6 +13,7 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/FileIO.h"
 #include "platform/RegistryError.h"
 #include "platform/UniqueFd.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMaxLinks = 40;
 constexpr const char* kCannotSave = "Changes cannot be saved.";
 
 [[noreturn]] void ThrowIo(const std::string& what, const fs::path& file, int err) {
@@ -53,45 +53,32 @@ std::string FolderRefusal(const fs::path& folder, int err) {
 
 TFileContent ReadFileBounded(const fs::path& file, std::size_t limit) {
     TFileContent content;
-    TFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.Fd < 0) {
-        if (errno == ENOENT) return content;
-        ThrowIo("Cannot open the registry file", file, errno);
+    fileio::TReadResult read = fileio::ReadFile(file, limit);
+    switch (read.Status) {
+        case fileio::TReadStatus::Ok:
+            content.Exists = true;
+            content.Text = std::move(read.Bytes);
+            return content;
+        case fileio::TReadStatus::Missing:
+            return content;
+        case fileio::TReadStatus::TooLarge:
+            content.Exists = content.TooLarge = true;
+            return content;
+        case fileio::TReadStatus::NotRegular:
+            throw ERegistryException("The registry file " + Quoted(file) +
+                                     " is not a regular file.");
+        case fileio::TReadStatus::Failed:
+            break;
     }
-    struct stat st;
-    if (::fstat(fd.Fd, &st) != 0) ThrowIo("Cannot read the registry file", file, errno);
-    if (!S_ISREG(st.st_mode))
-        throw ERegistryException("The registry file \"" + file.string() +
-                                 "\" is not a regular file.");
-    content.Exists = true;
-    char buf[64 * 1024];
-    while (content.Text.size() <= limit) {
-        const std::size_t want = std::min(sizeof buf, limit + 1 - content.Text.size());
-        const ssize_t n = ::read(fd.Fd, buf, want);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowIo("Cannot read the registry file", file, errno);
-        }
-        if (n == 0) break;
-        content.Text.append(buf, static_cast<std::size_t>(n));
-    }
-    return content;
+    throw ERegistryException("Cannot read the registry file: " + read.Reason + ".");
 }
 
 fs::path ResolveLinks(const fs::path& file) {
-    fs::path p = file;
-    for (int hops = 0; hops <= kMaxLinks; ++hops) {
-        struct stat st;
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
-        std::error_code ec;
-        const fs::path target = fs::read_symlink(p, ec);
-        if (ec)
-            throw ERegistryException("Cannot read the link " + Quoted(p) + ": " + ec.message() +
-                                     ".");
-        p = target.is_absolute() ? target : FolderOf(p) / target;
-    }
-    throw ERegistryException("The registry file " + Quoted(file) +
-                             " is a link that leads in a circle or through too many links.");
+    fs::path target = fileio::ResolveLinks(file);
+    if (target.empty())
+        throw ERegistryException("The registry file " + Quoted(file) +
+                                 " is a link that leads in a circle or through too many links.");
+    return target;
 }
 
 TWriteCheck CheckWritable(const fs::path& file) {
@@ -127,51 +114,28 @@ TWriteCheck CheckWritable(const fs::path& file) {
     return {};
 }
 
-void WriteFileAtomically(const fs::path& link, std::string_view text) {
+std::string WriteFileAtomically(const fs::path& link, std::string_view text) {
     // A registry file that is a symbolic link (kept with the player's other settings elsewhere)
     // stays one: the file it leads to is replaced, beside itself, or created there.
     const fs::path file = ResolveLinks(link);
-    mode_t mode = 0600;
-    struct stat st;
-    if (::stat(file.c_str(), &st) == 0) mode = st.st_mode & 0777;
-    fs::path temp = file;
-    temp += ".tmp";
-    TFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (fd.Fd < 0) {
-        const int err = errno;
-        if (IsRefusal(err))
-            throw ERegistryReadOnly(FolderRefusal(FolderOf(file), err), kCannotSave);
-        std::string what = "Cannot write the registry file " + Quoted(link);
-        if (file != link) what += ", a link to " + Quoted(file) + ",";
-        if (err == ENOENT)
-            what += ": the folder " + Quoted(FolderOf(file)) + " does not exist.";
-        else
-            what += std::string(": ") + std::strerror(err) + ".";
-        throw ERegistryException(what);
+    const fileio::TReplaceResult result = fileio::ReplaceFile(link, text, 0600);
+    switch (result.Kind) {
+        case fileio::TReplaceResult::Replaced:
+            return result.GroupNotice;
+        case fileio::TReplaceResult::WriteProtected:
+            throw ERegistryReadOnly("The registry file " + Quoted(link) + " is write-protected.",
+                                    kCannotSave);
+        case fileio::TReplaceResult::Refused:
+            throw ERegistryReadOnly(
+                "The folder " + Quoted(FolderOf(file)) +
+                    " of the registry file cannot be written: " + result.Reason + ".",
+                kCannotSave);
+        case fileio::TReplaceResult::Failed:
+            break;
     }
-    const auto fail = [&](int err) {
-        ::unlink(temp.c_str());
-        ThrowIo("Cannot write the registry file", file, err);
-    };
-    // The player's own choice of who may read the file outlives the replacement.
-    if (mode != 0600 && ::fchmod(fd.Fd, mode) != 0) fail(errno);
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd.Fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd.Fd) != 0) fail(errno);
-    const int closed = ::close(fd.Fd);
-    fd.Fd = -1;
-    if (closed != 0) fail(errno);
-    if (::rename(temp.c_str(), file.c_str()) != 0) fail(errno);
-    // Makes the rename itself durable; some file systems cannot sync a folder, which costs only
-    // durability across a power cut, never consistency, so that failure is not reported.
-    TFd dir(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Fd >= 0) ::fsync(dir.Fd);
+    std::string what = "Cannot write the registry file " + Quoted(link);
+    if (file != link) what += ", a link to " + Quoted(file) + ",";
+    throw ERegistryException(what + ": " + result.Reason + ".");
 }
 
 fs::path MoveAside(const fs::path& file) {

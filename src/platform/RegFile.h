@@ -11,22 +11,21 @@ namespace registry {
 
 struct TFileContent {
     bool Exists = false;
+    bool TooLarge = false;  // over the limit: Text is empty
     std::string Text;
 };
 
-// Reads at most limit + 1 bytes: a huge file costs no more than that, and a Text longer than
-// limit tells that the file is too large. Throws ERegistryException when the file exists but
-// cannot be read.
+// Reads the file when it holds at most limit bytes (TooLarge otherwise, without reading it).
+// Throws ERegistryException when the file exists but cannot be read or is not a regular file.
 TFileContent ReadFileBounded(const std::filesystem::path& file, std::size_t limit);
 
 // Replaces the file with text so that a crash at any moment leaves either the old or the new
-// content: writes "<file>.tmp" beside it, syncs it, renames it over the file, syncs the folder.
-// The new file keeps the old one's permission bits (0600 for a new file). When the file is a
-// symbolic link, the file it leads to is replaced, or created when it does not exist yet, and
-// the link stays. The caller holds the lock, which is what makes the fixed temporary name safe.
-// Throws ERegistryException (ERegistryReadOnly where the folder refuses) and leaves the old
-// file in place on failure.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
+// content (fileio::ReplaceFile). The new file keeps the old one's permission bits, owner and group
+// (0600 for a new file). When the file is a symbolic link, the file it leads to is replaced, or
+// created when it does not exist yet, and the link stays. Throws ERegistryException
+// (ERegistryReadOnly where the file is write-protected or the folder refuses) and leaves the old
+// file in place on failure. Returns a notice for the player when the group could not be kept.
+std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
 
 // The file that the registry file stands for: itself, or where its symbolic links lead, whether
 // or not that file exists yet. Throws ERegistryException for a chain of links without an end.

@@ -124,6 +124,7 @@ std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view
     TFileContent content = ReadFileBounded(StoreFile, kMaxFileSize);
     if (!content.Exists) return std::make_unique<TRegKey>();
     try {
+        if (content.TooLarge) throw ERegFormatError(0, "the file is larger than 16 MiB");
         auto root = ParseRegText(content.Text);
         if (text != nullptr) *text = std::move(content.Text);
         return root;
@@ -173,7 +174,13 @@ void TRegistry::Flush() {
     if (text.size() > kMaxFileSize)
         throw ERegistryException(
             "The registry would grow beyond 16 MiB; the last changes were not written.");
-    if (text != diskText) WriteFileAtomically(StoreFile, text);
+    if (text != diskText) {
+        const std::string notice = WriteFileAtomically(StoreFile, text);
+        if (!notice.empty() && DamageNotices.find(notice) == std::string::npos) {
+            if (!DamageNotices.empty()) DamageNotices += '\n';
+            DamageNotices += notice;
+        }
+    }
     if (merged) RootKey = std::move(merged);
     Journal.clear();
 }

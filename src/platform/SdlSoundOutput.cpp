@@ -5,16 +5,13 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <type_traits>
 #include <utility>
 
-#include "platform/WavImage.h"
-
-// The SDL functions the output calls, from the library loaded at the first opening.
+// The SDL functions the output calls, from the library loaded when a sound is first asked for.
 struct TSdlAudioLibrary {
     decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_InitSubSystem) InitSubSystem;
@@ -24,8 +21,6 @@ struct TSdlAudioLibrary {
     decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
     decltype(&SDL_LockAudioDevice) LockAudioDevice;
     decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice;
-    decltype(&SDL_BuildAudioCVT) BuildAudioCVT;
-    decltype(&SDL_ConvertAudio) ConvertAudio;
     // Frees what SDL keeps for the calling thread (its error text); a thread SDL did not make
     // has to call it before it ends. Absent from old libraries, which then keep that little.
     decltype(&SDL_TLSCleanup) TLSCleanup;
@@ -53,8 +48,6 @@ const TSdlAudioLibrary* LoadSdlAudio(const std::string& name) {
     take(sdl->PauseAudioDevice, "SDL_PauseAudioDevice");
     take(sdl->LockAudioDevice, "SDL_LockAudioDevice");
     take(sdl->UnlockAudioDevice, "SDL_UnlockAudioDevice");
-    take(sdl->BuildAudioCVT, "SDL_BuildAudioCVT");
-    take(sdl->ConvertAudio, "SDL_ConvertAudio");
     sdl->TLSCleanup = reinterpret_cast<decltype(&SDL_TLSCleanup)>(dlsym(handle, "SDL_TLSCleanup"));
     if (complete) return sdl;
     delete sdl;
@@ -82,43 +75,281 @@ std::vector<std::int16_t> MakeBeep(int rate, int channels) {
     }
     return samples;
 }
+
+// The playable samples of an image, or nothing.
+std::optional<TWavFormat> Playable(const TSoundImage& image) {
+    if (!image) return std::nullopt;
+    std::optional<TWavFormat> wav = ParseWavImage(image->data(), image->size());
+    if (wav && wav->SampleBytes == 0) return std::nullopt;
+    return wav;
+}
 }  // namespace
 
-TSdlSoundOutput::TSdlSoundOutput(std::string library) : Library(std::move(library)) {}
+void TSoundOutput::PlayCopy(const std::uint8_t* image, std::size_t size) noexcept {
+    try {
+        Play(image && size ? std::make_shared<const std::vector<std::uint8_t>>(image, image + size)
+                           : nullptr);
+    } catch (...) {
+        Stop();  // no memory for the copy: as silent as an image that plays nothing
+    }
+}
+
+TSdlSoundOutput::TSdlSoundOutput(std::string library, std::chrono::milliseconds linger)
+    : Library(std::move(library)), Linger(linger) {}
 
 TSdlSoundOutput::~TSdlSoundOutput() {
-    JoinOpener();
-    if (State != TState::Open) return;
-    Sdl->CloseAudioDevice(Device);
-    Sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        const std::lock_guard lock(Guard);
+        Quit = true;
+        Woken.notify_all();
+    }
+    if (Keeper.joinable()) Keeper.join();
+    if (DeviceState == TDevice::Open) CloseDevice();
     delete Sdl;
 }
 
-void TSdlSoundOutput::JoinOpener() {
-    if (Opener.joinable()) Opener.join();
+// ---- the keeper ----
+
+void TSdlSoundOutput::Wake() {
+    if (Held) return;
+    if (!Keeper.joinable()) Keeper = std::thread([this] { Keep(); });
+    Woken.notify_all();
 }
 
-void TSdlSoundOutput::BeginOpening() {
-    State = TState::Opening;
-    Opener = std::thread([this] {
-        const bool open = OpenDevice();
+bool TSdlSoundOutput::WantsDevice() const {
+    return !Held && (SoundWaiting || BeepWaiting || OpenAsked);
+}
+
+void TSdlSoundOutput::Keep() {
+    std::unique_lock lock(Guard);
+    // When the open device was first seen silent; the epoch while it sounds.
+    std::chrono::steady_clock::time_point silentSince{};
+    const auto poll = std::max(Linger / 4, std::chrono::milliseconds(5));
+    while (!Quit) {
+        if (LibraryState == TLibrary::Unloaded && !Held && (LoadAsked || WantsDevice())) {
+            Busy = true;
+            lock.unlock();
+            const bool loaded = LoadLibrary();
+            lock.lock();
+            Busy = false;
+            LibraryState = loaded ? TLibrary::Loaded : TLibrary::Missing;
+            continue;
+        }
+        if (LibraryState == TLibrary::Missing || DeviceState == TDevice::Unavailable) {
+            // Silent for good: nothing that waits will ever play.
+            SoundWaiting = BeepWaiting = OpenAsked = false;
+            WaitingImage.reset();
+            Attempted.notify_all();
+            Woken.wait(lock, [this] { return Quit; });
+            break;
+        }
+        if (LibraryState == TLibrary::Loaded && DeviceState == TDevice::Closed && WantsDevice()) {
+            Busy = true;
+            lock.unlock();
+            const bool open = OpenDevice();
+            lock.lock();
+            Busy = false;
+            DeviceState = open ? TDevice::Open : TDevice::Unavailable;
+            if (open) HandOver();
+            OpenAsked = false;
+            silentSince = {};
+            Attempted.notify_all();
+            continue;
+        }
+        if (DeviceState == TDevice::Open) {
+            Sdl->LockAudioDevice(Device);
+            const bool sounding = Voices.Sounding();
+            Sdl->UnlockAudioDevice(Device);
+            const auto now = std::chrono::steady_clock::now();
+            if (sounding || std::exchange(Asked, false)) {
+                silentSince = {};
+            } else if (silentSince == decltype(silentSince){}) {
+                silentSince = now;
+                Sdl->PauseAudioDevice(Device, 1);
+                Paused = true;
+            } else if (now - silentSince >= Linger) {
+                Busy = true;
+                lock.unlock();
+                CloseDevice();
+                lock.lock();
+                Busy = false;
+                DeviceState = TDevice::Closed;
+                // A sound asked for while the device closed waits for it to open again.
+                continue;
+            }
+            // A sound cannot start or end unseen for longer than this while the device runs.
+            Woken.wait_for(lock, poll);
+            continue;
+        }
+        // Nothing to play: the keeper sleeps until it is asked for something.
+        Woken.wait(lock);
+    }
+    if (Sdl && Sdl->TLSCleanup) Sdl->TLSCleanup();
+}
+
+bool TSdlSoundOutput::LoadLibrary() {
+    // Until LibraryState says Loaded, only the keeper touches Sdl.
+    const TSdlAudioLibrary* sdl = LoadSdlAudio(Library);
+    if (!sdl) return false;
+    // The program has its own handling of termination signals; SDL is not to take them.
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Sdl = sdl;
+    // Loading the library leaves freed memory behind that the game will not use again: it goes
+    // back to the system.
+    malloc_trim(0);
+    return true;
+}
+
+bool TSdlSoundOutput::OpenDevice() {
+    // The audio subsystem lives only as long as the device: some of SDL's drivers keep a thread
+    // of their own awake while it is initialised.
+    if (Sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{}, have{};
+    want.freq = WantedRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = WantedFrames;
+    want.callback = &TSdlSoundOutput::Callback;
+    want.userdata = this;
+    const std::uint32_t device =
+        Sdl->OpenAudioDevice(nullptr, 0, &want, &have,
+                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device == 0) {
+        Sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // SDL opens the device paused, and its thread does not call back before it is unpaused.
+    const std::lock_guard lock(Guard);
+    Device = device;
+    Rate = have.freq;
+    Channels = std::clamp<int>(have.channels, 1, 8);
+    Frames = have.samples;
+    Paused = true;
+    return true;
+}
+
+void TSdlSoundOutput::CloseDevice() {
+    Sdl->CloseAudioDevice(Device);  // ends SDL's audio thread: no callback runs after this
+    Sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    TVoices played = std::exchange(Voices, {});
+    // `played` frees what it holds here, outside the lock.
+}
+
+void TSdlSoundOutput::HandOver() {
+    // The voices first, then the unpausing: SDL's first call back finds the sound there.
+    Sdl->LockAudioDevice(Device);
+    if (SoundWaiting) {
+        Voices.Image = std::move(WaitingImage);
+        Voices.Sound = TWavConverter(WaitingFormat, Rate, Channels);
+    }
+    if (BeepWaiting) {
+        Voices.Alert = BeepAtDeviceRate();
+        Voices.AlertAt = 0;
+    }
+    const bool sounding = Voices.Sounding();
+    Sdl->UnlockAudioDevice(Device);
+    SoundWaiting = BeepWaiting = false;
+    WaitingImage.reset();
+    if (sounding) Unpause();
+}
+
+void TSdlSoundOutput::Unpause() {
+    if (!Paused) return;
+    Sdl->PauseAudioDevice(Device, 0);
+    Paused = false;
+}
+
+TSdlSoundOutput::TBeepSamples TSdlSoundOutput::BeepAtDeviceRate() {
+    const std::size_t frames = static_cast<std::size_t>(Rate) * 160 / 1000;
+    if (!BeepSamples || BeepSamples->size() != frames * static_cast<std::size_t>(Channels))
+        BeepSamples = std::make_shared<const std::vector<std::int16_t>>(MakeBeep(Rate, Channels));
+    return BeepSamples;
+}
+
+// ---- what the window thread asks for ----
+
+void TSdlSoundOutput::Play(TSoundImage image) noexcept {
+    TVoices played;  // what played before, freed once the locks are given back
+    try {
+        const std::optional<TWavFormat> wav = Playable(image);
+        if (!wav) {
+            Stop();
+            return;
+        }
         const std::lock_guard lock(Guard);
-        State = open ? TState::Open : TState::Unavailable;
-        if (open && SoundWaiting) Start(Sound, Convert(WaitingImage.data(), WaitingImage.size()));
-        if (open && BeepWaiting) Start(Alert, BeepAtDeviceRate());
-        SoundWaiting = BeepWaiting = false;
-        WaitingImage = {};
-        if (open && Sdl->TLSCleanup) Sdl->TLSCleanup();
-        // Loading the library and opening the device leave freed memory behind that the game
-        // will not use again: it goes back to the system.
-        malloc_trim(0);
-    });
+        if (DeviceState == TDevice::Open && !Busy) {
+            TWavConverter sound(*wav, Rate, Channels);
+            Sdl->LockAudioDevice(Device);
+            std::swap(played.Image, Voices.Image);
+            Voices.Image = std::move(image);
+            Voices.Sound = sound;
+            Sdl->UnlockAudioDevice(Device);
+            Asked = true;
+            Unpause();
+            return;
+        }
+        if (LibraryState == TLibrary::Missing || DeviceState == TDevice::Unavailable) return;
+        played.Image = std::exchange(WaitingImage, std::move(image));
+        WaitingFormat = *wav;
+        SoundWaiting = true;
+        Wake();
+    } catch (...) {
+        // Only the keeper's thread can fail to start: the sound is not heard.
+    }
 }
 
-void TSdlSoundOutput::OpenInBackground() {
+void TSdlSoundOutput::Stop() noexcept {
+    // What played and what waited are freed once the lock is given back.
+    TSoundImage played, waiting;
+    const std::lock_guard lock(Guard);
+    if (DeviceState == TDevice::Open && !Busy) {
+        Sdl->LockAudioDevice(Device);
+        played = std::exchange(Voices.Image, nullptr);
+        Voices.Sound = {};
+        Sdl->UnlockAudioDevice(Device);
+    }
+    SoundWaiting = false;
+    waiting = std::exchange(WaitingImage, nullptr);
+}
+
+void TSdlSoundOutput::Beep() noexcept {
+    try {
+        const std::lock_guard lock(Guard);
+        if (DeviceState == TDevice::Open && !Busy) {
+            TBeepSamples beep = BeepAtDeviceRate();
+            Sdl->LockAudioDevice(Device);
+            std::swap(Voices.Alert, beep);
+            Voices.AlertAt = 0;
+            Sdl->UnlockAudioDevice(Device);
+            Asked = true;
+            Unpause();
+            return;
+        }
+        if (LibraryState == TLibrary::Missing || DeviceState == TDevice::Unavailable) return;
+        BeepWaiting = true;
+        Wake();
+    } catch (...) {
+        // No memory for the beep, or no thread to open the device: it is not heard.
+    }
+}
+
+bool TSdlSoundOutput::Open() {
+    std::unique_lock lock(Guard);
+    if (DeviceState == TDevice::Open) return true;
+    if (LibraryState == TLibrary::Missing || DeviceState == TDevice::Unavailable) return false;
+    Held = false;
+    OpenAsked = true;
+    Wake();
+    Attempted.wait(lock, [this] { return !OpenAsked; });
+    return DeviceState == TDevice::Open;
+}
+
+void TSdlSoundOutput::LoadInBackground() {
     const std::lock_guard lock(Guard);
     Held = false;
-    if (State == TState::Untried) BeginOpening();
+    if (LibraryState != TLibrary::Unloaded) return;
+    LoadAsked = true;
+    Wake();
 }
 
 void TSdlSoundOutput::HoldOpening() {
@@ -129,147 +360,65 @@ void TSdlSoundOutput::HoldOpening() {
 void TSdlSoundOutput::ReleaseOpening() {
     const std::lock_guard lock(Guard);
     Held = false;
-    if (State == TState::Untried && (SoundWaiting || BeepWaiting)) BeginOpening();
+    if (WantsDevice()) Wake();
 }
 
-bool TSdlSoundOutput::Open() {
-    OpenInBackground();
-    JoinOpener();
-    return State == TState::Open;
+int TSdlSoundOutput::DeviceRate() const {
+    const std::lock_guard lock(Guard);
+    return Rate;
 }
 
-bool TSdlSoundOutput::OpenDevice() {
-    // Until State says Open, only this thread touches the library and the device.
-    const TSdlAudioLibrary* sdl = LoadSdlAudio(Library);
-    if (!sdl) return false;
-    // The program has its own handling of termination signals; SDL is not to take them.
-    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const auto fail = [sdl] {
-        if (sdl->TLSCleanup) sdl->TLSCleanup();
-        delete sdl;
-        return false;
-    };
-    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return fail();
-    SDL_AudioSpec want{}, have{};
-    want.freq = WantedRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = WantedFrames;
-    want.callback = &TSdlSoundOutput::Callback;
-    want.userdata = this;
-    Device =
-        sdl->OpenAudioDevice(nullptr, 0, &want, &have,
-                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (Device == 0) {
-        sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        return fail();
-    }
-    Sdl = sdl;
-    Rate = have.freq;
-    Channels = have.channels;
-    Frames = have.samples;
-    Sdl->PauseAudioDevice(Device, 0);
-    return true;
+int TSdlSoundOutput::DeviceChannels() const {
+    const std::lock_guard lock(Guard);
+    return Channels;
+}
+
+int TSdlSoundOutput::BufferFrames() const {
+    const std::lock_guard lock(Guard);
+    return Frames;
+}
+
+bool TSdlSoundOutput::LibraryLoaded() const {
+    const std::lock_guard lock(Guard);
+    return LibraryState == TLibrary::Loaded;
+}
+
+bool TSdlSoundOutput::DeviceOpen() const {
+    const std::lock_guard lock(Guard);
+    return DeviceState == TDevice::Open;
 }
 
 std::vector<std::int16_t> TSdlSoundOutput::Convert(const std::uint8_t* image,
                                                    std::size_t size) const {
-    std::vector<std::int16_t> out;
+    int rate = 0, channels = 0;
+    {
+        const std::lock_guard lock(Guard);
+        rate = Rate;
+        channels = Channels;
+    }
     const std::optional<TWavFormat> wav = ParseWavImage(image, size);
-    if (!wav || wav->SampleBytes == 0 || !Sdl) return out;
-    SDL_AudioCVT cvt;
-    const int needed = Sdl->BuildAudioCVT(&cvt, wav->BitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
-                                          static_cast<Uint8>(wav->Channels), wav->SampleRate,
-                                          AUDIO_S16SYS, static_cast<Uint8>(Channels), Rate);
-    if (needed < 0) return out;
-    // The conversion works in place in a buffer len_mult times the input, counted in an int: a
-    // longer sound plays as far as that reaches.
-    const std::size_t limit =
-        static_cast<std::size_t>(INT_MAX) / static_cast<std::size_t>(std::max(cvt.len_mult, 1));
-    std::size_t bytes = std::min(wav->SampleBytes, limit);
-    bytes -= bytes % static_cast<std::size_t>(wav->FrameBytes());
-    std::vector<std::uint8_t> buffer(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::copy_n(wav->Samples, bytes, buffer.begin());
-    cvt.buf = buffer.data();
-    cvt.len = static_cast<int>(bytes);
-    if (needed == 1 && Sdl->ConvertAudio(&cvt) != 0) return out;
-    const std::size_t converted = needed == 1 ? static_cast<std::size_t>(cvt.len_cvt) : bytes;
-    // A few frames at a high rate can resample to nothing at all.
-    out.resize(converted / 2);
-    if (!out.empty()) std::memcpy(out.data(), buffer.data(), out.size() * 2);
-    return out;
+    if (!wav || rate == 0) return {};
+    return ConvertWav(*wav, rate, channels);
 }
 
-const std::vector<std::int16_t>& TSdlSoundOutput::BeepAtDeviceRate() {
-    if (BeepSamples.empty()) BeepSamples = MakeBeep(Rate, Channels);
-    return BeepSamples;
-}
-
-void TSdlSoundOutput::Start(TVoice& voice, std::vector<std::int16_t> samples) {
-    Sdl->LockAudioDevice(Device);
-    std::swap(voice.Samples, samples);
-    voice.Position = 0;
-    Sdl->UnlockAudioDevice(Device);
-    // `samples` now holds what played before; it is freed here, outside the lock.
-}
-
-void TSdlSoundOutput::Play(const std::uint8_t* image, std::size_t size) {
-    const std::lock_guard lock(Guard);
-    switch (State) {
-        case TState::Open:
-            Start(Sound, Convert(image, size));
-            return;
-        case TState::Untried:
-            if (!Held) BeginOpening();
-            [[fallthrough]];
-        case TState::Opening:
-            // The last sound asked for is the one that plays; the image may go once this returns.
-            WaitingImage.assign(image, image + (image ? size : 0));
-            SoundWaiting = true;
-            return;
-        case TState::Unavailable:
-            return;
-    }
-}
-
-void TSdlSoundOutput::Stop() {
-    const std::lock_guard lock(Guard);
-    if (State == TState::Open) {
-        Start(Sound, {});
-    } else {
-        SoundWaiting = false;
-        WaitingImage = {};
-    }
-}
-
-void TSdlSoundOutput::Beep() {
-    const std::lock_guard lock(Guard);
-    switch (State) {
-        case TState::Open:
-            Start(Alert, BeepAtDeviceRate());
-            return;
-        case TState::Untried:
-            if (!Held) BeginOpening();
-            [[fallthrough]];
-        case TState::Opening:
-            BeepWaiting = true;
-            return;
-        case TState::Unavailable:
-            return;
-    }
-}
+// ---- SDL's audio thread ----
 
 void TSdlSoundOutput::Callback(void* self, std::uint8_t* stream, int length) {
-    auto& out = *static_cast<TSdlSoundOutput*>(self);
+    // Runs under the device's lock; everything it reads is handed over under that lock.
+    TVoices& voices = static_cast<TSdlSoundOutput*>(self)->Voices;
+    std::memset(stream, 0, static_cast<std::size_t>(length));
     auto* samples = reinterpret_cast<std::int16_t*>(stream);
     const std::size_t n = static_cast<std::size_t>(length) / 2;
-    for (std::size_t i = 0; i < n; ++i) {
-        int value = 0;
-        for (TVoice* voice : {&out.Sound, &out.Alert})
-            if (voice->Position < voice->Samples.size()) value += voice->Samples[voice->Position++];
+    voices.Sound.Read(samples, n / static_cast<std::size_t>(voices.Sound.Channels()));
+    if (!voices.Alert) return;
+    const std::vector<std::int16_t>& alert = *voices.Alert;
+    for (std::size_t i = 0; i < n && voices.AlertAt < alert.size(); ++i) {
+        const int value = samples[i] + alert[voices.AlertAt++];
         samples[i] = static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
     }
 }
+
+// ---- the process's output ----
 
 namespace {
 TSoundOutput* Replacement = nullptr;
@@ -286,7 +435,7 @@ TSoundOutput& SystemSoundOutput() {
 }
 
 void PrepareSystemSoundOutput() {
-    if (!Replacement) Device().OpenInBackground();
+    if (!Replacement) Device().LoadInBackground();
 }
 
 void HoldSystemSoundOutput() {

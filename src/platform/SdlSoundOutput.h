@@ -1,80 +1,120 @@
 #pragma once
 // TSoundOutput on an SDL audio device: 16-bit samples at the device's rate, short buffers. The
-// SDL library is loaded when the device is first opened, not with the program: a player who
+// SDL library is loaded when a sound is first to be played, not with the program: a player who
 // hears nothing never pays for it, and without the library the output stays silent.
+//
+// The device runs only while there is something to hear: it opens when a sound or a beep is to
+// be played and closes once both have been silent for a while (`linger`), so that an idle game
+// keeps no audio thread awake and no sound-server stream open. A sound is converted to the
+// device's format a buffer at a time, on SDL's audio thread, straight from the WAV image it
+// shares with its owner: Play returns at once and costs the same memory whatever the length.
+//
+// Opening and closing run on a thread of the output's own (the keeper), which sleeps without a
+// timeout whenever the device is closed; the window thread never waits for the library, a sound
+// server or the device.
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/SoundOutput.h"
+#include "platform/WavImage.h"
 
 struct TSdlAudioLibrary;
 
 class TSdlSoundOutput : public TSoundOutput {
 public:
+    static constexpr const char* DefaultLibrary = "libSDL2-2.0.so.0";
+    // A second of silence before the device closes: the clicks of a game follow one another
+    // closer than that, and each would otherwise wait for the device to open again.
+    static constexpr std::chrono::milliseconds DefaultLinger{1000};
+
     // `library` names the SDL shared library to load (tests give one that does not exist).
-    explicit TSdlSoundOutput(std::string library = DefaultLibrary);
+    explicit TSdlSoundOutput(std::string library = DefaultLibrary,
+                             std::chrono::milliseconds linger = DefaultLinger);
     ~TSdlSoundOutput() override;
     TSdlSoundOutput(const TSdlSoundOutput&) = delete;
     TSdlSoundOutput& operator=(const TSdlSoundOutput&) = delete;
 
-    static constexpr const char* DefaultLibrary = "libSDL2-2.0.so.0";
+    // Each returns at once. While the device is closed, a sound or a beep waits for the keeper
+    // to open it; the last sound asked for meanwhile is the one that plays. Stop, and an image
+    // that plays nothing, never load the library or open the device.
+    void Play(TSoundImage image) noexcept override;
+    void Stop() noexcept override;
+    void Beep() noexcept override;
 
-    // Each returns at once. Until the device is open they begin opening it in the background;
-    // the last sound and a beep asked for meanwhile start as soon as it is open.
-    void Play(const std::uint8_t* image, std::size_t size) override;
-    void Stop() override;
-    void Beep() override;
-
-    // Opens the device unless that was tried before and waits for it; false when there is none.
+    // Opens the device (loading the library first) and waits for it; false when there is none.
+    // It closes again once it has been silent for the linger.
     bool Open();
-    // Begins opening the device (loading SDL first) on a thread of its own and returns at once,
-    // so that the window thread never waits for the library or for a sound server. Ends a hold.
-    void OpenInBackground();
-    // While held, sounds asked for wait without opening the device; the release opens it in the
-    // background when one is waiting.
+    // Begins loading the library on the keeper thread and returns at once, so that a first
+    // sound soon after need not wait for it. Opens no device. Ends a hold.
+    void LoadInBackground();
+    // While held, sounds asked for wait without loading or opening anything; the release lets
+    // the keeper open the device when one is waiting.
     void HoldOpening();
     void ReleaseOpening();
-    // The device's rate, channels and buffer length in frames; 0 until Open returned true.
-    int DeviceRate() const { return Rate; }
-    int DeviceChannels() const { return Channels; }
-    int BufferFrames() const { return Frames; }
 
-    // The samples Play would hand to the device for an image, in the device's format (interleaved
-    // 16-bit); empty for an image that plays nothing. Needs the device open.
+    // The device's rate, channels and buffer length in frames, as it was last opened; 0 until
+    // it opened once.
+    int DeviceRate() const;
+    int DeviceChannels() const;
+    int BufferFrames() const;
+    bool LibraryLoaded() const;
+    bool DeviceOpen() const;
+
+    // The samples the device is given for an image, in the device's format (interleaved 16-bit);
+    // empty for an image that plays nothing. Needs the device opened once.
     std::vector<std::int16_t> Convert(const std::uint8_t* image, std::size_t size) const;
 
 private:
-    struct TVoice {
-        std::vector<std::int16_t> Samples;
-        std::size_t Position = 0;
+    using TBeepSamples = std::shared_ptr<const std::vector<std::int16_t>>;
+    // What the device plays; touched by SDL's audio thread under the device's lock.
+    struct TVoices {
+        TSoundImage Image;  // keeps the samples the converter reads
+        TWavConverter Sound;
+        TBeepSamples Alert;
+        std::size_t AlertAt = 0;
+        bool Sounding() const { return !Sound.Done() || (Alert && AlertAt < Alert->size()); }
     };
     static void Callback(void* self, std::uint8_t* stream, int length);
-    // Puts samples into a voice under the device's lock; the old samples are freed after it.
-    void Start(TVoice& voice, std::vector<std::int16_t> samples);
 
-    // Loads the library and opens the device; runs on the opening thread.
-    bool OpenDevice();
-    // Starts the opening thread; needs Guard held and the state Untried.
-    void BeginOpening();
-    // Waits for the opening thread, if there is one; its results are then in place.
-    void JoinOpener();
+    void Keep();               // the keeper thread's loop
+    void Wake();               // starts or wakes the keeper; needs Guard held
+    bool LoadLibrary();        // without Guard, on the keeper
+    bool OpenDevice();         // without Guard, on the keeper
+    void CloseDevice();        // without Guard, on the keeper
+    bool WantsDevice() const;  // needs Guard held
+    void HandOver();           // needs Guard held and the device open
+    TBeepSamples BeepAtDeviceRate();
+    void Unpause();  // needs Guard held and the device open
 
-    enum class TState { Untried, Opening, Open, Unavailable };
-    std::string Library;
-    const TSdlAudioLibrary* Sdl = nullptr;  // set by the opening thread, read once Open
-    std::mutex Guard;                       // the state, the waiting requests, starting a voice
-    TState State = TState::Untried;
-    std::thread Opener;
-    // What was asked for while the device was opening.
-    std::vector<std::uint8_t> WaitingImage;
-    bool SoundWaiting = false, BeepWaiting = false;
-    bool Held = false;
+    enum class TLibrary { Unloaded, Loaded, Missing };
+    enum class TDevice { Closed, Open, Unavailable };
+
+    const std::string Library;
+    const std::chrono::milliseconds Linger;
+    mutable std::mutex Guard;  // everything below but what SDL's thread reads
+    std::condition_variable Woken, Attempted;
+    std::thread Keeper;
+    TLibrary LibraryState = TLibrary::Unloaded;
+    TDevice DeviceState = TDevice::Closed;
+    const TSdlAudioLibrary* Sdl = nullptr;
+    bool Busy = false;  // the keeper is loading, opening or closing without Guard
+    bool Held = false, Quit = false;
+    bool LoadAsked = false, OpenAsked = false;
+    bool Paused = true;
+    bool Asked = false;  // a sound or a beep was handed to the open device since the last look
     std::uint32_t Device = 0;
     int Rate = 0, Channels = 0, Frames = 0;
-    TVoice Sound, Alert;
-    std::vector<std::int16_t> BeepSamples;  // made at the first beep, at the device's rate
-    const std::vector<std::int16_t>& BeepAtDeviceRate();
+    // What was asked for while the device was closed.
+    TSoundImage WaitingImage;
+    TWavFormat WaitingFormat;
+    bool SoundWaiting = false, BeepWaiting = false;
+    TBeepSamples BeepSamples;  // at the device's rate
+    TVoices Voices;
 };

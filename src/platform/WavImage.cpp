@@ -79,3 +79,55 @@ double WavPeak(const TWavFormat& wav) {
             peak, std::abs(static_cast<int>(static_cast<std::int16_t>(U16(wav.Samples + i)))));
     return peak / 32768.0;
 }
+
+TWavConverter::TWavConverter(const TWavFormat& wav, int rate, int channels)
+    : Wav(wav),
+      DeviceRate(std::max(rate, 1)),
+      DeviceChannels(std::max(channels, 1)),
+      SourceFrames(wav.FrameBytes() > 0 ? wav.Frames() : 0),
+      StepFrames(static_cast<std::size_t>(wav.SampleRate / DeviceRate)),
+      StepFraction(static_cast<std::uint64_t>(wav.SampleRate % DeviceRate)) {}
+
+int TWavConverter::Sample(std::size_t frame, int channel) const {
+    const std::uint8_t* p = Wav.Samples + frame * static_cast<std::size_t>(Wav.FrameBytes());
+    if (Wav.BitsPerSample == 8) return (static_cast<int>(p[channel]) - 128) * 256;
+    return static_cast<std::int16_t>(U16(p + 2 * channel));
+}
+
+std::size_t TWavConverter::Read(std::int16_t* out, std::size_t frames) {
+    std::size_t made = 0;
+    for (; made < frames && Frame < SourceFrames; ++made) {
+        const std::size_t next = Frame + 1 < SourceFrames ? Frame + 1 : Frame;
+        const auto at = [&](int channel) {
+            const std::int64_t a = Sample(Frame, channel), b = Sample(next, channel);
+            return static_cast<int>(a + (b - a) * static_cast<std::int64_t>(Fraction) / DeviceRate);
+        };
+        int left = at(0), right = left;
+        if (Wav.Channels == 2) {
+            right = at(1);
+            if (DeviceChannels == 1) left = (left + right) / 2;
+        }
+        for (int c = 0; c < DeviceChannels; ++c) {
+            const int value = c == 0 ? left : c == 1 ? right : Wav.Channels == 1 ? left : 0;
+            *out++ = static_cast<std::int16_t>(value);
+        }
+        Frame += StepFrames;
+        Fraction += StepFraction;
+        if (Fraction >= static_cast<std::uint64_t>(DeviceRate)) {
+            Fraction -= static_cast<std::uint64_t>(DeviceRate);
+            ++Frame;
+        }
+    }
+    return made;
+}
+
+std::vector<std::int16_t> ConvertWav(const TWavFormat& wav, int rate, int channels) {
+    TWavConverter converter(wav, rate, channels);
+    std::vector<std::int16_t> out;
+    std::int16_t piece[4096];
+    const std::size_t frames =
+        sizeof piece / sizeof piece[0] / static_cast<std::size_t>(converter.Channels());
+    while (const std::size_t got = converter.Read(piece, frames))
+        out.insert(out.end(), piece, piece + got * static_cast<std::size_t>(converter.Channels()));
+    return out;
+}

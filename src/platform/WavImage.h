@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct TWavFormat {
     int Channels = 0;       // 1 or 2
@@ -25,3 +26,37 @@ std::optional<TWavFormat> ParseWavImage(const std::uint8_t* image, std::size_t s
 
 // The largest sample magnitude as a fraction of full scale (0 to 1).
 double WavPeak(const TWavFormat& wav);
+
+// Turns the samples of a WAV image into a device's format a piece at a time: interleaved 16-bit
+// frames of `channels` channels at `rate` frames a second, resampled by linear interpolation.
+// It holds no buffer of its own, so a sound of any length costs the same memory to play, and the
+// frames it gives do not depend on how many are asked for at a time. Mono goes to every channel;
+// stereo is mixed down for one channel and fills the first two of more.
+class TWavConverter {
+public:
+    TWavConverter() = default;  // gives nothing
+    TWavConverter(const TWavFormat& wav, int rate, int channels);
+
+    // Writes up to `frames` device frames to `out` and returns how many it wrote: fewer only
+    // once the sound is at its end.
+    std::size_t Read(std::int16_t* out, std::size_t frames);
+    bool Done() const { return Frame >= SourceFrames; }
+    int Channels() const { return DeviceChannels; }
+
+private:
+    int Sample(std::size_t frame, int channel) const;
+
+    TWavFormat Wav;
+    int DeviceRate = 1, DeviceChannels = 1;
+    std::size_t SourceFrames = 0;
+    // Where the next device frame lies in the source: a frame and a fraction of the next one,
+    // counted in 1/DeviceRate, so that no error builds up over a long sound.
+    std::size_t Frame = 0;
+    std::uint64_t Fraction = 0;
+    // How far one device frame moves in the source, in the same units.
+    std::size_t StepFrames = 0;
+    std::uint64_t StepFraction = 0;
+};
+
+// The whole of a sound in a device's format, as a TWavConverter gives it.
+std::vector<std::int16_t> ConvertWav(const TWavFormat& wav, int rate, int channels);

@@ -1,13 +1,8 @@
 #include "players/RecordPicture.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "players/uPlayer.h"
 
@@ -133,43 +128,6 @@ bool DecodeBmp32(const std::string& bytes, TPixelImage& image) {
     return true;
 }
 
-namespace {
-[[noreturn]] void FailWrite(const std::string& path, int error) {
-    throw std::runtime_error("The record picture could not be written to \"" + path +
-                             "\": " + std::strerror(error));
-}
-
-void WriteFileReplacing(const std::string& path, const std::string& bytes) {
-    // Written beside the target and renamed over it, so a failure never leaves a cut-off picture
-    // in place of an older one.
-    const std::string temp = path + ".tmp" + std::to_string(getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) FailWrite(path, errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            FailWrite(path, error);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        FailWrite(path, error);
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        FailWrite(path, error);
-    }
-}
-}  // namespace
-
 std::string SaveRecordPicture(const std::string& name, int level, std::int32_t seconds,
                               TPixelImage image, const std::string& dir) {
     if (!IsValidPlayerName(name) || level < LevelBeginner || level > LevelExpert) return "";
@@ -177,6 +135,11 @@ std::string SaveRecordPicture(const std::string& name, int level, std::int32_t s
     std::string folder = dir.empty() ? WritableDataDir() : dir;
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const std::string path = folder + RecordPictureFileName(name, level);
-    WriteFileReplacing(path, EncodeBmp32(image));
+    // Written beside the target and renamed over it, so a failure never leaves a cut-off picture
+    // in place of an older one.
+    const fileio::TReplaceResult result = fileio::ReplaceFile(path, EncodeBmp32(image), 0644);
+    if (!result.Ok())
+        throw std::runtime_error("The record picture could not be written to \"" + path +
+                                 "\": " + result.Reason);
     return path;
 }

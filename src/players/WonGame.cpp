@@ -10,7 +10,7 @@ std::string CongratulationText(int place) {
 int RecordWonGame(TGame& game, TPlayer* player, double date, const TSaveRecordPicture& savePicture,
                   const std::function<void(const std::string&)>& reportError) {
     TGameHost& host = game.Host();
-    host.PlaySoundEvent(seVictory);
+    host.RaiseSoundEvent(seVictory);
     // Custom, and any level without a table, enters nothing.
     if (!player || player->LastSize > LevelExpert) return 0;
     const int level = player->LastSize;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,14 +89,3 @@ struct TColorValue {
     std::uint8_t R = 0, G = 0, B = 0;
 };
 TColorValue DecodeColorValue(std::int32_t value);
-
-// ---- file headers, as the inspector checks them ----
-
-// Width and height of a BMP file from its header (the height as a positive number for a top-down
-// bitmap); nothing when the file is not a bitmap the game can load: no "BM" signature, a header of
-// an unknown form or with impossible values, a palette cut short, or no pixels at all. (Rows cut
-// short load as far as they go.)
-struct TBmpSize {
-    int Width = 0, Height = 0;
-};
-std::optional<TBmpSize> ReadBmpSize(const std::string& path);

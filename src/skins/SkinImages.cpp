@@ -6,11 +6,12 @@
 #include <utility>
 
 TStripLoad LoadSkinStrip(const std::string& path, const TSkinStrip& strip, TImageList& skinList) {
-    if (path.empty()) return TStripLoad::Missing;
-    QImage source;
-    // Only bitmaps count, whatever else the file might hold.
-    if (!source.load(QString::fromStdString(path), "BMP")) return TStripLoad::Invalid;
-    if (!strip.Fits(source.width(), source.height())) return TStripLoad::Invalid;
+    // Decoded by the same code the inspector checks a strip with, so the two never disagree.
+    const TStripRead read = ReadSkinStrip(path, strip);
+    if (read.Result != TStripLoad::Loaded) return read.Result;
+    const QImage source(reinterpret_cast<const uchar*>(read.Image.Pixels.data()), read.Image.Width,
+                        read.Image.Height, read.Image.Width * 4, QImage::Format_RGB32);
+    // FromColumn copies the tiles out of the borrowed pixels.
     skinList = TImageList::FromColumn(source, strip.TileWidth, strip.TileHeight, strip.TileCount);
     return TStripLoad::Loaded;
 }

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "skins/SkinFolder.h"
+#include "skins/SkinStrip.h"
 #include "widgets/ImageList.h"
 
-enum class TStripLoad { Loaded, Missing, Invalid };
-
-// Loads the bitmap at `path` into skinList as the strip's tiles, when it is a BMP of exactly the
-// strip's width and height. A missing file ("" or none at the path) or an unusable one leaves
+// Loads the bitmap at `path` into skinList as the strip's tiles, when ReadSkinStrip takes it. A
+// missing file ("" or none at the path, or anything but a regular file) or an unusable one leaves
 // skinList as it was.
 TStripLoad LoadSkinStrip(const std::string& path, const TSkinStrip& strip, TImageList& skinList);
 

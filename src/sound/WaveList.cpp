@@ -1,25 +1,32 @@
 #include "sound/WaveList.h"
 
-#include <cstdio>
 #include <iterator>
 
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 
-// The output converts a sound into buffers of its own when it starts (SoundOutput.h), so freeing
-// a wave that is playing, as Clear does when a skin is applied again during a long sound, leaves
-// the sound playing to its end from the output's copy.
+// The output shares a wave's image while it plays it (SoundOutput.h), so freeing a wave that is
+// playing, as Clear does when a skin is applied again during a long sound, leaves the sound
+// playing to its end.
 
 TWave::TWave(const std::string& fileName) {
     if (fileName.empty()) return;
     Name = FileBaseName(fileName);
-    // Plain stdio: a stream would set up its locale machinery for a few kilobytes of bytes.
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file) return;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        Data.insert(Data.end(), buffer, buffer + got);
-    std::fclose(file);
+    // A pipe, a device or a file over the bound is no sound: the wave stays empty.
+    const fileio::TReadResult read = fileio::ReadFile(fileName, MaxWaveFileSize);
+    if (read.Ok()) SetData({read.Bytes.begin(), read.Bytes.end()});
+}
+
+const std::vector<std::uint8_t>& TWave::Data() const {
+    static const std::vector<std::uint8_t> none;
+    return Contents ? *Contents : none;
+}
+
+void TWave::SetData(std::vector<std::uint8_t> data) {
+    if (data.empty())
+        Contents.reset();
+    else
+        Contents = std::make_shared<const std::vector<std::uint8_t>>(std::move(data));
 }
 
 TListIndexError::TListIndexError(int index)
@@ -64,7 +71,7 @@ void TWaveList::Clear() {
 
 void TWaveList::Play(int index) {
     const TWave& wave = Items(index);
-    Out().Play(wave.Data.data(), wave.Data.size());
+    Out().Play(wave.Image());
 }
 
 void TWaveList::Stop() {
@@ -143,7 +150,7 @@ void TWaveList::ReadWaves(std::span<const std::uint8_t> payload) {
         while (end < name.size() && name[end] != 0) ++end;
         wave->Name.assign(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(end));
         const auto data = in.Bytes(in.Length("wave size", record));
-        wave->Data.assign(data.begin(), data.end());
+        wave->SetData({data.begin(), data.end()});
         read.push_back(std::move(wave));
     }
     Waves.insert(Waves.end(), std::make_move_iterator(read.begin()),
@@ -156,7 +163,8 @@ void TWaveList::WriteWaves(std::vector<std::uint8_t>& stream) const {
     for (const auto& wave : Waves) {
         PutInt(stream, static_cast<std::int32_t>(wave->Name.size()));
         stream.insert(stream.end(), wave->Name.begin(), wave->Name.end());
-        PutInt(stream, static_cast<std::int32_t>(wave->Data.size()));
-        stream.insert(stream.end(), wave->Data.begin(), wave->Data.end());
+        const std::vector<std::uint8_t>& data = wave->Data();
+        PutInt(stream, static_cast<std::int32_t>(data.size()));
+        stream.insert(stream.end(), data.begin(), data.end());
     }
 }

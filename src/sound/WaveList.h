@@ -11,18 +11,30 @@
 
 #include "platform/SoundOutput.h"
 
+// The largest WAV file a skin's sound is read from: 16 MiB, over a minute and a half of 44.1 kHz
+// 16-bit stereo and 33 times the built-in bank's largest wave. A larger file plays nothing.
+inline constexpr std::uint64_t MaxWaveFileSize = 16u << 20;
+
 // One sound: the complete image of a WAV file, exactly as read from disk.
 class TWave {
 public:
     // An empty, nameless wave for an empty file name. Otherwise Name is the file's base name and
-    // the wave holds the file; a file that cannot be read leaves it empty, or holding what was read
-    // before the failure, without an error.
+    // the wave holds the file; a file that cannot be read (not a regular file, larger than
+    // MaxWaveFileSize, unreadable) leaves it empty, without an error.
     explicit TWave(const std::string& fileName = {});
 
     std::string Name;
-    std::vector<std::uint8_t> Data;
 
-    std::size_t Size() const { return Data.size(); }
+    // The image; empty for an empty wave.
+    const std::vector<std::uint8_t>& Data() const;
+    void SetData(std::vector<std::uint8_t> data);
+    std::size_t Size() const { return Data().size(); }
+    // The image as the output shares it while it plays: freeing the wave, or giving it other
+    // data, leaves a sound that is playing to play on from it.
+    const TSoundImage& Image() const { return Contents; }
+
+private:
+    TSoundImage Contents;  // null for an empty wave
 };
 
 // An index outside the list.

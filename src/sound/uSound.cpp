@@ -2,8 +2,9 @@
 
 #include "engine/FieldCell.h"
 
-void PlaySoundEvent(int event, bool defaultSkinActive, const TPlayer& player, TWaveList& current,
-                    TSoundOutput& output) {
+namespace {
+void PlayEvent(int event, bool defaultSkinActive, const TPlayer& player, TWaveList& current,
+               TSoundOutput& output) {
     if (event < 0 || event >= static_cast<int>(player.Sound.size())) return;
     const bool alert = event == seBestTimes;
     if (defaultSkinActive || !player.SoundON) {
@@ -21,4 +22,15 @@ void PlaySoundEvent(int event, bool defaultSkinActive, const TPlayer& player, TW
     }
     if (alert) output.Beep();
     current.Stop();
+}
+}  // namespace
+
+void PlaySoundEvent(int event, bool defaultSkinActive, const TPlayer& player, TWaveList& current,
+                    TSoundOutput& output) noexcept {
+    try {
+        PlayEvent(event, defaultSkinActive, player, current, output);
+    } catch (...) {
+        // Whatever goes wrong in sound stays here: the event is not heard, and the game goes on.
+        output.Stop();
+    }
 }

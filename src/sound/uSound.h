@@ -11,5 +11,6 @@
 //   4. otherwise "Best times" beeps, and `current` stops whatever still plays.
 // "Best times" is thus never silent. Returns at once; the sound plays on. A list without a wave
 // for the event counts as holding an empty one there, and an event outside 0 to 7 does nothing.
+// Never throws: a failure in sound leaves the event unheard.
 void PlaySoundEvent(int event, bool defaultSkinActive, const TPlayer& player, TWaveList& current,
-                    TSoundOutput& output);
+                    TSoundOutput& output) noexcept;

@@ -1,7 +1,5 @@
 #include "wad/WAD.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -34,6 +32,16 @@ std::string FileLabel(const std::string& fileName) {
 }
 }  // namespace
 
+std::int32_t MaxMapLumpSize(const std::string& lumpName) {
+    // Lines and the things' records name vertices with 16-bit numbers; a block list starts at a
+    // 16-bit word offset and holds each of the 65536 line numbers at most once, between its
+    // leading 0 and the closing 0xFFFF.
+    if (lumpName == "THINGS") return 65536 * static_cast<std::int32_t>(ThingSize);
+    if (lumpName == "VERTEXES") return 65536 * static_cast<std::int32_t>(VertexSize);
+    if (lumpName == "BLOCKMAP") return 2 * (65536 + 1 + 65536 + 1);
+    return 16 << 20;
+}
+
 bool IsMapName(const std::string& name) {
     if (name.size() < 3) return false;
     return (name[0] == 'M' && name[1] == 'A' && name[2] == 'P') ||
@@ -43,14 +51,14 @@ bool IsMapName(const std::string& name) {
 // ---- opening ----
 
 TWad::TWad(const std::string& fileName) : Name(fileName) {
-    Stream = std::fopen(fileName.c_str(), "rbe");
-    if (!Stream)
-        throw EWadError("Cannot open " + FileLabel(fileName) + ": " + std::strerror(errno));
+    // Opened without waiting: a named pipe chosen as a map file has no writer to wait for.
+    const fileio::TReadResult opened = File.Open(fileName);
+    if (opened.Status == fileio::TReadStatus::NotRegular) throw EWadError(opened.Reason);
+    if (!opened.Ok())
+        throw EWadError("Cannot open " + FileLabel(fileName) + ": " +
+                        (opened.Error ? std::strerror(opened.Error) : opened.Reason));
     try {
-        struct stat info {};
-        if (fstat(fileno(Stream), &info) != 0 || !S_ISREG(info.st_mode))
-            throw EWadError(FileLabel(fileName) + " is not a file");
-        Size = info.st_size;
+        Size = static_cast<std::int64_t>(File.Size());
         ReadHeader();
         ReadDirectory();
         const std::string signature(Signature.data(), Signature.size());
@@ -68,14 +76,13 @@ TWad::~TWad() {
 
 void TWad::Close() {
     Lumps.clear();
-    if (Stream) std::fclose(Stream);
-    Stream = nullptr;
+    File.Close();
 }
 
 void TWad::ReadAt(std::int64_t offset, void* buffer, std::size_t size) {
     if (size == 0) return;
-    if (fseeko(Stream, static_cast<off_t>(offset), SEEK_SET) != 0 ||
-        std::fread(buffer, 1, size, Stream) != size)
+    if (!File.IsOpen() || offset < 0 ||
+        !File.ReadAt(static_cast<std::uint64_t>(offset), buffer, size).empty())
         throw EWadError("Cannot read " + FileLabel(Name) + " at offset " + std::to_string(offset) +
                         ": the file ends early or cannot be read");
     ReadCount += size;
@@ -147,6 +154,9 @@ void TWad::ReadLump(TLump& lump) {
     if (lump.Size > Size)
         throw EWadError(label + " claims " + std::to_string(lump.Size) +
                         " bytes, more than the whole file holds (" + std::to_string(Size) + ")");
+    if (const std::int32_t most = MaxMapLumpSize(lump.Name); lump.Size > most)
+        throw EWadError(label + " holds " + std::to_string(lump.Size) +
+                        " bytes, more than a map can use (" + std::to_string(most) + ")");
     if (lump.FilePos < 0 || lump.FilePos > Size - lump.Size)
         throw EWadError(label + " (" + std::to_string(lump.Size) + " bytes at offset " +
                         std::to_string(lump.FilePos) + ") lies beyond the end of the file (" +

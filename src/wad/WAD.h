@@ -8,12 +8,13 @@
 // when it is asked for, once.
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/FileIO.h"
 
 // A WAD file that cannot be read or holds something unusable. The message names the file and
 // what is wrong, for the player's eyes.
@@ -120,7 +121,6 @@ public:
     TWad(const TWad&) = delete;
     TWad& operator=(const TWad&) = delete;
 
-    std::FILE* Stream = nullptr;  // read-only; others may read and write the file meanwhile
     std::array<char, 4> Signature{};
     std::int32_t LumpCount = 0;
     std::int32_t DirOffset = 0;
@@ -140,7 +140,8 @@ public:
     // another position or a lump that is not there. Throws EWadError for a lump that cannot be
     // decoded.
     std::unique_ptr<TMapPart> GetMapPart(const std::string& mapName, int part);
-    // Loads the entry's Data (once). Throws EWadError when it lies outside the file.
+    // Loads the entry's Data (once). Throws EWadError when it lies outside the file or is larger
+    // than MaxMapLumpSize.
     void ReadLump(TLump& lump);
 
 private:
@@ -150,10 +151,16 @@ private:
     void ReadAt(std::int64_t offset, void* buffer, std::size_t size);
     void Close();
 
+    fileio::TReadOnlyFile File;  // others may read and write the file meanwhile
     std::string Name;
     std::int64_t Size = 0;
     std::uint64_t ReadCount = 0;
 };
+
+// The most bytes a lump of that name is read with: what a map can use of a THINGS, VERTEXES or
+// BLOCKMAP lump (655360, 262144 and 262148 bytes), 16 MiB for any other lump. A larger lump is
+// refused with EWadError before it is read.
+std::int32_t MaxMapLumpSize(const std::string& lumpName);
 
 // True for a name the map list takes: at least three characters, and "MAP" first or "E" first and
 // "M" third.

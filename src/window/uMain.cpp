@@ -338,6 +338,7 @@ void TfrmMain::ShowInfo(const std::string& text) {
 }
 
 void TfrmMain::PlaySoundEvent(int event) {
+    // Never throws (uSound.h): the rules that raise the event go on whatever happens in sound.
     if (CurrentWaveList)
         ::PlaySoundEvent(event, DefaultSkinActive, Player(), *CurrentWaveList, SystemSoundOutput());
 }
@@ -435,9 +436,10 @@ void TfrmMain::ShowStatusBarAndLayout() {
 // ---- the field's mouse events: cells under the pointer, every button held ----
 
 void TfrmMain::pbGameMouseDown(QMouseEvent* event) {
-    // A game under way may soon sound, even with the sound off (the alert of a best time): the
-    // device opens in the background from the first press on.
-    PrepareSystemSoundOutput();
+    // A press may soon be followed by a wave: the sound library loads in the background from the
+    // first press on. With nothing to be heard ("<Default>", or the sound off) it is not loaded
+    // at all; the alert of a best time loads it when the clock gets there.
+    if (!DefaultSkinActive && Player().SoundON) PrepareSystemSoundOutput();
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }

@@ -52,7 +52,7 @@ protected:
     // What the device is given for wave i of the bank.
     TSamples Converted(int i) const {
         const TWave& wave = Bank->Items(i);
-        return Output->Convert(wave.Data.data(), wave.Size());
+        return Output->Convert(wave.Data().data(), wave.Size());
     }
     std::size_t Frames() const {
         std::error_code error;
@@ -154,7 +154,7 @@ TEST_F(SoundCapture, TheStartGameWaveReachesTheDeviceWholeAndAlone) {
 // follows that of the 8-bit samples in the bank.
 TEST_F(SoundCapture, TheCapturedLoudnessFollowsTheBanksOwnSamples) {
     const TWave& wave = Bank->Items(Start);
-    const auto wav = ParseWavImage(wave.Data.data(), wave.Size());
+    const auto wav = ParseWavImage(wave.Data().data(), wave.Size());
     ASSERT_TRUE(wav);
     const std::vector<double> source =
         Envelope<std::uint8_t>(wav->Samples, wav->SampleBytes, wav->SampleRate, 0.05,
@@ -182,9 +182,10 @@ TEST_F(SoundCapture, ALaterPlayCutsTheSoundOffAndTheEmptyWaveSilences) {
     Await(Output->DeviceRate() / 2);  // half a second of the tune
     Bank->Play(Start);
     Await(start.size() + Output->DeviceRate() / 10);
-    Output->Play(nullptr, 0);  // an empty wave: nothing more
+    Output->PlayCopy(nullptr, 0);  // an empty wave: nothing more
     Bank->Play(Victory);
-    Output->Play(reinterpret_cast<const std::uint8_t*>("RIFF....WAVEjunk"), 16);  // not playable
+    Output->PlayCopy(reinterpret_cast<const std::uint8_t*>("RIFF....WAVEjunk"),
+                     16);  // not playable
     Await(Output->DeviceRate() / 10);
     const TSamples captured = Capture();
 
@@ -258,7 +259,7 @@ TEST_F(SoundCapture, OpenedInTheBackgroundTheFirstSoundPlaysWhole) {
         Output.reset();
         fs::remove(File);
         Output = std::make_unique<TSdlSoundOutput>();
-        if (begun == Before) Output->OpenInBackground();
+        if (begun == Before) Output->LoadInBackground();
         if (begun == OnRelease) Output->HoldOpening();
         Bank = std::make_unique<TWaveList>(*Output);
         Bank->ReadWaves(DoomBankPayload());
@@ -286,6 +287,29 @@ TEST_F(SoundCapture, OpenedInTheBackgroundTheFirstSoundPlaysWhole) {
     }
 }
 
+// A sound asked of a closed device is handed over before the device runs: what the device is
+// first given is the sound's first buffer, not one of silence, on every one of several cold
+// starts.
+TEST_F(SoundCapture, TheFirstSoundOfAClosedDeviceIsNotOneBufferLate) {
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Bank.reset();
+        Output.reset();
+        fs::remove(File);
+        Output = std::make_unique<TSdlSoundOutput>();
+        Bank = std::make_unique<TWaveList>(*Output);
+        Bank->ReadWaves(DoomBankPayload());
+        Bank->Play(Start);
+        for (int i = 0; i < 2000 && Output->DeviceRate() == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const TSamples start = Converted(Start);
+        Await(start.size());
+        const TSamples captured = Capture();
+        ASSERT_FALSE(start.empty());
+        EXPECT_EQ(Find(captured, start), 0u);
+    }
+}
+
 TEST(SoundWithoutDevice, StaysSilentWithoutAnError) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     TSdlSoundOutput output;
@@ -300,7 +324,7 @@ TEST(SoundWithoutDevice, StaysSilentWithoutAnError) {
     // Tried in the background: the same silence, whether anything is asked of it or not.
     for (bool play : {true, false}) {
         TSdlSoundOutput early;
-        early.OpenInBackground();
+        early.LoadInBackground();
         if (!play) continue;  // only destroyed, while its opening may still run
         early.Beep();
         early.Stop();

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     TWaveList bank(output);
     bank.ReadWaves(DoomBankPayload());
     const TWave& wave = bank.Items(std::stoi(argv[2]));
-    const std::vector<std::int16_t> sound = output.Convert(wave.Data.data(), wave.Size());
+    const std::vector<std::int16_t> sound = output.Convert(wave.Data().data(), wave.Size());
     // Found by its first loud stretch, then compared whole from its first sample.
     std::size_t loud = 0;
     while (loud < sound.size() && std::abs(sound[loud]) < 2000) ++loud;

@@ -1,5 +1,6 @@
 // Skins applied to the main window: the built-in ones, skin folders built in a temporary SKINS
 // folder, the skins window, and the bitmap check the inspector shares with the game.
+#include <sys/stat.h>
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
@@ -7,11 +8,14 @@
 #include <QPushButton>
 #include <QtTest/QtTest>
 
+#include <filesystem>
+
 #include "../unit/support/SkinFixture.h"
 #include "UiFixture.h"
 #include "dialogs/uSkins.h"
 #include "skins/SkinFolder.h"
 #include "skins/SkinImages.h"
+#include "skins/SkinStrip.h"
 #include "widgets/BevelPanel.h"
 #include "widgets/PaintBox.h"
 #include "widgets/SpeedButton.h"
@@ -338,19 +342,40 @@ private slots:
         cases.push_back({"png", std::vector<std::uint8_t>(png.begin(), png.end())});
         cases.push_back({"empty", {}});
 
-        int index = 0;
+        // What the image library makes of a whole file is what the game's own decoder makes of
+        // it; a file cut anywhere in its pixels is refused, where the library would fill the
+        // missing rows with whatever its memory held.
         for (const TCase& c : cases) {
-            const std::string path =
-                skins.Write("case" + std::to_string(index++) + ".BMP", c.Bytes);
-            QImage loaded;
-            const bool game = loaded.load(QString::fromStdString(path), "BMP");
-            const std::optional<TBmpSize> header = ReadBmpSize(path);
-            QVERIFY2(header.has_value() == game, c.Name);
-            if (game) {
-                QCOMPARE(header->Width, loaded.width());
-                QCOMPARE(header->Height, loaded.height());
-            }
+            const std::string bytes(c.Bytes.begin(), c.Bytes.end());
+            const TBmpDecode ours = DecodeBmp(bytes);
+            QImage library;
+            const bool read = library.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                                   static_cast<int>(bytes.size()), "BMP");
+            const bool cut = std::string(c.Name).rfind("cut", 0) == 0;
+            QVERIFY2(ours.Image.has_value() == (read && !cut), c.Name);
+            if (!ours.Image) continue;
+            const QImage rgb = library.convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(ours.Image->Width, rgb.width());
+            QCOMPARE(ours.Image->Height, rgb.height());
+            for (int y = 0; y < rgb.height(); ++y)
+                for (int x = 0; x < rgb.width(); ++x)
+                    QCOMPARE(ours.Image->Pixels[y * rgb.width() + x], rgb.pixel(x, y));
         }
+    }
+
+    void aStripCutShortOrNoFileIsInvalidOrMissing() {
+        TShownWindow form;
+        TTempSkins skins;
+        std::vector<std::uint8_t> cut = MakeStrip(16, 16, 16);
+        cut.resize(6171);
+        skins.Write("Trunc/MINES.BMP", cut);
+        const std::string pipe = skins.Write("Trunc/SMILES.BMP", std::vector<std::uint8_t>{});
+        std::filesystem::remove(pipe);
+        QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
+        Apply(*form, skins, "Trunc");
+        QCOMPARE(form->CurrentMinesList, &Images().imgMines);
+        QCOMPARE(form->CurrentSmilyList, &Images().imgSmily);  // a pipe counts as missing
+        QCOMPARE(form.Messages, QStringList{"Invalid MINES bitmap, defaults loaded."});
     }
 };
 

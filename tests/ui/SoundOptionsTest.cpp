@@ -1,5 +1,6 @@
 // The sound options window, on its own and from the main window's menu, and the main window's
 // sound events reaching the sound output.
+#include <dlfcn.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "UiFixture.h"
 #include "dialogs/SoundOptions.h"
 #include "players/uPlayer.h"
+#include "widgets/PaintBox.h"
 
 namespace {
 QStringList Labels(const QListWidget& list) {
@@ -41,6 +43,37 @@ class SoundOptionsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, while nothing in this process has asked for a sound: under "<Default>", and with the
+    // sound off, a game played with the mouse never loads the sound library; once a wave can be
+    // heard, the first press loads it.
+    void nothingToHearLoadsNoSoundLibrary() {
+        const auto loaded = [] {
+            void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+            if (sdl) dlclose(sdl);
+            return sdl != nullptr;
+        };
+        QVERIFY(!loaded());
+        TShownWindow form;
+        QTest::qWait(600);  // past the window's first paint, which lets waiting sounds load it
+        for (const bool doom : {false, true}) {
+            form->Current()->SkinName = doom ? "<Doom>" : "<Default>";
+            form->Current()->SoundON = !doom;
+            form->ApplySkin();
+            form->New1Click();
+            for (const QPoint at : {QPoint(40, 40), QPoint(8, 8), QPoint(100, 60)}) {
+                QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, at);
+                QTest::mouseClick(form->pbGame, Qt::RightButton, {}, at);
+            }
+            QTest::qWait(100);
+            QVERIFY2(!loaded(), doom ? "with the sound off" : "under <Default>");
+        }
+        form->Current()->SoundON = true;
+        form->New1Click();
+        QTest::mousePress(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), 10000);
+        QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, QPoint(40, 40));
+    }
+
     void showsThePlayersOptions() {
         TPlayer player("Ann");
         player.SoundON = false;

@@ -1,5 +1,6 @@
 // DEBUG.BIN: sizes, record layout, replacement, and failures reported with the system's reason.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -91,20 +92,24 @@ TEST_F(DebugDump, NoFieldGivesAnEmptyFile) {
     EXPECT_EQ(fs::file_size(Path), 0u);
 }
 
-TEST_F(DebugDump, FailuresCarryTheSystemsReason) {
+TEST_F(DebugDump, FailuresNameTheFileAndTheReason) {
     Game.Beginner1Click();
+    // A pipe in the dump's place is refused, not written into: the write would wait for a
+    // reader for good.
+    const fs::path pipe = Dir / "pipe.bin";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::string Path;
-        int Error;
-    } cases[] = {{(Dir / "missing" / "DEBUG.BIN").string(), ENOENT}, {"/dev/full", ENOSPC}};
+        const char* Reason;
+    } cases[] = {{(Dir / "missing" / "DEBUG.BIN").string(), "does not exist"},
+                 {"/dev/full", "not a regular file"},
+                 {pipe.string(), "not a regular file"}};
     for (const auto& c : cases) {
         try {
             Game.DumpDebugFile(c.Path);
             ADD_FAILURE() << "no error for " << c.Path;
-        } catch (const std::system_error& e) {
-            EXPECT_EQ(e.code().value(), c.Error) << c.Path;
-            EXPECT_NE(std::string(e.what()).find(std::strerror(c.Error)), std::string::npos)
-                << e.what();
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Reason), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.Path), std::string::npos) << e.what();
         }
     }

@@ -46,7 +46,7 @@ TEST(DoomBankTest, EightWavesOfTheirNamesFormatsAndSizesInOneLesWavesPayload) {
         SCOPED_TRACE(want.Name);
         EXPECT_EQ(wave.Name, want.Name);
         EXPECT_EQ(wave.Size(), want.Bytes);
-        const auto wav = ParseWavImage(wave.Data.data(), wave.Size());
+        const auto wav = ParseWavImage(wave.Data().data(), wave.Size());
         ASSERT_TRUE(wav);
         EXPECT_EQ(wav->SampleRate, want.Rate);
         EXPECT_EQ(wav->Channels, 1);
@@ -67,7 +67,7 @@ TEST(DoomBankTest, EachSoundIsLoudWithoutClippingStartsAtOnceAndEndsInSilence) {
     for (int i = 0; i < list.Count(); ++i) {
         const TWave& wave = list.Items(i);
         SCOPED_TRACE(wave.Name);
-        const TWavFormat wav = *ParseWavImage(wave.Data.data(), wave.Size());
+        const TWavFormat wav = *ParseWavImage(wave.Data().data(), wave.Size());
         const std::size_t ms = static_cast<std::size_t>(wav.SampleRate) / 1000;
         const std::size_t n = wav.SampleBytes;
         const double peak = WavPeak(wav);

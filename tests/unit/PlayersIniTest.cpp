@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -490,6 +491,24 @@ TEST_F(PlayersIni, AFailedExportReportsThePathAndLeavesTheOldFile) {
     EXPECT_EQ(ReadText(Ini), "[Players]\nCount=1\nPlayer0=Old\n");
     for (const auto& entry : fs::directory_iterator(Dir))
         EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+
+    // A file its owner made read-only, in a folder that would let it be replaced: the export ends
+    // with the message and the file keeps its text, mode and group.
+    ben.WADDir.clear();
+    ASSERT_EQ(::chmod(Ini.c_str(), 0444), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(Ini.c_str(), &before), 0);
+    try {
+        ExportPlayers(*list, Ini);
+        ADD_FAILURE() << "replaced a write-protected file";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.what(), expected);
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(Ini.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(ReadText(Ini), "[Players]\nCount=1\nPlayer0=Old\n");
 
     // No players: nothing is written, not even a new file.
     auto empty = Store("b");

@@ -34,7 +34,7 @@ TEST_P(SoundEventTest, RulesInOrder) {
         // A skin folder without "DEAD.WAV": event 5 holds an empty wave.
         waves.push_back(i == 5 ? std::vector<std::uint8_t>{} : MakeRamp(10 + 100 * i));
         list.Add("");
-        list.Items(i).Data = waves.back();
+        list.Items(i).SetData(waves.back());
     }
     list.Play(7);
     output.Calls.clear();

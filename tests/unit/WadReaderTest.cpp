@@ -1,6 +1,8 @@
 // The WAD reader: opening, the map list, finding a map's lumps, the three decoders, and files that
 // are cut short or lie about their sizes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -305,7 +307,37 @@ TEST_F(WadReader, HostileFilesGiveAnErrorNamingTheFileAndTheFault) {
 TEST_F(WadReader, ANameThatIsNoFileIsAnError) {
     EXPECT_NE(ErrorOf((Folder.Path / "missing.wad").string()).find("Cannot open"),
               std::string::npos);
-    EXPECT_NE(ErrorOf(Folder.Path.string()).find("not a file"), std::string::npos);
+    EXPECT_NE(ErrorOf(Folder.Path.string()).find("is a folder, not a regular file"),
+              std::string::npos);
+    // A named pipe has no writer: opening it must not wait for one.
+    const std::string pipe = (Folder.Path / "pipe.wad").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_NE(ErrorOf(pipe).find("is a named pipe, not a regular file"), std::string::npos);
+}
+
+// A lump is read only as far as a map can use it: a sparse file claiming a 256 MB BLOCKMAP costs
+// no memory and is refused with the lump's message.
+TEST_F(WadReader, AMapLumpLargerThanAMapCanUseIsRefused) {
+    TBytes bytes = OneMap().Bytes();
+    const std::int64_t huge = 256 << 20;
+    SetLumpPos(bytes, "BLOCKMAP", static_cast<std::int64_t>(bytes.size()));
+    SetLumpSize(bytes, "BLOCKMAP", huge);
+    const std::string file = Folder.Write("huge.wad", bytes);
+    ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(bytes.size() + huge)), 0);
+    std::string error;
+    try {
+        TWad wad(file);
+        wad.GetMapPart("MAP01", MapPartBlockMap);
+    } catch (const EWadError& e) {
+        error = e.what();
+    }
+    EXPECT_NE(error.find("Lump BLOCKMAP of \"" + file +
+                         "\" holds 268435456 bytes, more than a "
+                         "map can use (262148)"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(MaxMapLumpSize("THINGS"), 655360);
+    EXPECT_EQ(MaxMapLumpSize("VERTEXES"), 262144);
 }
 
 // Every cut of a valid file and random damage to it either reads or is refused with EWadError;

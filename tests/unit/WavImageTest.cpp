@@ -143,3 +143,67 @@ TEST(WavImageTest, PeakIsTheLargestMagnitudeAsAFractionOfFullScale) {
     EXPECT_DOUBLE_EQ(WavPeak(*ParseWavImage(silent.data(), silent.size())), 0.0);
 }
 }  // namespace
+
+// The device's format, a piece at a time: the same frames however they are asked for, channels
+// spread or mixed down, 8-bit widened, the rate changed by interpolation.
+TEST(WavConverterTest, GivesTheSameFramesInAnyPiecesAndInTheDevicesFormat) {
+    struct TCase {
+        const char* What;
+        TBytes Image;
+        int Rate, Channels;
+        std::vector<std::int16_t> Want;  // the first frames
+        std::size_t Frames;
+    };
+    TBytes stereo;  // 16-bit frames (1000, 3000), (-1000, -3000)
+    for (int v : {1000, 3000, -1000, -3000}) PutLE(stereo, static_cast<std::uint16_t>(v), 2);
+    const std::vector<TCase> cases = {
+        {"8-bit mono widened, same rate",
+         MakeWav(8000, 8, 1, {128, 192, 64}),
+         8000,
+         1,
+         {0, 16384, -16384},
+         3},
+        {"mono spread to two channels", MakeWav(8000, 8, 1, {192}), 8000, 2, {16384, 16384}, 1},
+        {"stereo mixed down", MakeWav(8000, 16, 2, stereo), 8000, 1, {2000, -2000}, 2},
+        {"stereo to six channels fills the first two",
+         MakeWav(8000, 16, 2, stereo),
+         8000,
+         6,
+         {1000, 3000, 0, 0, 0, 0},
+         2},
+        {"doubled rate interpolates",
+         MakeWav(8000, 8, 1, {128, 192}),
+         16000,
+         1,
+         {0, 8192, 16384, 16384},
+         4},
+        {"halved rate skips", MakeWav(16000, 8, 1, {128, 160, 192, 224}), 8000, 1, {0, 16384}, 2},
+    };
+    for (const TCase& c : cases) {
+        const auto wav = ParseWavImage(c.Image.data(), c.Image.size());
+        ASSERT_TRUE(wav) << c.What;
+        const std::vector<std::int16_t> whole = ConvertWav(*wav, c.Rate, c.Channels);
+        EXPECT_EQ(whole.size(), c.Frames * c.Channels) << c.What;
+        EXPECT_TRUE(std::equal(c.Want.begin(), c.Want.end(), whole.begin())) << c.What;
+    }
+
+    // A long sound at an odd ratio, read in pieces of every size from 1 to 37 frames.
+    TBytes samples(50000);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::uint8_t>(i * 7 + i / 100);
+    const TBytes image = MakeWav(11025, 8, 1, samples);
+    const auto wav = ParseWavImage(image.data(), image.size());
+    ASSERT_TRUE(wav);
+    const std::vector<std::int16_t> whole = ConvertWav(*wav, 44100, 2);
+    EXPECT_EQ(whole.size(), 4 * samples.size() * 2);
+    TWavConverter converter(*wav, 44100, 2);
+    std::vector<std::int16_t> pieces, piece(37 * 2);
+    for (std::size_t n = 1;; n = n % 37 + 1) {
+        const std::size_t got = converter.Read(piece.data(), n);
+        pieces.insert(pieces.end(), piece.begin(), piece.begin() + got * 2);
+        if (got < n) break;
+    }
+    EXPECT_TRUE(converter.Done());
+    EXPECT_EQ(pieces, whole);
+    EXPECT_EQ(converter.Read(piece.data(), 5), 0u);
+}

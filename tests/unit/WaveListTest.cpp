@@ -72,7 +72,7 @@ TEST_F(WaveListTest, ThreeWavesRoundTripInOrderAndTheWriterIsByteExact) {
         {"start", a}, {"", b}, {"victory", c}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(back.Items(i).Name, want[i].first) << i;
-        EXPECT_EQ(back.Items(i).Data, want[i].second) << i;
+        EXPECT_EQ(back.Items(i).Data(), want[i].second) << i;
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(WaveListTest, ARecordOfSizeZeroIsAnEmptyWaveAndTheNextRecordFollowsIt) {
     EXPECT_EQ(List.Items(0).Name, "silent");
     EXPECT_EQ(List.Items(0).Size(), 0u);
     EXPECT_EQ(List.Items(1).Name, "next");
-    EXPECT_EQ(List.Items(1).Data, next);
+    EXPECT_EQ(List.Items(1).Data(), next);
 }
 
 TEST_F(WaveListTest, ANameIsCutAtItsFirstZeroByte) {
@@ -109,7 +109,7 @@ TEST_F(WaveListTest, ANameIsCutAtItsFirstZeroByte) {
     List.ReadWaves(p.Bytes);
     ASSERT_EQ(List.Count(), 1);
     EXPECT_EQ(List.Items(0).Name, "dea");
-    EXPECT_EQ(List.Items(0).Data, (TBytes{'a', 'b'}));
+    EXPECT_EQ(List.Items(0).Data(), (TBytes{'a', 'b'}));
 }
 
 TEST_F(WaveListTest, ReadingAppendsToTheWavesAlreadyHeld) {
@@ -158,7 +158,7 @@ TEST_F(WaveListTest, WavesFromFilesKeepTheirBaseNameAndAMissingFileStillFillsIts
     EXPECT_EQ(List.Items(0).Name, "lost");
     EXPECT_EQ(List.Items(0).Size(), 0u);
     EXPECT_EQ(List.Items(1).Name, "Start.Game");
-    EXPECT_EQ(List.Items(1).Data, image);
+    EXPECT_EQ(List.Items(1).Data(), image);
     EXPECT_EQ(List.Items(2).Name, "NOWAY");
     EXPECT_EQ(List.Items(2).Size(), 0u);
     EXPECT_EQ(List.Items(3).Name, "");

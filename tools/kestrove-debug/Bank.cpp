@@ -17,9 +17,9 @@ std::string TwoDecimals(double value) {
 // Reads nothing aloud: the inspector only looks at the waves.
 class TNoOutput : public TSoundOutput {
 public:
-    void Play(const std::uint8_t*, std::size_t) override {}
-    void Stop() override {}
-    void Beep() override {}
+    void Play(TSoundImage) noexcept override {}
+    void Stop() noexcept override {}
+    void Beep() noexcept override {}
 };
 }  // namespace
 
@@ -30,7 +30,7 @@ void PrintBank(std::ostream& out) {
     for (int i = 0; i < bank.Count(); ++i) {
         const TWave& wave = bank.Items(i);
         out << "wave: " << wave.Name << " bytes=" << wave.Size();
-        const auto wav = ParseWavImage(wave.Data.data(), wave.Size());
+        const auto wav = ParseWavImage(wave.Data().data(), wave.Size());
         if (!wav) {
             out << " invalid\n";
             continue;

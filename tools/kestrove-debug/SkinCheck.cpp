@@ -3,15 +3,15 @@
 #include <sys/stat.h>
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <ostream>
-#include <vector>
 
 #include "DebugFile.h"
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/WavImage.h"
 #include "skins/SkinFolder.h"
+#include "skins/SkinStrip.h"
+#include "sound/WaveList.h"
 
 namespace {
 std::string Lower(std::string s) {
@@ -21,20 +21,25 @@ std::string Lower(std::string s) {
 
 void PrintStrip(const std::string& folder, const TSkinStrip& strip, std::ostream& out) {
     out << "strip: " << strip.BaseName << ' ';
-    const std::string path = SkinFilePath(folder, strip.FileName());
     const std::string want =
         " (want " + std::to_string(strip.Width()) + 'x' + std::to_string(strip.Height()) + ")";
-    if (path.empty()) {
-        out << "missing\n";
-        return;
+    const TStripRead read = ReadSkinStrip(SkinFilePath(folder, strip.FileName()), strip);
+    switch (read.Result) {
+        case TStripLoad::Missing:
+            // Something that is there but is no file, a pipe or a device, is why it counts so.
+            out << "missing" << (read.Reason.empty() ? "" : ": " + read.Reason) << '\n';
+            break;
+        case TStripLoad::Invalid:
+            // A size alone is a bitmap of the wrong size; anything else says what is wrong.
+            if (!read.Image.Pixels.empty())
+                out << "invalid " << read.Reason << want << '\n';
+            else
+                out << "invalid, " << read.Reason << want << '\n';
+            break;
+        case TStripLoad::Loaded:
+            out << "ok\n";
+            break;
     }
-    const std::optional<TBmpSize> size = ReadBmpSize(path);
-    if (!size)
-        out << "invalid, not a bitmap" << want << '\n';
-    else if (!strip.Fits(size->Width, size->Height))
-        out << "invalid " << size->Width << 'x' << size->Height << want << '\n';
-    else
-        out << "ok\n";
 }
 
 void PrintWave(const std::string& folder, const char* file, std::ostream& out) {
@@ -44,13 +49,26 @@ void PrintWave(const std::string& folder, const char* file, std::ostream& out) {
         out << "missing\n";
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> image{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    if (!ParseWavImage(image.data(), image.size()))
+    const fileio::TReadResult read = fileio::ReadFile(path, MaxWaveFileSize);
+    switch (read.Status) {
+        case fileio::TReadStatus::Missing:
+        case fileio::TReadStatus::NotRegular:
+            out << "missing: " << read.Reason << '\n';
+            return;
+        case fileio::TReadStatus::TooLarge:
+            out << "invalid, larger than " << MaxWaveFileSize << " bytes\n";
+            return;
+        case fileio::TReadStatus::Failed:
+            out << "invalid, " << read.Reason << '\n';
+            return;
+        case fileio::TReadStatus::Ok:
+            break;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(read.Bytes.data());
+    if (!ParseWavImage(bytes, read.Bytes.size()))
         out << "invalid\n";
     else
-        out << "ok bytes=" << image.size() << '\n';
+        out << "ok bytes=" << read.Bytes.size() << '\n';
 }
 
 void PrintColor(const std::string& folder, std::ostream& out) {

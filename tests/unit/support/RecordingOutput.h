@@ -17,20 +17,20 @@ public:
     std::vector<std::uint8_t> Playing;
     int Beeps = 0;
 
-    void Play(const std::uint8_t* image, std::size_t size) override {
-        if (ParseWavImage(image, size)) {
-            Calls.push_back("play " + std::to_string(size));
-            Playing.assign(image, image + size);
+    void Play(TSoundImage image) noexcept override {
+        if (image && ParseWavImage(image->data(), image->size())) {
+            Calls.push_back("play " + std::to_string(image->size()));
+            Playing = *image;
         } else {
             Calls.push_back("play nothing");
             Playing.clear();
         }
     }
-    void Stop() override {
+    void Stop() noexcept override {
         Calls.push_back("stop");
         Playing.clear();
     }
-    void Beep() override {
+    void Beep() noexcept override {
         Calls.push_back("beep");
         ++Beeps;
     }

@@ -314,11 +314,15 @@ TEST_F(Inspector, RefusesBadWadsAndOptionsWithOneLine) {
         std::ofstream(flat, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
+    // A named pipe has no writer; opening it must not wait for one.
+    const std::string pipe = (Dir / "pipe.wad").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::vector<std::string> Args;
         std::string Reason;
     } cases[] = {
         {{"--wad", bad}, "Invalid WAD signature in " + bad},
+        {{"--wad", pipe}, "is a named pipe, not a regular file"},
         {{"--wad", (Dir / "none.wad").string()}, "Cannot open"},
         {{"--wad", flat, "--map", "MAP01"}, "one line"},
         {{"--wad", flat, "--map", "MAP02"}, "lists no map MAP02"},
@@ -394,6 +398,35 @@ TEST_F(Inspector, ReadsASkinFolderAsTheGameDoes) {
               "wave: setmine missing\nwave: single missing\nwave: double missing\n"
               "wave: dead missing\nwave: besttime missing\nwave: victory missing\n"
               "color: 255,0,0\n");
+
+    // Pipes and devices count as missing, and the report says why; a strip cut short and a
+    // wave over the bound are invalid. None of them keeps the inspector waiting.
+    const fs::path hostile = Dir / "Hostile";
+    fs::create_directories(hostile);
+    ASSERT_EQ(::mkfifo((hostile / "START.WAV").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((hostile / "MINES.BMP").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", hostile / "NOWAY.WAV");
+    std::string cut(reinterpret_cast<const char*>(MakeStrip(17, 18, 5).data()), 3000);
+    std::ofstream(hostile / "SMILES.BMP", std::ios::binary) << cut;
+    std::ofstream(hostile / "DEAD.WAV").close();
+    fs::resize_file(hostile / "DEAD.WAV", (16u << 20) + 1);
+    run = Run({"--skin", hostile.string()});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    const std::string h = hostile.string();
+    EXPECT_EQ(run.Out, "strip: MINES missing: \"" + h +
+                           "/MINES.BMP\" is a named pipe, not a regular file\n"
+                           "strip: SMILES invalid, its pixel data is cut short (want 17x90)\n"
+                           "strip: NUMBERS missing\n"
+                           "wave: start missing: \"" +
+                           h +
+                           "/START.WAV\" is a named pipe, not a regular file\n"
+                           "wave: noway missing: \"" +
+                           h +
+                           "/NOWAY.WAV\" is a device, not a regular file\n"
+                           "wave: setmine missing\nwave: single missing\nwave: double missing\n"
+                           "wave: dead invalid, larger than 16777216 bytes\n"
+                           "wave: besttime missing\nwave: victory missing\n"
+                           "color: default\n");
 
     // Only R: the value names a system colour by its low byte.
     write("data.ini", std::string("[Colors]\nBaseColorR=192\n"));
