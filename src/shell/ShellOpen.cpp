@@ -2,9 +2,9 @@
 
 #include <sys/wait.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/Process.h"
 
@@ -30,8 +30,8 @@ void ShellOpen(const QString& fileName, QObject* context, std::function<void()> 
     }
     // The opener's start says nothing: it finds the program for the type only then, and a
     // program that needs a terminal where there is none fails after that. Its exit status tells.
-    const QByteArray path = QFile::encodeName(QFileInfo(fileName).absoluteFilePath());
-    const pid_t pid = StartProcess({"xdg-open", path.toStdString()});
+    const QByteArray url = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toEncoded();
+    const pid_t pid = StartProcess({"xdg-open", url.toStdString()});
     if (pid < 0) {
         if (onFailure) onFailure();
         return;
