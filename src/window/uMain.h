@@ -125,6 +125,11 @@ public:
     // Client size (below the menu bar) that a field of n columns or rows needs.
     int FieldClientWidth(int columns) const;
     int FieldClientHeight(int rows) const;
+    // The narrowest client area at which the two counters, the face and the menu titles fit
+    // beside each other; a narrower field is centred in it.
+    int MinClientWidth() const;
+    // The client width the window takes for a field of n columns.
+    int WindowClientWidth(int columns) const;
 
     // Makes the named player current through the store and applies it; false (and nothing
     // changed) for a name that selects nobody.
@@ -270,6 +275,8 @@ private:
         return *window;
     }
     void AlignControls();
+    // The columns the window is laid out for: the field's, or Beginner's before there is one.
+    int ShownColumns() const;
     // Notices gathered before the window could show them (a damaged store, a failed start-up),
     // shown at the next activation.
     void ShowPendingNotices();

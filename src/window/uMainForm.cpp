@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "widgets/BevelPanel.h"
@@ -23,6 +24,9 @@ constexpr int CounterWidth = 42, CounterHeight = 25;
 constexpr int CounterTop = 9, CounterMargin = 10;
 constexpr int ShapeSize = 24, ShapeTop = 10;
 constexpr int ButtonSize = 22, ButtonTop = 11;
+// Between each counter and the face on the narrowest window: the space they keep on a Beginner
+// field, the narrowest of the specified layouts.
+constexpr int CounterFaceGap = 6;
 
 template <typename T>
 T* Named(T* widget, const char* name) {
@@ -195,8 +199,25 @@ int TfrmMain::FieldClientHeight(int rows) const {
            (Player().StatusBar ? StatusBarHeight : 0);
 }
 
+int TfrmMain::MinClientWidth() const {
+    // Both counters with their margins and the face between them, as far apart as on Beginner.
+    const int counters =
+        2 * pnlBla->FrameInset() + 2 * (CounterMargin + CounterWidth + CounterFaceGap) + ShapeSize;
+    // The menu titles on one line, none behind the menu bar's extension button.
+    const QMenuBar* bar = menuBar();
+    int titles = 0;
+    for (QAction* title : bar->actions())
+        if (title->isVisible()) titles = std::max(titles, bar->actionGeometry(title).right() + 1);
+    titles += bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+    return std::max(counters, titles);
+}
+
+int TfrmMain::WindowClientWidth(int columns) const {
+    return std::max(FieldClientWidth(columns), MinClientWidth());
+}
+
 // pnlStatus at the top, sbarMain at the bottom when shown, pnlGame in what is left, pbGame
-// filling pnlGame.
+// filling pnlGame. A field narrower than the window sits in its middle.
 void TfrmMain::AlignControls() {
     const QRect client = pnlBla->ClientRect();
     pnlStatus->setGeometry(client.left(), client.top(), client.width(), StatusPanelHeight);
@@ -206,15 +227,23 @@ void TfrmMain::AlignControls() {
         sbarMain->setGeometry(client.left(), bottom, client.width(), StatusBarHeight);
     }
     const int gameTop = client.top() + StatusPanelHeight;
-    pnlGame->setGeometry(client.left(), gameTop, client.width(), std::max(bottom - gameTop, 0));
+    const int gameWidth =
+        std::min(client.width(), FieldClientWidth(ShownColumns()) - 2 * pnlBla->FrameInset());
+    pnlGame->setGeometry(client.left() + (client.width() - gameWidth) / 2, gameTop, gameWidth,
+                         std::max(bottom - gameTop, 0));
     pbGame->setGeometry(pnlGame->ClientRect());
 }
 
-void TfrmMain::LayoutWindow() {
+int TfrmMain::ShownColumns() const {
     // Until a player is chosen the field has no size; the window then keeps the look of an empty
     // Beginner field instead of shrinking to its frame.
+    return !Current() && Game->FieldWidth() == 0 ? 8 : Game->FieldWidth();
+}
+
+void TfrmMain::LayoutWindow() {
     const bool noField = !Current() && Game->FieldWidth() == 0;
-    const int width = FieldClientWidth(noField ? 8 : Game->FieldWidth());
+    // A narrow field gets the width the counters, the face and the menu titles need.
+    const int width = WindowClientWidth(ShownColumns());
     const int height = FieldClientHeight(noField ? 8 : Game->FieldHeight());
     pnlBla->setFixedSize(width, height);
     // The menu bar may wrap on a narrow window: that changes the window's height, never the
