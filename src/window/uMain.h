@@ -130,6 +130,9 @@ public:
     int MinClientWidth() const;
     // The client width the window takes for a field of n columns.
     int WindowClientWidth(int columns) const;
+    // The whole window for a field, as the window manager frames it: the client area, the menu
+    // bar, the title bar and the borders (as far as the window manager has told them).
+    QSize FramedSize(int columns, int rows) const;
 
     // Makes the named player current through the store and applies it; false (and nothing
     // changed) for a name that selects nobody.
@@ -277,6 +280,10 @@ private:
     void AlignControls();
     // The columns the window is laid out for: the field's, or Beginner's before there is one.
     int ShownColumns() const;
+    int FieldRows() const;
+    void KeepOnScreen();
+    // The menu bar's height on a window of this client width.
+    int MenuBarHeight(int width) const;
     // Notices gathered before the window could show them (a damaged store, a failed start-up),
     // shown at the next activation.
     void ShowPendingNotices();

@@ -216,6 +216,18 @@ int TfrmMain::WindowClientWidth(int columns) const {
     return std::max(FieldClientWidth(columns), MinClientWidth());
 }
 
+int TfrmMain::MenuBarHeight(int width) const {
+    const int height = menuBar()->heightForWidth(width);
+    return height > 0 ? height : menuBar()->sizeHint().height();
+}
+
+QSize TfrmMain::FramedSize(int columns, int rows) const {
+    const int width = WindowClientWidth(columns);
+    // The frame's parts: its outer size minus the window's own.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return {width + frame.width(), MenuBarHeight(width) + FieldClientHeight(rows) + frame.height()};
+}
+
 // pnlStatus at the top, sbarMain at the bottom when shown, pnlGame in what is left, pbGame
 // filling pnlGame. A field narrower than the window sits in its middle.
 void TfrmMain::AlignControls() {
@@ -234,23 +246,24 @@ void TfrmMain::AlignControls() {
     pbGame->setGeometry(pnlGame->ClientRect());
 }
 
+// Until a player is chosen the field has no size; the window then keeps the look of an empty
+// Beginner field instead of shrinking to its frame.
 int TfrmMain::ShownColumns() const {
-    // Until a player is chosen the field has no size; the window then keeps the look of an empty
-    // Beginner field instead of shrinking to its frame.
     return !Current() && Game->FieldWidth() == 0 ? 8 : Game->FieldWidth();
 }
 
+int TfrmMain::FieldRows() const {
+    return !Current() && Game->FieldWidth() == 0 ? 8 : Game->FieldHeight();
+}
+
 void TfrmMain::LayoutWindow() {
-    const bool noField = !Current() && Game->FieldWidth() == 0;
     // A narrow field gets the width the counters, the face and the menu titles need.
     const int width = WindowClientWidth(ShownColumns());
-    const int height = FieldClientHeight(noField ? 8 : Game->FieldHeight());
+    const int height = FieldClientHeight(FieldRows());
     pnlBla->setFixedSize(width, height);
     // The menu bar may wrap on a narrow window: that changes the window's height, never the
     // client area below it.
-    int menuHeight = menuBar()->heightForWidth(width);
-    if (menuHeight <= 0) menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(width, menuHeight + height);
+    setFixedSize(width, MenuBarHeight(width) + height);
     AlignControls();
     if (pbGame->SetCanvasSize(16 * Game->FieldWidth(), 16 * Game->FieldHeight())) pbGamePaint();
     if (Keyboard) Keyboard->FieldResized();
@@ -259,7 +272,23 @@ void TfrmMain::LayoutWindow() {
     btnStart->move(pnlStatus->width() / 2 - btnStart->width() / 2, ButtonTop);
     bvlTime->move(pnlStatus->width() - bvlTime->width() - CounterMargin, CounterTop);
 
-    if (Centerwindow1->isChecked()) CentreWindow();
+    if (Centerwindow1->isChecked())
+        CentreWindow();
+    else
+        KeepOnScreen();
+}
+
+// A window grown past the screen's right or bottom edge moves back onto it, as far as it fits.
+void TfrmMain::KeepOnScreen() {
+    if (!isVisible()) return;
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display) return;
+    const QRect area = display->geometry();
+    const QRect frame(frameGeometry().topLeft(), FramedSize(ShownColumns(), FieldRows()));
+    const int left =
+        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) move(left, top);
 }
 
 void TfrmMain::CentreWindow() {

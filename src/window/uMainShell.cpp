@@ -31,9 +31,9 @@ class TMainFieldHost : public TCustomFieldHost {
 public:
     explicit TMainFieldHost(TfrmMain& main) : Main(main) {}
     TPlayer* CustomPlayer() override { return Main.Current(); }
-    int FieldClientWidth(int columns) const override { return Main.FieldClientWidth(columns); }
-    int FieldClientHeight(int rows) const override { return Main.FieldClientHeight(rows); }
-    int MainFrameWidth() const override { return Main.FrameWidth; }
+    QSize MainWindowSize(int columns, int rows) const override {
+        return Main.FramedSize(columns, rows);
+    }
     QSize ScreenSize() const override {
         const QScreen* display = Main.screen() ? Main.screen() : QGuiApplication::primaryScreen();
         return display ? display->geometry().size() : QSize(1024, 768);
