@@ -1,7 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps build test run bench clean install deb check-deb sanitize sanitize-address sanitize-thread fuzz
+.PHONY: all deps build test run bench clean install deb check-deb check-reproducible sanitize sanitize-address sanitize-thread fuzz
 
 all: build
 
@@ -38,6 +39,7 @@ sanitize-address: deps
 bench: build
 	$(BUILD)/bench/kestrove_bench
 	bench/startup/run.sh $(BUILD)
+	bench/idle/run.sh $(BUILD)
 
 # The game, its inspector, help text, skins, desktop entry, icons, metainfo and manual pages
 # under PREFIX (DESTDIR is honoured); the metainfo's screenshot too once `make test` took it.
@@ -45,25 +47,33 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# A Debian package of that install under /usr: $(BUILD)/kestrove_VERSION_amd64.deb. The
-# metainfo's screenshot is taken first (under Xvfb), so the package carries a fresh one.
-deb: build
-	cd $(BUILD) && ctest -R '^install_screenshot$$' --output-on-failure && cpack -G DEB
+# The Debian package, built from debian/ by dpkg-buildpackage -us -uc -b (with the flags of
+# dpkg-buildflags, every hardening feature on) on a copy of the tree, then checked by lintian:
+# $(DEB_OUT)/kestrove_VERSION_ARCH.deb, beside its -dbgsym package, .buildinfo and .changes.
+DEB_OUT ?= $(BUILD)/deb
+deb: deps
+	scripts/make-deb $(DEB_OUT) $(JOBS)
 
 # Installs the package with apt on a clean Debian 12 root and plays it there (root, network).
 check-deb: deb
-	scripts/check-deb $(BUILD)/kestrove_*_amd64.deb
+	scripts/check-deb $(DEB_OUT)/kestrove_*.deb
+
+# Two packages of the committed HEAD, built from two clones in folders of different names, with
+# different time zones and locales, are byte for byte the same. Takes two package builds
+# (minutes), so it is not part of `make test`.
+check-reproducible: deps
+	scripts/check-reproducible $(JOBS)
 
 # ThreadSanitizer over the code that runs on more than one thread: the game clock and its timer,
-# the registry's file locking between objects and processes, and the painting the clock's ticks
-# ask for. A finding stops the test that made it. The system's Qt is not built with the
+# the registry's file locking between objects and processes, the painting the clock's ticks
+# ask for, and the sound output (its keeper thread and SDL's audio thread). A finding stops the test that made it. The system's Qt is not built with the
 # sanitizer and locks with futexes it cannot see, so what Qt's own threads (the file dialogs'
 # file information gatherers) do through C library calls is not checked
 # (ignore_noninstrumented_modules); tests/sanitizer/tsan.supp holds the one hand-off through Qt
 # made in our own code, with its reason.
 TSAN_BUILD   ?= build-tsan
-TSAN_TARGETS ?= unit_tests ui_FieldPaintTest ui_MainWindowTest ui_ClockThreadTest
-TSAN_TESTS   ?= PeriodicTimer|MMTimer|ClockTick|Registry|PlayerStore|ui_FieldPaintTest|ui_MainWindowTest|ui_ClockThreadTest
+TSAN_TARGETS ?= unit_tests ui_FieldPaintTest ui_MainWindowTest ui_ClockThreadTest e2e_sound_capture_check
+TSAN_TESTS   ?= PeriodicTimer|MMTimer|ClockTick|Registry|PlayerStore|SdlSoundOutput|e2e_sound_capture|ui_FieldPaintTest|ui_MainWindowTest|ui_ClockThreadTest
 sanitize-thread: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AnalyseField on mid-game positions, beside a limit proxy measured in the same run: one pass that
 // reads every cell's Image and the images of its eight neighbours, the least any analysis of the
 // position has to look at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's two heavy loops, each beside its limit proxy measured in the same run.
 //
 // BM_OpenArea/N: the flood fill on an N x N field that is one single empty area (no mines), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players data import at the largest files it takes, beside its limit proxy measured in the
 // same iteration: reading and indexing the same file (TIniFile) plus the store's one write of the
 // players the import reached (SavePlayers into a fresh store), the two things any import does.

@@ -1,24 +1,33 @@
-// The sound bank's two costs the player could notice, each beside its limit proxy measured in the
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sound bank's costs the player could notice, each beside its limit proxy measured in the
 // same run.
 //
-// BM_PlayWave/i: what Play does before it returns for wave i of the built-in bank: read the WAV
-// image and convert it to the device's format (SDL's dummy device, 22050 Hz, 16 bits). A sound
-// asked for during one device buffer should start with the next, so the limit is one buffer
-// period; `buffer_ratio` is one Play's conversion / the device's buffer period (512 frames at the
-// device's rate). Goal: buffer_ratio <= 0.25, for the 23-second victory tune too. The limit proxy
-// `copy_ratio` compares it with copying the converted samples once (timed in the same
+// BM_PlayWave/i: what Play costs the window thread for wave i of the built-in bank, and for a
+// 20 MB sound of 8-bit samples at 1 kHz (i = 8, 5.5 hours: the largest a skin's file may hold),
+// on SDL's dummy device (22050 Hz, 16 bits) kept open. A sound asked for during one device buffer
+// should start with the next, so the limit is one buffer period: `buffer_ratio` is one Play /
+// the device's buffer period (512 frames at the device's rate). Goal: buffer_ratio <= 0.25,
+// whatever the sound's length. `heap_KiB` is what the heap grew by over one Play (the image is
+// shared, not copied, and nothing is converted ahead): goal 0, the same for every length.
+//
+// BM_ConvertBuffer/i: converting one device buffer of wave i on SDL's audio thread, where the
+// conversion now runs; `buffer_ratio` = that / the buffer period (goal <= 0.25), and its proxy
+// `copy_ratio` = that / copying the buffer's converted samples once (timed in the same
 // iterations): the conversion's cost over plain memory traffic.
 //
 // BM_ReadBank: reading the whole LesWaves payload into a wave list at start-up; its proxy is one
 // copy of the payload into a fresh buffer, timed in the same iterations. Goal: ratio <= 4.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/SdlSoundOutput.h"
+#include "platform/WavImage.h"
 #include "sound/DoomBank.h"
 #include "sound/WaveList.h"
 
@@ -32,11 +41,41 @@ double Seconds(Clock::duration d) {
 TSdlSoundOutput& DummyDevice() {
     static TSdlSoundOutput* output = [] {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        auto* o = new TSdlSoundOutput;
+        // Open for the whole run: what is measured is playing on an open device.
+        auto* o = new TSdlSoundOutput(TSdlSoundOutput::DefaultLibrary, std::chrono::hours(1));
         o->Open();
         return o;
     }();
     return *output;
+}
+
+// Wave i of the bank, or for 8 the 20 MB sound.
+TSoundImage Sound(int i) {
+    if (i < 8) {
+        TWaveList bank(DummyDevice());
+        bank.ReadWaves(DoomBankPayload());
+        return bank.Items(i).Image();
+    }
+    std::vector<std::uint8_t> image;
+    const std::uint32_t bytes = 20u << 20;
+    const std::uint8_t header[44] = {'R', 'I', 'F',  'F',  0,   0,   0,    0,    'W', 'A',  'V',
+                                     'E', 'f', 'm',  't',  ' ', 16,  0,    0,    0,   1,    0,
+                                     1,   0,   0xE8, 0x03, 0,   0,   0xE8, 0x03, 0,   0,    1,
+                                     0,   8,   0,    'd',  'a', 't', 'a',  0,    0,   0x40, 0x01};
+    image.assign(header, header + 44);
+    image.resize(44 + bytes);
+    for (std::uint32_t j = 0; j < bytes; ++j)
+        image[44 + j] = static_cast<std::uint8_t>(128 + (j % 64));
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(image));
+}
+
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+double BufferPeriod(const TSdlSoundOutput& device) {
+    return static_cast<double>(device.BufferFrames()) / device.DeviceRate();
 }
 
 void BM_PlayWave(benchmark::State& state) {
@@ -45,34 +84,56 @@ void BM_PlayWave(benchmark::State& state) {
         state.SkipWithError("no dummy audio device");
         return;
     }
-    TWaveList bank(device);
-    bank.ReadWaves(DoomBankPayload());
-    const TWave& wave = bank.Items(static_cast<int>(state.range(0)));
+    const TSoundImage image = Sound(static_cast<int>(state.range(0)));
+    double play = 0, grown = 0;
+    for (auto _ : state) {
+        const std::size_t heap = HeapInUse();
+        const auto t0 = Clock::now();
+        device.Play(image);
+        const auto t1 = Clock::now();
+        grown += static_cast<double>(HeapInUse()) - static_cast<double>(heap);
+        state.SetIterationTime(Seconds(t1 - t0));
+        play += Seconds(t1 - t0);
+    }
+    device.Stop();
+    const double n = static_cast<double>(state.iterations());
+    state.counters["buffer_ratio"] = play / n / BufferPeriod(device);
+    state.counters["heap_KiB"] = grown / n / 1024;
+    state.counters["image_MiB"] = static_cast<double>(image->size()) / (1 << 20);
+}
+BENCHMARK(BM_PlayWave)->DenseRange(0, 8)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ConvertBuffer(benchmark::State& state) {
+    TSdlSoundOutput& device = DummyDevice();
+    if (device.DeviceRate() == 0) {
+        state.SkipWithError("no dummy audio device");
+        return;
+    }
+    const TSoundImage image = Sound(static_cast<int>(state.range(0)));
+    const auto wav = ParseWavImage(image->data(), image->size());
+    const std::size_t frames = static_cast<std::size_t>(device.BufferFrames());
+    const std::size_t samples = frames * static_cast<std::size_t>(device.DeviceChannels());
+    std::vector<std::int16_t> buffer(samples), target(samples);
+    TWavConverter converter(*wav, device.DeviceRate(), device.DeviceChannels());
     double convert = 0, copy = 0;
-    std::size_t samples = 0;
-    std::vector<std::int16_t> target;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        std::vector<std::int16_t> converted = device.Convert(wave.Data().data(), wave.Size());
-        benchmark::DoNotOptimize(converted.data());
+        if (converter.Read(buffer.data(), frames) < frames)
+            converter = TWavConverter(*wav, device.DeviceRate(), device.DeviceChannels());
+        benchmark::DoNotOptimize(buffer.data());
         const auto t1 = Clock::now();
-        target.resize(converted.size());
-        std::memcpy(target.data(), converted.data(), converted.size() * 2);
+        std::memcpy(target.data(), buffer.data(), samples * 2);
         benchmark::ClobberMemory();
         const auto t2 = Clock::now();
         state.SetIterationTime(Seconds(t1 - t0));
         convert += Seconds(t1 - t0);
         copy += Seconds(t2 - t1);
-        samples = converted.size();
     }
     const double n = static_cast<double>(state.iterations());
-    const double buffer = static_cast<double>(device.BufferFrames()) / device.DeviceRate();
-    state.SetLabel(wave.Name);
-    state.counters["buffer_ratio"] = convert / n / buffer;
+    state.counters["buffer_ratio"] = convert / n / BufferPeriod(device);
     state.counters["copy_ratio"] = convert / copy;
-    state.counters["samples"] = static_cast<double>(samples);
 }
-BENCHMARK(BM_PlayWave)->DenseRange(0, 7)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConvertBuffer)->DenseRange(0, 8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ReadBank(benchmark::State& state) {
     const auto payload = DoomBankPayload();

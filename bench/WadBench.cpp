@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a WAD map for the field, beside reading the bytes it needs.
 //
 // BM_OpenWadMap: open freedoom2.wad (28 MB), list its maps, decode MAP01's THINGS, VERTEXES and

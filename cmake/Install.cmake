@@ -1,10 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make install` (cmake --install): the game and its inspector, the files the game reads beside
 # its executable, the desktop entry, the icon, the AppStream metainfo and the manual pages.
 #
 # Layout under the prefix (default /usr/local; DESTDIR is honoured by cmake --install):
 #   games/kestrove, games/kestrove-debug
 #   share/kestrove/kestrove.txt, share/kestrove/SKINS/      (found from games/ as ../share/kestrove)
-#   share/applications/kestrove.desktop
+#   share/applications/org.kestrove.kestrove.desktop
 #   share/icons/hicolor/<n>x<n>/apps/kestrove.png, share/icons/hicolor/scalable/apps/kestrove.svg
 #   share/metainfo/org.kestrove.kestrove.metainfo.xml
 #   share/kestrove/screenshot.png                           (the metainfo's picture, when taken)
@@ -16,7 +17,9 @@ set(KESTROVE_INSTALL_GAMESDIR "games" CACHE STRING
 # The data folder is fixed: the game finds it as ../share/kestrove from its executable's folder.
 set(KESTROVE_INSTALL_DATADIR "share/kestrove")
 set(KESTROVE_WEB_URL "https://kestrove.example" CACHE STRING
-    "Home page of the project, for the AppStream metainfo (the screenshot is published there)")
+    "Home page of the project, for the AppStream metainfo (the screenshot is published there, \
+the bug tracker is its /issues)")
+set(KESTROVE_BUGS_URL "${KESTROVE_WEB_URL}/issues")
 set(KESTROVE_RELEASE_DATE "2026-12-24")
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -45,7 +48,7 @@ set(data ${CMAKE_SOURCE_DIR}/data)
 set(out ${CMAKE_BINARY_DIR}/data)
 file(MAKE_DIRECTORY ${out})
 
-install(FILES ${data}/kestrove.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${data}/org.kestrove.kestrove.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 
 # The metainfo's screenshot is the picture the tests take (install_screenshot, into the build
 # tree), published at KESTROVE_SHOT_URL. It is made after the build, so the metainfo is written
@@ -58,6 +61,7 @@ install(CODE "
   set(KESTROVE_SHOT \"${KESTROVE_SHOT}\")
   set(KESTROVE_SHOT_URL \"${KESTROVE_WEB_URL}/screenshot.png\")
   set(KESTROVE_WEB_URL \"${KESTROVE_WEB_URL}\")
+  set(KESTROVE_BUGS_URL \"${KESTROVE_BUGS_URL}\")
   set(KESTROVE_RELEASE_DATE \"${KESTROVE_RELEASE_DATE}\")
   set(PROJECT_VERSION \"${PROJECT_VERSION}\")")
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/Metainfo.cmake)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install` before the metainfo is copied: writes KESTROVE_METAINFO from
 # KESTROVE_METAINFO_IN with the size of the screenshot at KESTROVE_SHOT, or the Expert window's
 # usual size when the tests have not taken it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files for the readers that take a path: one folder for the whole run, in memory where the
 // system has a memory file system (/dev/shm), otherwise in the temporary folder; removed when the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz targets: one line per reader of outside data, its sources relative to this folder.
 # The fuzz build (fuzz/CMakeLists.txt) makes libFuzzer programs of them; the game's own build
 # (tests/fuzz) replays each one's seed corpus in fuzz/corpus/<name>/ as a test.
@@ -7,6 +8,6 @@ add_kestrove_fuzzer(ini_import ini_import.cpp)
 add_kestrove_fuzzer(wave_list wave_list.cpp)
 add_kestrove_fuzzer(wav_image wav_image.cpp)
 add_kestrove_fuzzer(wad wad.cpp)
-add_kestrove_fuzzer(skin_files skin_files.cpp ../src/skins/SkinFolder.cpp)
-add_kestrove_fuzzer(skin_strip skin_strip.cpp ../src/skins/SkinFolder.cpp ../src/skins/SkinStrip.cpp)
+add_kestrove_fuzzer(skin_files skin_files.cpp)
+add_kestrove_fuzzer(skin_strip skin_strip.cpp)
 add_kestrove_fuzzer(module_icon module_icon.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fuzz target as a plain program: runs LLVMFuzzerTestOneInput once for every file named on
 // the command line and every file in a folder named there. The game's own build uses it to keep
 // each target building and to replay its seed corpus, and any input a fuzz run found, as tests.

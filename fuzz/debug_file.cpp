@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DEBUG.BIN as the inspector takes it: the records checked, the position loaded into the
 // engine, analysed, and a few moves replayed on it, as `kestrove-debug FILE --play` does.
 //

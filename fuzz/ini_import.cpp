@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A players data file as "Import players data" takes it: the INI file read, its players merged
 // into a store that already lists two players (one of them in use), and every player the import
 // reached stored. The store is a registry file of its own in the fuzz folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program or library named as the tray icon: the first icon of its resources rebuilt as an
 // .ico file. What comes out must be a whole .ico file: its entries point inside it.
 #include <cstddef>

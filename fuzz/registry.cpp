@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry file's text, as the store reads it at start-up and before every write. A file
 // that parses must come out of the writer as a file that parses to the same text again.
 #include <cstddef>

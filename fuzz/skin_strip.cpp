@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "skins/SkinStrip.h"
+#include "skinfiles/SkinStrip.h"
 
 namespace {
 [[noreturn]] void Broken(const char* what) {

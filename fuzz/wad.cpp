@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A WAD file as "Open WAD file" takes it: the header and directory read, the map list, every
 // map's lumps looked up and the three the game uses decoded, then the map a byte of the input
 // picks opened for the game, which shapes a new Custom field from it and plays a release on it.

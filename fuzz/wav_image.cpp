@@ -1,13 +1,14 @@
-// A WAV file as a skin folder brings it: the image read as the sound output reads it, and the
-// samples it would hand to the audio device (SDL's "dummy" driver, which plays nowhere) made.
-#include <stdlib.h>
-
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A WAV file as a skin folder brings it, hostile headers included: the image read as the sound
+// output reads it, and the device's samples made of it a piece at a time as SDL's audio thread
+// asks for them, for devices of several rates and channel counts.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
-#include "platform/SdlSoundOutput.h"
 #include "platform/WavImage.h"
 
 namespace {
@@ -16,25 +17,15 @@ namespace {
     std::abort();
 }
 
-TSdlSoundOutput& Device() {
-    static TSdlSoundOutput* device = [] {
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        auto* output = new TSdlSoundOutput;  // lives to the end of the run, its thread too
-        if (!output->Open()) Broken("SDL's dummy audio driver cannot be opened");
-        return output;
-    }();
-    return *device;
-}
+struct TDevice {
+    int Rate, Channels;
+};
+constexpr TDevice Devices[] = {{22050, 1}, {44100, 2}, {48000, 6}, {8000, 1}};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    TSdlSoundOutput& device = Device();
     const auto wav = ParseWavImage(data, size);
-    const auto samples = device.Convert(data, size);
-    if (!wav) {
-        if (!samples.empty()) Broken("samples made of an image that is no WAV file");
-        return 0;
-    }
+    if (!wav) return 0;
     if (wav->Samples < data ||
         wav->SampleBytes > static_cast<std::size_t>(data + size - wav->Samples))
         Broken("the samples lie outside the image");
@@ -42,7 +33,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Broken("samples that are no whole frames");
     const double peak = WavPeak(*wav);
     if (!(peak >= 0.0 && peak <= 1.0)) Broken("a peak outside 0 to 1");
-    if (samples.size() % static_cast<std::size_t>(device.DeviceChannels()) != 0)
-        Broken("converted samples that are no whole frames");
+
+    for (const TDevice& device : Devices) {
+        // Two readers of the same sound, one in the device's buffers, one in pieces of every
+        // size from 1 to 61 frames: they must give the same frames, as many as the rates say.
+        TWavConverter whole(*wav, device.Rate, device.Channels);
+        TWavConverter pieces(*wav, device.Rate, device.Channels);
+        const std::size_t channels = static_cast<std::size_t>(device.Channels);
+        std::vector<std::int16_t> a(512 * channels), b(61 * channels);
+        std::size_t frames = 0, piece = 1, bAt = 0, bHave = 0;
+        while (const std::size_t got = whole.Read(a.data(), 512)) {
+            for (std::size_t i = 0; i < got * channels; ++i) {
+                if (bAt == bHave) {
+                    bHave = pieces.Read(b.data(), piece) * channels;
+                    bAt = 0;
+                    piece = piece % 61 + 1;
+                    if (bHave == 0) Broken("read in pieces, the sound ended early");
+                }
+                if (a[i] != b[bAt++]) Broken("pieces of another size gave other samples");
+            }
+            frames += got;
+            if (got < 512) break;
+        }
+        if (bAt != bHave || pieces.Read(b.data(), 1) != 0)
+            Broken("read in pieces, the sound went on");
+        if (!whole.Done() || whole.Read(a.data(), 1) != 0) Broken("a sound without an end");
+        // ceil(source frames * device rate / source rate)
+        const std::uint64_t want =
+            (static_cast<std::uint64_t>(wav->Frames()) * device.Rate + wav->SampleRate - 1) /
+            wav->SampleRate;
+        if (frames != want) Broken("as many device frames as the rates do not give");
+    }
     return 0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A "LesWaves" payload as the game reads its built-in sound bank: the waves appended to a list,
 // each then looked at as a WAV image, as the sound output does before it plays one.
 //

@@ -1,8 +1,9 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the include lines of a source tree laid out in layer folders:
 #   - a file includes only its own layer and the layers below it
-#     (platform < engine, analysis < players, sound, wad < widgets < window, skins, dialogs, shell
-#     < app);
+#     (platform < field, engine, analysis < players, sound, wad, skinfiles < widgets
+#      < window, skins, dialogs, shell < app);
 #   - the layers below the windows include no Qt header;
 #   - the includes between the tree's files form no circle.
 # Usage: LayerCheck.sh SRC_DIR      checks the tree, prints every fault, fails on any
@@ -12,8 +13,8 @@ set -u
 level() {
     case $1 in
         platform) echo 0 ;;
-        engine | analysis) echo 1 ;;
-        players | sound | wad) echo 2 ;;
+        field | engine | analysis) echo 1 ;;
+        players | sound | wad | skinfiles) echo 2 ;;
         widgets) echo 3 ;;
         window | skins | dialogs | shell) echo 4 ;;
         app) echo 5 ;;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight sounds of the "<Doom>" bank, one per sound event, synthesized from nothing but the
 // building blocks of Synth.h. Each function fills exactly `n` samples at `rate`, in [-1, 1].
 #include "DoomSounds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight sounds of the "<Doom>" bank; each fills its whole buffer at the given rate.
 #include "Synth.h"

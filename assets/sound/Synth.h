@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few building blocks the built-in sounds are made of: oscillators with little aliasing,
 // noise from a fixed seed, resonant filters, envelopes, an echo and a small room.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the built-in "<Doom>" sound bank: eight synthesized sounds as WAV images (8-bit mono
 // PCM) in a "LesWaves" payload, once as a file for the game's resources and once as a C++ source
 // that defines DoomBankPayload() for the programs without them.

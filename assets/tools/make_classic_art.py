@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the built-in classic art as XPM strips: mines.xpm, numbers.xpm, smily.xpm.
 
 Every picture is drawn below as ASCII art, one character per pixel, with the
@@ -467,7 +468,8 @@ def strip(images):
 def write_xpm(path, name, images, palette=PALETTE):
     rows = strip(images)
     used = sorted({c for r in rows for c in r}, key=list(palette).index)
-    lines = ['/* XPM */', f'static const char *{name}[] = {{',
+    lines = ['/* XPM */', '/* SPDX-License-Identifier: GPL-3.0-or-later */',
+             f'static const char *{name}[] = {{',
              '/* columns rows colours chars-per-pixel */',
              f'"{len(rows[0])} {len(rows)} {len(used)} 1 ",']
     for c in used:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the built-in "<Doom>" art as XPM strips: mines_doom.xpm, smily_doom.xpm, wad.xpm.
 
 Dark, gritty pixel art of our own: a horned demon stands for a mine, a marine

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program's icon, assets/kestrove.xpm: a 32 x 32 raised cell of the
 game's tile set carrying a mine and a red flag, in the palette of the classic
 art (see make_classic_art.py).
@@ -64,7 +65,8 @@ def icon():
 
 def write_xpm(path, name, img):
     used = sorted({c for row in img for c in row})
-    lines = ['/* XPM */', 'static const char *%s[] = {' % name,
+    lines = ['/* XPM */', '/* SPDX-License-Identifier: GPL-3.0-or-later */',
+             'static const char *%s[] = {' % name,
              '"%d %d %d 1",' % (S, S, len(used))]
     lines += ['"%s c %s",' % (c, PALETTE[c]) for c in used]
     lines += ['"%s"%s' % (''.join(row), ',' if i < S - 1 else '') for i, row in enumerate(img)]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the sample skin "Blueprint": a complete skin folder as a player would make one.
 
     SKINS/Blueprint/MINES.BMP    16 x 256, 16 cell tiles stacked top to bottom

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limit proxy of the start-up benchmark: the least a Qt 6 Widgets game window can be. A main
 // window with a menu bar of three menus and a client area of the Beginner field's size, shown,
 // and the event loop; nothing is read, drawn or played.

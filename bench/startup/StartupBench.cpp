@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of a program to its first painted window, and its resident memory once it is up, seen
 // from outside on the X display: the game as its desktop entry starts it (--game, a command line
 // run through the shell, as a launcher runs an Exec line), beside the limit proxy (--proxy, a bare

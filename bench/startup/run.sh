@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR under /usr, as the Debian package does, and runs the
 # start-up benchmark on a virtual display of its own: the installed game started from its desktop
 # entry's Exec line through PATH, beside the bare Qt window built in the same tree; once with a
@@ -15,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 DESTDIR=$work/root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 || {
   cat "$work/install.log" >&2; echo "startup bench: cmake --install failed" >&2; exit 1; }
 usr=$work/root/usr
-exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/kestrove.desktop")
+exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/org.kestrove.kestrove.desktop")
 [[ -n $exec_line ]] || { echo "startup bench: no Exec line" >&2; exit 1; }
 
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the whole field, beside what one copy of a picture of the same size costs.
 #include <benchmark/benchmark.h>
 

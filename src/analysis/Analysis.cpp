@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deduction analysis: could a careful player make a safe move in the position now on the field?
 // Three rules in a fixed order, the first success ends the pass:
 //   1. direct: one number decides all of its hidden neighbours (CheckCell);

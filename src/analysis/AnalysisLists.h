@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Storage of the analysis pass: the relation lists of every cell position, the edge list and the
 // tally. Everything is flat and sized once, so a pass never allocates; every list appends at its

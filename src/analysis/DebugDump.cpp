@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DEBUG.BIN: every cell of the field in row order, 24 bytes each, little-endian.
 #include <stdexcept>
 #include <string>

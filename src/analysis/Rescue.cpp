@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loss routine with its report, and the options of the rescue.
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object. Handlers report their own errors at their edge (widgets/HandlerGuard.h);
 // whatever still reaches the event dispatch ends here, in one error box, and the program goes on.

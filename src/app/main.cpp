@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the application, the main window first, the message loop.
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
@@ -5,10 +6,13 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include <iostream>
 #include <memory>
 #include <thread>
 
 #include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/VersionText.h"
 #include "app/Termination.h"
 #include "platform/MouseParams.h"
 #include "platform/MouseX11.h"
@@ -17,9 +21,25 @@
 #include "window/uMain.h"
 
 int main(int argc, char** argv) {
+    // Before anything of Qt: --help and --version are answered without a display, and a refused
+    // option never opens a window.
+    switch (const TCommandLine line = ParseCommandLine(argc, argv); line.Action) {
+    case TCommandLine::Help:
+        std::cout << KestroveUsage << std::flush;
+        return std::cout ? 0 : 1;
+    case TCommandLine::Version:
+        std::cout << VersionText("kestrove", KESTROVE_VERSION) << std::flush;
+        return std::cout ? 0 : 1;
+    case TCommandLine::Refuse:
+        std::cerr << "kestrove: " << line.Error << "\n\n" << KestroveUsage;
+        return 2;
+    case TCommandLine::Run:
+        break;
+    }
     // The few threads beside the window's (fonts, sound, clock) allocate little and seldom: one
     // heap for all keeps the memory they leave free usable by the others.
     mallopt(M_ARENA_MAX, 1);
+    CatchTermination();
     // A first game's sound waits for the window's first paint (TfrmMain), and the sound library
     // loads after it, not beside the window's own start-up.
     HoldSystemSoundOutput();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound options window "Sound": sounds on or off as a whole, and one switch per sound event.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/uAbout.h"
 
 #include <QLabel>
@@ -34,7 +35,7 @@ const QStringList& TfrmAbout::Credits() {
     static const QStringList lines = {
         QStringLiteral("Kestrove 2000, version 1.0"),
         QStringLiteral("Written by the Kestrove 2000 team"),
-        QStringLiteral("Copyright (c) 2000"),
+        QStringLiteral("Copyright (c) 2000, licence GPL 3 or later"),
         QString(),
         QStringLiteral("Clear the field without setting off a mine:"),
         QStringLiteral("think before you click, and when no safe move"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window "About Kestrove 2000": the icon and twelve lines of credits.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The custom field window "Custom Field": height, width and mines of the Custom level, refused
 // when the field would not fit on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The best-times window "Hi Scores", and the picture of the window that a new first place
 // records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map selection window "Select MAP": the maps of a WAD file in a list, OK and Cancel.
 #include <QDialog>

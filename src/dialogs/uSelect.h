@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player selection window "Select player": pick a listed player, type a new name, or delete
 // a player.

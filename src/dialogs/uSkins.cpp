@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/uSkins.h"
 
 #include <QComboBox>
@@ -6,7 +7,7 @@
 #include <QScreen>
 
 #include "platform/CaseFold.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "widgets/DialogFrame.h"
 #include "widgets/HandlerGuard.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The skins window "Skins": the built-in skins and every folder under the SKINS folders, one of
 // them chosen.

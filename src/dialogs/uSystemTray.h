@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tray options window "System tray options": the tray icon, whether its hint shows the state
 // of the game, and whether a right click on it ends the game.

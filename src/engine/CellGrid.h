@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The field's cells for the largest field, indexed [column][row]. The storage comes zeroed from
 // the system, which hands out untouched pages without memory behind them: a small field costs

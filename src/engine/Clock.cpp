@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock as the engine sees it.
 #include "engine/Game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of the flood fill for large areas with few mines: the same depth-first order as
 // OpenArea, continued over the bit copy of the field.
 #include "engine/FillGrid.h"

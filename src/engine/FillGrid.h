@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flood fill's bit copy of the field, made once a fill has opened enough cells with few
 // mines among them to pay for it: the rows of the field as bit sets, so that the long straight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game engine: the field, the counters, the rules, the input handling and the
 // analysis state. It talks to the outside only through TGameHost.

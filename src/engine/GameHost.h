@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the engine asks of the screen, the speakers, the clock and the player.
 // The main window implements it; tests implement it with a recorder.

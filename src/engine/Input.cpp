@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Press, move and release on the field, in cell coordinates with the buttons held.
 #include "engine/Game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A host that shows and plays nothing: for tools and benchmarks that run the engine without a
 // window. Work posted to the window thread runs at once, since such users have only one thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New game, mine placement, opening and the flood fill.
 #include <algorithm>
 #include <cmath>

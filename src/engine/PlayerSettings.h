@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rules read of the current player: the name, the level and Custom field, the options
 // that change how the field plays, and the best-time tables. The player store's record derives

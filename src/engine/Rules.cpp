@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flags and marks, chords, victory, and the option commands of the rules.
 #include "engine/Game.h"
 

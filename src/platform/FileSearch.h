@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Searching a folder: the entries that match a name pattern, with their attributes, and one file
 // found whatever the letter case of its name.

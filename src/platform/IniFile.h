@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // INI files: "[Section]" lines, each followed by its "Key=Value" lines.
 //

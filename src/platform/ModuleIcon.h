@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The icons that a Windows program or library (.exe, .dll) carries among its resources. The game
 // shows them in the tray as it shows an icon file: this gives the first icon of such a module as

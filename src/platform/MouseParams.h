@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's pointer parameters (two thresholds and an acceleration), which every
 // player carries and which are put in force while that player plays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's own program for the pointer settings, the one "Configure mouse..." runs.
 #include <functional>

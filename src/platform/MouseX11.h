@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pointer parameters of an X display: one threshold and an acceleration ratio, mapped onto
 // the game's three values (first threshold, second threshold, acceleration level 0..2).

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Folders the game reads from and writes to.
 //
 // A copy run from where it was built keeps everything beside the executable (ExeDir). An
 // installed copy finds its shipped files (help text, SKINS) in <exe>/../share/kestrove/, writes
 // what it makes into the per-user data folder, and lists skins from the per-user SKINS folder
-// as well as the shipped one (skins/SkinFolder.h finds and lists the skins in those folders).
+// as well as the shipped one (skinfiles/SkinFolder.h finds and lists the skins in those folders).
 #include <string>
 #include <vector>
 

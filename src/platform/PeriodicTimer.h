@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A periodic timer on its own thread. Ticks follow a steady clock without drift: each one is
 // scheduled from the start time, not from the end of the previous tick.

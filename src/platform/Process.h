@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting other programs: the desktop's settings programs and the like. Programs are looked up
 // in PATH; they get the game's environment, default signal handling and none of its open files.

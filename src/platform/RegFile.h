@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Disk operations of the registry file: bounded reading, atomic replacement, the lock that
 // serialises writers across processes, and keeping a damaged file aside.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The changes one TRegistry made since it last read the file. Writing replays them on a fresh
 // read of the file, under the lock, so that changes made meanwhile by another running copy of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry file's text: the layout of a registry export, in UTF-8.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry in memory: a tree of keys, each with its values and subkeys, both kept in the
 // order they were first created and found without regard to the case of their names.

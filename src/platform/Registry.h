@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user registry: keys under HKEY_CURRENT_USER holding typed values, kept in one UTF-8
 // text file in the layout of a registry export (see RegText.h), by default

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSoundOutput on an SDL audio device: 16-bit samples at the device's rate, short buffers. The
 // SDL library is loaded when a sound is first to be played, not with the program: a player who

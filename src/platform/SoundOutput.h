@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speakers: one sound at a time from a WAV file image in memory, and the alert beep.
 #include <cstddef>

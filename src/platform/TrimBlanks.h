@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spaces and tabs around a value of a text file, as the registry and INI readers drop them.
 #include <string_view>

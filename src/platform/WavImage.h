@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a WAV file image holds, read without copying: the PCM format and where the samples are.
 #include <cstddef>

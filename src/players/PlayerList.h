@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player store: every player in memory for the whole run, loaded from and saved to the
 // per-user registry, the current player, and the switch from one player to another.

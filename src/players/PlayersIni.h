@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Players moved between installations through an INI file: every player with all settings and
 // best times written out, and the players of such a file merged into the list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record picture: the main window's picture with a new first place hidden in the lowest bit
 // of its colour channels, saved as a 32-bit BMP.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Best-time tables: their order, entering a time, the average, and dates as day counts.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The won game's entry into the current player's best times: which table, which place, the
 // record picture and the words the player is given. The window only takes the picture and shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's icon in the desktop's notification area while the window is hidden there.
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying the current player's skin to the main window: tiles, faces, digits, sounds and the
 // background colour; and the skins window that chooses it.
 #include <QAction>
@@ -10,13 +11,13 @@
 #include <utility>
 
 #include "dialogs/uSkins.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "skins/SkinImages.h"
+#include "sound/BuiltInSounds.h"
 #include "widgets/BevelPanel.h"
 #include "widgets/MessageBox.h"
 #include "widgets/SpeedButton.h"
 #include "widgets/StatusBar.h"
-#include "window/BuiltInSounds.h"
 #include "window/uMain.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A skin folder's picture strips as image lists, and the window colour that a colour value names.
 #include <QColor>
@@ -5,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "skins/SkinFolder.h"
-#include "skins/SkinStrip.h"
+#include "skinfiles/SkinFolder.h"
+#include "skinfiles/SkinStrip.h"
 #include "widgets/ImageList.h"
 
 // Loads the bitmap at `path` into skinList as the strip's tiles, when ReadSkinStrip takes it. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An ordered list of sounds held in memory, played by index, and "LesWaves", the form in which a
 // list is stored: a count, then per wave its name and its whole WAV file image.

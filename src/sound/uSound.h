@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning a sound event into a sound, under the skin and the player's sound options.
 #include "platform/SoundOutput.h"

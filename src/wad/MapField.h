@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A WAD map as the shape of the field: the open map, the field size its block grid asks for on a
 // given screen, and the shaping of every new game (outline as marked cells, player starts and

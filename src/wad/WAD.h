@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reader of DOOM-format WAD files (IWAD and PWAD): the header, the directory, the list of maps and
 // the three lumps of a map that shape a field (THINGS, VERTEXES, BLOCKMAP).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classic 3-D panel: an outer bevel, a border in the panel's colour, an inner bevel, and the
 // face inside them. Raised bevels are light on the top and left, dark on the bottom and right;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's smaller windows share: their font, their frame and their place on the screen.
 #include <QFont>

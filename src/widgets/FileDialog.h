@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's open and save dialogs, described like components: kind, default extension, filter,
 // the folder to start in, and the chosen file after Execute. Every dialog runs through one hook,

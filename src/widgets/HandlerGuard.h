@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edge between Qt and the game's handlers. Qt cannot carry an exception through its
 // dispatch of signals and events (a slot that throws leaves it in an undefined state), so every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image list: equally sized images cut from one strip, drawn by index.
 #include <QImage>

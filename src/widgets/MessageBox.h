@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's message boxes. Every box goes through one hook, so tests can answer modal boxes
 // without a user; by default the hook shows a QMessageBox.

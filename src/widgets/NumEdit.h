@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A box for a whole number between two bounds. The value is brought into the bounds whenever it
 // is set or read, and at once when the bounds change; typing is free, and leaving the box with a

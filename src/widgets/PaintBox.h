@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A paint box with a backing image: drawing goes into Canvas, and a paint of the widget only
 // copies the canvas to the screen. CanvasLock guards the canvas for every paint, since paints

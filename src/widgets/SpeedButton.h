@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start button (a push button that shows one glyph and takes no focus) and the plain frame
 // drawn around it.

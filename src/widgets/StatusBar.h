@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A status bar of fixed-width text panels in the classic sunken look, without a size grip.
 #include <QColor>

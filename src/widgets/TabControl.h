@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tab control: a row of tabs over one display area that every tab shares.
 #include <QRect>

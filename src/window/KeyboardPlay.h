@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Play from the keyboard: a cell cursor on the field, shown and moved with the arrow keys or
 // h j k l and stopping at the edges, and keys that act on its cell as the mouse buttons do:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu's players data commands: every player out to an INI file, and the players of
 // such a file in.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/uMain.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "platform/SoundOutput.h"
+#include "platform/uTimer.h"
 #include "players/WonGame.h"
 #include "shell/HelpWindow.h"
 #include "sound/uSound.h"
@@ -34,7 +36,6 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
-#include "window/uTimer.h"
 
 namespace {
 // The eight options of the menu: the item, the player's field it shows, and what the window does

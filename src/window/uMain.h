@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the field, the two counters, the face, the status bar and the menu. It owns
 // the engine and is its host: the engine decides, the window draws and forwards input.

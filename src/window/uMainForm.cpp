@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls and menu, and how its size follows the field.
 #include <QAction>
 #include <QActionGroup>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that hand work to the desktop or open the small windows: hiding
 // into the tray, the custom field, the help text, the mouse settings and About.
 #include <QAction>

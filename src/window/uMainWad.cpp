@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's WAD commands: opening a WAD file and choosing one of its maps, which then
 // shapes every new game, and closing it again.
 #include <QFileDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X11 pointer parameters on a real (virtual) display: values set are read back, and the
 // values read at start put the display's own parameters back exactly.
 #include <X11/Xlib.h>

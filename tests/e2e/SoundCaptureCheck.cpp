@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound output on a real SDL device: SDL's disk driver writes every sample the device is
 // given to a file, which is read back and compared with what was played.
 #include <gtest/gtest.h>

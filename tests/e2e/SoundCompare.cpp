@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks for a wave of the built-in bank in what SDL's disk driver captured from the game:
 // converted for the device as the game converts it, it must be there whole, every sample equal.
 // usage: e2e_sound_compare CAPTURE.raw INDEX   (exit 0 when found, 1 when not, 2 on bad input)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on a virtual display: one click on the field, "Dump DEBUG file" through the
 # keyboard, the dump read back to show the clicked cell opened, then "Exit" through the keyboard.
 # usage: click_and_dump.sh <kestrove executable>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on a virtual display with the "<Doom>" skin and SDL's disk driver in place of a
 # sound card: the game the last player starts with plays the "Start game" wave, and the captured
 # samples hold that wave whole, as the built-in bank has it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of the end-to-end runs; sourced by each script after `set -euo pipefail`.
 # Gives: $work (a temporary folder removed at exit), $work/kestrove (a copy of the game, so
 # files written beside the executable land in this run's folder), per-run XDG folders, a

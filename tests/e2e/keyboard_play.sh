@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on a virtual display, played as a player would: a Beginner game won from the
 # keyboard alone (the cell cursor moved with the arrow keys and h j k l, cells opened with Space
 # and Enter, mines flagged with F and a chord with D), the mines known from the game's own debug

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on a virtual display runs the desktop's pointer settings program from
 # "Configure mouse..." and waits for it: meanwhile its keys do nothing; once the program has ended
 # (here a stand-in that changes the display's pointer acceleration), the parameters then in force

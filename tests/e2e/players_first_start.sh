@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on a virtual display, with an empty store: "Select player" opens by itself, a
 # typed name becomes the current player and names the window, "Exit" writes the store with
 # "LastPlayer" and the player's values, and the next start brings the player back without asking.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on a virtual display moves its players to another installation: one run with a
 # store of two players (settings and best times) exports them from the Options menu through the
 # save dialog; a run with a fresh store imports the file through the open dialog, ends with

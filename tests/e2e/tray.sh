@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on a virtual display with a real tray host (trayer): Escape hides the window and
 # puts the game's icon into the tray, a click on the icon brings the window back, a tray that goes
 # away gives the window back by itself, and with "Right click closes Kestrove" a right click on

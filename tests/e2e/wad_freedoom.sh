@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on a virtual display under "<Doom>": "Open WAD..." through its shortcut, a freedoom
 # WAD picked in the file dialog, a map chosen in "Select MAP", and the shaped field checked
 # against the inspector's through the debug dump, at the map's own size and at Expert.

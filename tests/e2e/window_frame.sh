@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under a window manager, which puts a frame around it: "Center window" centres
 # the frame from the start, so the first new game does not move the window, and after the menu
 # bar was walked from the keyboard (a tap of Alt, left with Escape) Escape minimises again.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a virtual display of its own, and takes the display down afterwards.
 # usage: with_xvfb.sh <command> [arguments...]
 set -euo pipefail

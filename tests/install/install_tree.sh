@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into DESTDIR=<root> under the prefix /usr, as the Debian package does, and
 # makes the installed tree read-only, as a system's installed files are to a player.
 # usage: install_tree.sh <build folder> <root>

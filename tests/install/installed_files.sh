@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `make install` put under <root>/usr (install_tree.sh): the programs, the files the game
 # reads, the icons in every size, manual pages that render without a mistake of the roff, and
 # the metainfo's screenshot installed with the size the metainfo gives.
@@ -9,12 +10,19 @@ fail() { echo "installed_files: $*" >&2; exit 1; }
 
 for f in games/kestrove games/kestrove-debug share/kestrove/kestrove.txt \
          share/kestrove/SKINS/Blueprint/DATA.INI share/kestrove/screenshot.png \
-         share/applications/kestrove.desktop share/metainfo/org.kestrove.kestrove.metainfo.xml \
+         share/applications/org.kestrove.kestrove.desktop share/metainfo/org.kestrove.kestrove.metainfo.xml \
          share/icons/hicolor/scalable/apps/kestrove.svg \
          share/man/man6/kestrove.6.gz share/man/man6/kestrove-debug.6.gz; do
   [[ -f $usr/$f ]] || fail "not installed: $f"
 done
 [[ -x $usr/games/kestrove && -x $usr/games/kestrove-debug ]] || fail "the programs are not executable"
+# Both answer --version without a display, before any window.
+for program in kestrove kestrove-debug; do
+  version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/games/$program" --version) ||
+    fail "the installed $program --version failed"
+  [[ $(head -1 <<<"$version") == "$program (Kestrove 2000) "[0-9]* ]] ||
+    fail "the installed $program --version printed: $version"
+done
 # Nothing the game reads or writes lies beside the installed programs.
 extra=$(ls -A "$usr/games" | grep -vx -e kestrove -e kestrove-debug || true)
 [[ -z $extra ]] || fail "more than the programs in games/: $extra"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game (install_tree.sh: under <root>/usr, read-only) started as the desktop starts
 # it, from its desktop entry's Exec line through PATH, and played on a virtual display:
 # "&Help Topics" opens the installed help text; the skins window lists a skin of the player's own
@@ -21,7 +22,7 @@ mkdir -p "$work/bin"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
-exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/kestrove.desktop")
+exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/org.kestrove.kestrove.desktop")
 [[ -n $exec_line ]] || fail "no Exec line"
 mkdir -p "$work/home"
 (cd "$work/home" && PATH=$usr/games:$work/bin:$PATH exec bash -c "exec $exec_line") \

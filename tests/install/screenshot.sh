@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The picture of the AppStream metainfo: the game on a virtual display with an Expert game under
 # way and the status bar shown. A first click opens the field; the game's own debug dump then
 # tells which cells along the open area are safe, and a few of them are opened and a few of the

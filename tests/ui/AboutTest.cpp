@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its icon and its owner-drawn credits.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,6 +26,15 @@ private slots:
         QCOMPARE(form.ListBox1->frameShape(), QFrame::NoFrame);
         QCOMPARE(form.ListBox1->count(), 12);
         QCOMPARE(form.ListBox1->item(3)->text(), QString());
+        // Every line, the licence's among them, fits the list box's width whole.
+        const QFontMetrics metrics(form.ListBox1->font());
+        bool licence = false;
+        for (int i = 0; i < form.ListBox1->count(); ++i) {
+            const QString line = form.ListBox1->item(i)->text();
+            QVERIFY2(metrics.horizontalAdvance(line) <= form.ListBox1->width(), qPrintable(line));
+            licence = licence || line.contains(QStringLiteral("GPL 3 or later"));
+        }
+        QVERIFY(licence);
         QVERIFY(form.ListBox1->item(0)->text().startsWith(QStringLiteral("Kestrove 2000")));
         QCOMPARE(form.Button1->text(), QStringLiteral("OK"));
         const QRect ok = form.Button1->geometry();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock's thread against the window thread, with the real window: ticks arrive from
 // another thread while the player starts games, clicks and the window repaints. Under the
 // thread sanitizer this is where a tick touching a widget or a half-drawn canvas shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom field window: its bounded boxes, the presets, the screen test and what it stores.
 #include <QLabel>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window draws: cells against the tile images, counters, faces.
 #include <QMenu>
 #include <QtTest/QtTest>

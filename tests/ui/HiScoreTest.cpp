@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-times window, and the picture a new first place records of the window.
 #include <QComboBox>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play from the keyboard: the cell cursor, its frame over the field, and keys that click the
 // cursor's cell exactly as the mouse does.
 #include <QMenu>

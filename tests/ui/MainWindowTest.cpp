@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's form, geometry, menu and keyboard.
 #include <QAction>
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu's players data commands, with their dialogs answered by a recorder.
 #include <QAction>
 #include <QDir>

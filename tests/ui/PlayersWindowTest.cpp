@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with the player store: start-up, changing players, the best-times window, close.
 #include <QAction>
 #include <QApplication>

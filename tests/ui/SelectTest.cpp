@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player selection window against a real store file.
 #include <QComboBox>
 #include <QFile>

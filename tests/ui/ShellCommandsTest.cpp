@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's tray, custom field, help, mouse settings and About commands.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skins applied to the main window: the built-in ones, skin folders built in a temporary SKINS
 // folder, the skins window, and the bitmap check the inspector shares with the game.
 #include <sys/stat.h>
@@ -13,9 +14,9 @@
 #include "../unit/support/SkinFixture.h"
 #include "UiFixture.h"
 #include "dialogs/uSkins.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
+#include "skinfiles/SkinStrip.h"
 #include "skins/SkinImages.h"
-#include "skins/SkinStrip.h"
 #include "widgets/BevelPanel.h"
 #include "widgets/PaintBox.h"
 #include "widgets/SpeedButton.h"

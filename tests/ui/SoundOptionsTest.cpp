@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound options window, on its own and from the main window's menu, and the main window's
 // sound events reaching the sound output.
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player store holding only "LastPlayer", so a main window created for a test starts with that
 // player and a new player's defaults, whatever an earlier test changed and saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray options window, and the icons it and the tray take from files.
 #include <QBuffer>
 #include <QCheckBox>

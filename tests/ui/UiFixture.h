@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shown main window on the offscreen platform, with every message box answered by a recorder.
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map window "Select MAP" and the main window's WAD commands: opening a WAD file, the shaped
 // field as drawn, and the release of the map by Close WAD, a skin and the window's close.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deduction analysis: verdicts on small positions, and the pass compared, list by list, with a
 // plain transcription of its steps on many random positions.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock: the periodic timer, the timer wrapper that drops overlapping ticks, and the
 // engine's tick with its repaint and "Best times" check. Real-time waits are short and bounded;
 // nothing here depends on how precisely ticks are spaced.
@@ -9,8 +10,8 @@
 #include <thread>
 
 #include "GameProbe.h"
+#include "platform/uTimer.h"
 #include "support/EngineFixture.h"
-#include "window/uTimer.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DEBUG.BIN: sizes, record layout, replacement, and failures reported with the system's reason.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in "<Doom>" sound bank as the build synthesized it: the payload, each wave's name,
 // format and size, and a loudness that fits a game sound (heard at once, ending in silence).
 #include <gtest/gtest.h>

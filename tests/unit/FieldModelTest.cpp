@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levels, the custom field and its stored values, the status texts and the neighbour counts.
 #include <set>
 

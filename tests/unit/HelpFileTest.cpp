@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the help text is found.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // INI files against real files in a temporary folder: reading rules, writes that keep the rest of
 // the file, refused names and values, refused files, and the one-step replacement on disk.
 #include <gtest/gtest.h>

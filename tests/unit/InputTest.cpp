@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Press, move and release on the field: the buttons held decide, and the state moves with them.
 #include <map>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WAD maps as fields: the field size from the block grid, the shaping of a new game, and the open
 // and close of a map through the engine.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first icon of a Windows module, rebuilt as an .ico file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which settings program "Configure mouse..." runs.
 #include <gtest/gtest.h>
 

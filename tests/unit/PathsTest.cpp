@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shipped files and skin folders of a copy run where it was built and of an installed copy.
 #include <gtest/gtest.h>
 #include <stdlib.h>

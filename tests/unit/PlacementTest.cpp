@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New games, the first release with its mine placement, and the flood fill.
 #include <map>
 #include <random>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player store against real registry files in a temporary configuration folder.
 #include <gtest/gtest.h>
 #include <stdlib.h>

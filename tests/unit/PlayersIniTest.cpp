@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Players exported to and imported from INI files, against real INI and registry files in a
 // temporary folder: the file's layout, what an import takes and skips, what it stores, and files
 // that are damaged or hostile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting programs and waiting for them.
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user registry against real files in a temporary folder: values and their types, names
 // without regard to case, keys and their order, when and how the file is written, crashes and
 // concurrent writers, damaged and hostile files.

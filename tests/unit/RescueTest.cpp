@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rescue and the loss report, driven through the press and release handling.
 #include <gtest/gtest.h>
 

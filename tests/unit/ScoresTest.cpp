@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Best-time tables and the record picture.
 #include <gtest/gtest.h>
 

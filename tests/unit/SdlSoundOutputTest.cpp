@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL output on SDL's "dummy" driver: the samples it makes of WAV images, what a sound costs
 // it to start, and a device that runs only while there is something to hear.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a skin folder gives: which kind of skin a name is, where its files are whatever their
 // case, the colour of DATA.INI, and the folder search behind the skins window.
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include <vector>
 
 #include "platform/FileSearch.h"
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 #include "support/SkinFixture.h"
 
 namespace {

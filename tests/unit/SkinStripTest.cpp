@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "skins/SkinStrip.h"
+#include "skinfiles/SkinStrip.h"
 #include "support/SkinFixture.h"
 
 namespace {

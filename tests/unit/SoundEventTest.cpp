@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which sound an event gives under the skin and the player's sound options, through a recorder
 // of the sound output, with the long "Victory" of the last game still playing.
 #include <gtest/gtest.h>

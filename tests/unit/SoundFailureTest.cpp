@@ -5,8 +5,8 @@
 
 #include <new>
 
-#include "players/WonGame.h"
 #include "GameProbe.h"
+#include "players/WonGame.h"
 #include "support/Board.h"
 #include "support/RecorderHost.h"
 

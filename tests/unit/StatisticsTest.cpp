@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Efficiency, time estimate, the run clock and the status texts made from them.
 #include <gtest/gtest.h>
 

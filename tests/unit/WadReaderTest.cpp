@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WAD reader: opening, the map list, finding a map's lumps, the three decoders, and files that
 // are cut short or lie about their sizes.
 #include <gtest/gtest.h>

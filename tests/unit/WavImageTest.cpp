@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the format and the samples of WAV file images, well made, unusual and broken; the
 // reader never looks outside the image (each case is an exactly sized buffer).
 #include <gtest/gtest.h>

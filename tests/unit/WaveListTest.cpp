@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave list: its items, playing by index, and the "LesWaves" payload in both directions,
 // including payloads it did not write.
 #include <gtest/gtest.h>

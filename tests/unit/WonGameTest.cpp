@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of a won game into the current player's best times.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kestrove-debug --bank: the built-in "<Doom>" sound bank, one line per wave.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The inspector's commands. Each lives in its own file and runs on its arguments: it writes
 // what it finds to standard output, throws TRefusal (DebugFile.h) with a one-line reason for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a DEBUG.BIN back: 24-byte little-endian records, one per cell in row order, each with a
 // copy of the level and of MineCount, MinesLeft and UnresolvedCount.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inspector's position command: loads a DEBUG.BIN into the engine, prints the board and the
 // verdict of the deduction analysis, and can replay mouse moves on the position and write the
 // result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SkinCheck.h"
 
 #include <sys/stat.h>
@@ -9,8 +10,8 @@
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/WavImage.h"
-#include "skins/SkinFolder.h"
-#include "skins/SkinStrip.h"
+#include "skinfiles/SkinFolder.h"
+#include "skinfiles/SkinStrip.h"
 #include "sound/WaveList.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kestrove-debug --skin DIR: what the game would take from a skin folder, and what it would
 // replace by its defaults.

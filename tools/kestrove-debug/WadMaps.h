@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kestrove-debug --wad: lists the maps of a WAD file, or prints the field a map shapes.
 

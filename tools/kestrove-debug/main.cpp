@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrove-debug: examines the game's files outside the game. Each command lives in its own file:
 // --bank (Bank.cpp) prints the built-in sound bank and --wad (WadMaps.cpp) reads WAD maps, each
 // chosen wherever it stands on the line; otherwise the arguments name a DEBUG.BIN to examine, or
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "Bank.h"
+#include "app/VersionText.h"
 #include "Commands.h"
 #include "DebugFile.h"
 #include "WadMaps.h"
@@ -19,7 +21,7 @@ const char* const Usage =
     "       kestrove-debug --bank\n"
     "       kestrove-debug --skin DIR\n"
     "       kestrove-debug --wad WADFILE [--map NAME [--size W H]]\n"
-    "       kestrove-debug --help\n"
+    "       kestrove-debug --help | --version\n"
     "\n"
     "Loads FILE, a DEBUG.BIN written by Kestrove 2000 (\"-\": standard input), as a game in\n"
     "progress, runs the deduction analysis as the release that led to the position would have,\n"
@@ -61,6 +63,7 @@ const char* const Usage =
     "                  Whatever is missing or invalid the game replaces by its default (a silent\n"
     "                  sound for a wave).\n"
     "  --help          this text\n"
+    "  --version       the version and the licence\n"
     "\n"
     "Board: one line per row, one character per cell:\n"
     "  .  covered, no mine          *  covered, mine\n"
@@ -89,6 +92,12 @@ const char* const Usage =
 
 int main(int argc, char** argv) {
     try {
+        if (std::any_of(argv + 1, argv + argc,
+                        [](const char* a) { return a == std::string("--version"); })) {
+            if (argc > 2) throw TRefusal("--version takes no other arguments");
+            std::cout << VersionText("kestrove-debug", KESTROVE_VERSION) << std::flush;
+            return std::cout ? 0 : 2;
+        }
         if (std::any_of(argv + 1, argv + argc,
                         [](const char* a) { return a == std::string("--bank"); })) {
             if (argc > 2) throw TRefusal("--bank takes no other arguments");

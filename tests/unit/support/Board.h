@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small ASCII positions for tests. One string per row, one character per cell:
 //   .  covered safe cell        *  covered mine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game with a recorder host and a current player, and the mouse gestures tests play with.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds small Windows module images (PE32, one resource section) that carry icons, for the
 // tests of reading a module's first icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A TGameHost that records what the engine asks of the window, for tests.
 #include <functional>

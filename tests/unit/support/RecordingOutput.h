@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A TSoundOutput that keeps what it was asked to do, and which sound a real output would be
 // playing after it, for tests.

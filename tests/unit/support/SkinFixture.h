@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Skin folders made on the fly: a temporary SKINS folder, BMP strips of any size and form, WAV
 // files and DATA.INI.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a piece of a test in a child process that file permissions bind. Root writes into folders
 // and files whatever their modes say, so under root the child becomes the user "nobody" first

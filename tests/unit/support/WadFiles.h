@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small WAD files for tests: lumps in order, written as header, lump data and directory, with
 // helpers for the three map lumps the game decodes and for patching a file into a hostile one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small WAV file images made in memory, for tests.
 #include <cstdint>

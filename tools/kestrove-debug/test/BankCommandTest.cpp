@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrove-debug --bank: the built-in sound bank as the real tool prints it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

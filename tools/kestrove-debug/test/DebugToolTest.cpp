@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrove-debug end to end: positions dumped by the engine, read and replayed by the real tool.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -192,6 +193,19 @@ std::string Records(int count, std::uint32_t level, std::int32_t mines = 1, std:
     std::string bytes;
     for (int i = 0; i < count; ++i) bytes += Record(level, mines, left, unresolved, i == 0, 0);
     return bytes;
+}
+
+TEST_F(Inspector, PrintsItsVersionAlone) {
+    const TRun run = Run({"--version"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind("kestrove-debug (Kestrove 2000) " KESTROVE_VERSION "\n", 0), 0u)
+        << run.Out;
+    EXPECT_NE(run.Out.find("GPL version 3 or later"), std::string::npos);
+    EXPECT_EQ(run.Err, "");
+    const TRun more = Run({"--version", "DEBUG.BIN"});
+    EXPECT_EQ(more.Status, 2);
+    EXPECT_EQ(more.Out, "");
+    EXPECT_NE(more.Err.find("--version"), std::string::npos);
 }
 
 TEST_F(Inspector, RefusesBadInputWithOneLineAndStatusTwo) {

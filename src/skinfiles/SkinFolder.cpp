@@ -1,4 +1,5 @@
-#include "skins/SkinFolder.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "skinfiles/SkinFolder.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "<Doom>" sound bank compiled into the program.
 class TWaveList;

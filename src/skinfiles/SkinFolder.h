@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a skin is made of and where its pieces are found. Free of Qt, so that the game and the
 // inspector read a skin folder alike.

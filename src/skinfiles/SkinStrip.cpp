@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "skins/SkinStrip.h"
+#include "skinfiles/SkinStrip.h"
 
 #include <algorithm>
 #include <bit>

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "skins/SkinFolder.h"
+#include "skinfiles/SkinFolder.h"
 
 inline constexpr std::uint32_t MaxBmpPixels = 1u << 22;  // 16 MiB of pixels; a strip has 4 Ki
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game clock's timer: a periodic tick on its own thread; a tick that comes while the
 // previous one is still being handled is dropped.

@@ -1,4 +1,5 @@
-#include "window/uTimer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/uTimer.h"
 
 TMMTimer::TMMTimer() = default;
 

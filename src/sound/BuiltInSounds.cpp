@@ -1,4 +1,5 @@
-#include "window/BuiltInSounds.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sound/BuiltInSounds.h"
 
 #include "sound/DoomBank.h"
 #include "sound/WaveList.h"
