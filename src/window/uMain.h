@@ -310,6 +310,7 @@ private:
     std::unique_ptr<TfrmHelp> frmHelp;
     std::unique_ptr<TfrmSystemtray> frmSystemtray;
     QTimer* TrayWatch = nullptr;  // brings the window back should the tray go away meanwhile
+    QPoint TrayReturnPosition;    // the client area's place when the window went into the tray
     std::unique_ptr<TfrmSound> frmSound;
     std::unique_ptr<TfrmMAP> frmMAP;
     std::unique_ptr<TfrmSkins> frmSkins;

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include "dialogs/uAbout.h"
 #include "dialogs/uCustom.h"
@@ -74,6 +75,8 @@ void TfrmMain::HideToTray() {
         showMinimized();
         return;
     }
+    // Where the window was: a window shown again is placed anew by the window manager.
+    TrayReturnPosition = geometry().topLeft();
     hide();
     const TPlayer& p = Player();
     trayicon->SetHint(p.DisplayStatus ? QString::fromStdString(Game->TrayStatusText()) : QString());
@@ -98,6 +101,10 @@ void TfrmMain::trayiconClick(Qt::MouseButton button) {
     TrayWatch->stop();
     trayicon->SetActive(false);
     ResumeClock();
+    // Back where it was (the middle of the screen when "Center window" put it there). A window
+    // mapped again is placed as a new one by the window manager unless it asks for its place;
+    // setting the geometry on the native window asks for it, even when Qt holds it unchanged.
+    if (QWindow* native = windowHandle()) native->setGeometry(QRect(TrayReturnPosition, size()));
     show();
     raise();
     activateWindow();
