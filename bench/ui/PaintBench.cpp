@@ -8,16 +8,16 @@
 #include <memory>
 
 #include "../../tests/ui/StoreSeed.h"
+#include "MainWindowProbe.h"
 #include "app/Application.h"
 #include "widgets/PaintBox.h"
-#include "window/uMain.h"
 
 namespace {
 // A window with a custom field of size × size cells, a first area opened and some flags set,
 // so the paint meets every kind of tile.
-std::unique_ptr<TfrmMain> FieldWindow(int size) {
+std::unique_ptr<TMainWindowProbe> FieldWindow(int size) {
     SeedPlayerStore();
-    auto form = std::make_unique<TfrmMain>();
+    auto form = std::make_unique<TMainWindowProbe>();
     TGame& game = form->game();
     TPlayer& player = *form->players().CurrentPlayer;
     player.CustomWidth = player.CustomHeight = size;
@@ -71,7 +71,7 @@ BENCHMARK(BM_pbGamePaint)->Arg(128)->Unit(benchmark::kMillisecond);
 void BM_OpenWholeField(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     SeedPlayerStore();
-    auto form = std::make_unique<TfrmMain>();
+    auto form = std::make_unique<TMainWindowProbe>();
     form->show();
     TGame& game = form->game();
     TPlayer& player = *form->players().CurrentPlayer;
@@ -93,7 +93,7 @@ BENCHMARK(BM_OpenWholeField)->Arg(128)->Unit(benchmark::kMillisecond);
 void BM_StartToFirstPaint(benchmark::State& state) {
     SeedPlayerStore();
     for (auto _ : state) {
-        TfrmMain form;
+        TMainWindowProbe form;
         form.show();
         while (form.pbGame->PaintCount() == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -51,14 +51,12 @@ void TfrmSound::showEvent(QShowEvent* event) {
 }
 
 void TfrmSound::FormShow() {
-    const TPlayer defaults("");
-    const TPlayer* player = CurrentPlayer ? CurrentPlayer() : nullptr;
-    if (!player) player = &defaults;
-    chkSounds->setChecked(player->SoundON);
+    const TPlayer& player = PlayerOrDefaults<TPlayer>(CurrentPlayer ? CurrentPlayer() : nullptr);
+    chkSounds->setChecked(player.SoundON);
     chkSoundsClick();
     for (int i = 0; i < clbSounds->count(); ++i)
         clbSounds->item(i)->setCheckState(
-            player->Sound[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+            player.Sound[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
 }
 
 // The checks of a disabled list stay as they are; the list shows them greyed.

@@ -15,14 +15,6 @@ public:
     // `currentPlayer` gives the player whose options are shown and stored (none: nothing is).
     explicit TfrmSound(std::function<TPlayer*()> currentPlayer, QWidget* parent = nullptr);
 
-    QCheckBox* chkSounds = nullptr;    // "Enable sounds"
-    QListWidget* clbSounds = nullptr;  // the eight events, each with its check
-    QPushButton* Button1 = nullptr;    // "OK": the default and the cancel button
-
-    void FormShow();
-    void chkSoundsClick();
-    void FormClose();
-
     // Every way of closing (OK, Escape, the close box) stores the options and ends as OK.
     void done(int result) override;
     void reject() override;
@@ -31,6 +23,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class TSoundProbe;
+
+    void FormShow();
+    void chkSoundsClick();
+    void FormClose();
+
+    QCheckBox* chkSounds = nullptr;    // "Enable sounds"
+    QListWidget* clbSounds = nullptr;  // the eight events, each with its check
+    QPushButton* Button1 = nullptr;    // "OK": the default and the cancel button
     std::function<TPlayer*()> CurrentPlayer;
 };
 

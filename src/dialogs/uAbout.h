@@ -14,11 +14,6 @@ class TfrmAbout : public QDialog {
 public:
     explicit TfrmAbout(QWidget* parent = nullptr);
 
-    QLabel* Image1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* Button1 = nullptr;  // OK
-
-    void FormCreate();
     // Draws one line: the item's rectangle filled with the colour of its state, the text from
     // the rectangle's top-left corner.
     void ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, bool selected);
@@ -27,6 +22,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    friend class TAboutProbe;
+
+    void FormCreate();
+
+    QLabel* Image1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* Button1 = nullptr;  // OK
 };
 
 // "&About Kestrove": the window, modally.

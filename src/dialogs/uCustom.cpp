@@ -75,9 +75,7 @@ void TfrmCustom::showEvent(QShowEvent* event) {
 // The mines box's bound follows the field in the boxes before a mine count is loaded, so a
 // count that fits the new field is never cut down to the bound of an earlier one.
 void TfrmCustom::FormShow() {
-    const TPlayer* player = Host.CustomPlayer();
-    const TPlayer defaults{std::string()};
-    const TPlayer& p = player ? *player : defaults;
+    const TPlayer& p = PlayerOrDefaults<TPlayer>(Host.CustomPlayer());
     edtWidth->SetValue(p.CustomWidth);
     edtHeight->SetValue(p.CustomHeight);
     edtNumExit();

@@ -33,6 +33,15 @@ public:
     explicit TfrmCustom(TCustomFieldHost& host, QWidget* parent = nullptr);
     ~TfrmCustom() override;
 
+    // Every way of closing (OK, Cancel, Escape, the close box) ends here.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class TCustomProbe;
+
     QLabel* Label1 = nullptr;
     TNumEdit* edtHeight = nullptr;
     QLabel* Label2 = nullptr;
@@ -53,13 +62,6 @@ public:
     // Runs however the window is being closed; false keeps it open.
     bool FormClose(int result);
 
-    // Every way of closing (OK, Cancel, Escape, the close box) ends here.
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     void LoadPreset(int width, int height, int mines);
     void LoadPreset(const TLevelPreset& p) { LoadPreset(p.Width, p.Height, p.Mines); }
     TCustomFieldHost& Host;

@@ -34,7 +34,22 @@ class TfrmScore : public QDialog {
 public:
     explicit TfrmScore(QWidget* parent = nullptr);
 
-    // Handed over by the main window at each of its activations; not owned.
+    // The players whose tables the window shows, handed over by the main window at each of its
+    // activations; not owned.
+    void SetPlayers(TPlayerList* players) { Players = players; }
+    // Draws the table of the chosen level and player onto the paint box's canvas.
+    void pbxScorePaint(QPainter& canvas);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class TScoreProbe;
+
+    void FormShow();
+    void tabScoreChange();
+    void cmbPlayerChange();
+
     TPlayerList* Players = nullptr;
 
     TTabControl* tabScore = nullptr;
@@ -42,14 +57,6 @@ public:
     QLabel* Label1 = nullptr;
     QComboBox* cmbPlayer = nullptr;
     QPushButton* btnOK = nullptr;
-
-    void FormShow();
-    void tabScoreChange();
-    void cmbPlayerChange();
-    void pbxScorePaint(QPainter& canvas);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 // "Best &Times...": the window, modally.

@@ -20,16 +20,6 @@ class TfrmSelect : public QDialog {
 public:
     TfrmSelect(TPlayerList& players, TSelectPlayer selectPlayer, QWidget* parent = nullptr);
 
-    QComboBox* cmbPlayer = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* Button1 = nullptr;  // Delete
-    QPushButton* Button2 = nullptr;  // Cancel
-
-    void FormShow();
-    void Button1Click();
-    // Runs however the window is being closed; false keeps it open.
-    bool FormClose(int result);
-
     // Every way of closing (OK, Cancel, Escape, the close box) ends here.
     void done(int result) override;
 
@@ -37,6 +27,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class TSelectProbe;
+
+    void FormShow();
+    void Button1Click();
+    // Runs however the window is being closed; false keeps it open.
+    bool FormClose(int result);
+
+    QComboBox* cmbPlayer = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* Button1 = nullptr;  // Delete
+    QPushButton* Button2 = nullptr;  // Cancel
     TPlayerList& Players;
     TSelectPlayer SelectPlayer;
 };

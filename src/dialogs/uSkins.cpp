@@ -2,9 +2,7 @@
 #include "dialogs/uSkins.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/CaseFold.h"
 #include "skinfiles/SkinFolder.h"
@@ -35,14 +33,16 @@ TfrmSkins::TfrmSkins(QWidget* parent) : QDialog(parent) {
 void TfrmSkins::showEvent(QShowEvent* event) {
     RunGuarded(this, [this] { FormShow(); });
     QDialog::showEvent(event);
-    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (display) {
-        const QRect area = display->geometry();
-        const QRect frame = frameGeometry();
-        move(area.left() + (area.width() - frame.width()) / 2,
-             area.top() + (area.height() - frame.height()) / 2);
-    }
+    CentreOnScreen(*this);
     cmbSkins->setFocus();
+}
+
+std::optional<std::string> TfrmSkins::Choose(const std::vector<std::string>& skinsDirs,
+                                             const std::string& current) {
+    SkinsDirs = skinsDirs;
+    SkinName = current;
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    return cmbSkins->currentText().toStdString();
 }
 
 void TfrmSkins::FormShow() {

@@ -3,6 +3,7 @@
 // The skins window "Skins": the built-in skins and every folder under the SKINS folders, one of
 // them chosen.
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,19 +15,27 @@ class TfrmSkins : public QDialog {
 public:
     explicit TfrmSkins(QWidget* parent = nullptr);
 
-    QComboBox* cmbSkins = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* Button1 = nullptr;  // Cancel
+    // Shows the window modally, listing the skins of skinsDirs (in the order their skins take
+    // precedence) with `current` selected. On OK gives the text of the list, "" when nothing is
+    // selected; nothing when cancelled.
+    std::optional<std::string> Choose(const std::vector<std::string>& skinsDirs,
+                                      const std::string& current);
 
-    // Read when the window is shown: the SKINS folders, in the order their skins take
-    // precedence, and the skin to select.
-    std::vector<std::string> SkinsDirs;
-    std::string SkinName;
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class TSkinsProbe;
 
     // Lists "<Default>", "<Doom>" and the folders, and selects SkinName's item (letter case
     // ignored), or none.
     void FormShow();
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    QComboBox* cmbSkins = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* Button1 = nullptr;  // Cancel
+
+    // Read when the window is shown: the SKINS folders and the skin to select.
+    std::vector<std::string> SkinsDirs;
+    std::string SkinName;
 };

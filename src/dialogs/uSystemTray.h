@@ -21,25 +21,6 @@ public:
     explicit TfrmSystemtray(std::function<TPlayer*()> currentPlayer, QWidget* parent = nullptr);
     ~TfrmSystemtray() override;
 
-    QGroupBox* GroupBox1 = nullptr;
-    QCheckBox* chkDefaultIcon = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* btnBrowse = nullptr;
-    QLabel* lblModule = nullptr;
-    QCheckBox* chkDisplayStatus = nullptr;
-    QCheckBox* chkRightClose = nullptr;
-    QPushButton* Button1 = nullptr;  // OK
-    // The file dialog of "Browse...", made on first use (IconDialog); null until then.
-    QFileDialog* OD = nullptr;
-    QFileDialog* IconDialog();
-
-    void FormShow();
-    void chkDefaultIconClick();
-    void btnBrowseClick();
-    void UpdateIconPreview();
-    // Stores the check boxes in the player however the window is closed.
-    void FormClose();
-
     // Every way of closing (OK, Enter, Escape, the close box) ends here.
     void done(int result) override;
 
@@ -50,6 +31,27 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class TSystemtrayProbe;
+
+    QFileDialog* IconDialog();
+    void FormShow();
+    void chkDefaultIconClick();
+    void btnBrowseClick();
+    void UpdateIconPreview();
+    // Stores the check boxes in the player however the window is closed.
+    void FormClose();
+
+    QGroupBox* GroupBox1 = nullptr;
+    QCheckBox* chkDefaultIcon = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* btnBrowse = nullptr;
+    QLabel* lblModule = nullptr;
+    QCheckBox* chkDisplayStatus = nullptr;
+    QCheckBox* chkRightClose = nullptr;
+    QPushButton* Button1 = nullptr;  // OK
+    // The file dialog of "Browse...", made on first use (IconDialog); null until then.
+    QFileDialog* OD = nullptr;
+
     TPlayer& Player();
     // Shows the file's first icon, or the program's when it has none; true when it had one.
     bool ShowIcon(const QString& fileName);

@@ -13,9 +13,7 @@ TGame::TGame(TGameHost& host)
 TGame::~TGame() = default;
 
 const TPlayerSettings& TGame::Player() const {
-    static const TPlayerSettings Defaults;
-    const TPlayerSettings* current = CurrentPlayer();
-    return current ? *current : Defaults;
+    return PlayerOrDefaults<TPlayerSettings>(CurrentPlayer());
 }
 
 void TGame::SetPresetLevel(int level) {

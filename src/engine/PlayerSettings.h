@@ -37,6 +37,7 @@ struct TPlayerSettings {
     bool OpenChunk = false;
     bool ErrorCorrection = false;
     bool UseSolveable = true;
+    bool NoGuess = false;  // boards that never need a guess (off for a store that lacks it)
 
     // Replaces the table of the level (0..2) by ten fresh default entries.
     void ResetScores(int level);
@@ -45,3 +46,11 @@ struct TPlayerSettings {
 // The entry at 0-based index of the player's table for the level, or nullptr without a player
 // (or for an index the table does not hold).
 const TScore* GetScore(const TPlayerSettings* player, int level, int index);
+
+// `player`, or a new player's defaults where nobody plays: for TPlayerSettings and the store's
+// player alike, one set of defaults each, made at first use.
+template <class TSettings>
+const TSettings& PlayerOrDefaults(const TSettings* player) {
+    static const TSettings defaults{std::string()};
+    return player ? *player : defaults;
+}

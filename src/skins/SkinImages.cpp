@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "widgets/BevelPanel.h"
+
 TStripLoad LoadSkinStrip(const std::string& path, const TSkinStrip& strip, TImageList& skinList) {
     // Decoded by the same code the inspector checks a strip with, so the two never disagree.
     const TStripRead read = ReadSkinStrip(path, strip);
@@ -15,6 +17,11 @@ TStripLoad LoadSkinStrip(const std::string& path, const TSkinStrip& strip, TImag
     // FromColumn copies the tiles out of the borrowed pixels.
     skinList = TImageList::FromColumn(source, strip.TileWidth, strip.TileHeight, strip.TileCount);
     return TStripLoad::Loaded;
+}
+
+const QPalette& GamePalette() {
+    static const QPalette palette(Classic::BtnFace);
+    return palette;
 }
 
 QColor SystemColor(int index, const QPalette& palette) {

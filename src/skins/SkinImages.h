@@ -15,6 +15,9 @@
 // skinList as it was.
 TStripLoad LoadSkinStrip(const std::string& path, const TSkinStrip& strip, TImageList& skinList);
 
+// The palette the game's windows are drawn with; system colours are looked up in it.
+const QPalette& GamePalette();
+
 // The colour of system colour `index` in the palette the game's windows are drawn with; an index
 // that names no colour gives the button face, the window's own background.
 QColor SystemColor(int index, const QPalette& palette);

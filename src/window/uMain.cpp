@@ -30,6 +30,7 @@
 #include "shell/HelpWindow.h"
 #include "sound/uSound.h"
 #include "widgets/BevelPanel.h"
+#include "widgets/DialogFrame.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PaintBox.h"
@@ -37,15 +38,7 @@
 #include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
 
-namespace {
-// The eight options of the menu: the item, the player's field it shows, and what the window does
-// when it changes. In the order selecting a player sets their check marks.
-struct TOptionToggle {
-    QAction* TfrmMain::*Item;
-    bool TPlayer::*Field;
-    void (TfrmMain::*Apply)();
-};
-const TOptionToggle OptionToggles[] = {
+const TfrmMain::TOptionToggle TfrmMain::OptionToggles[9] = {
     {&TfrmMain::Centerwindow1, &TPlayer::CenterWindow, &TfrmMain::LayoutWindow},
     {&TfrmMain::Marks1, &TPlayer::Marks, nullptr},
     {&TfrmMain::Alwaysontop1, &TPlayer::AlwaysOnTop, &TfrmMain::ApplyAlwaysOnTop},
@@ -54,8 +47,10 @@ const TOptionToggle OptionToggles[] = {
     {&TfrmMain::Open8onstart1, &TPlayer::OpenChunk, nullptr},
     {&TfrmMain::Errorcorrection1, &TPlayer::ErrorCorrection, nullptr},
     {&TfrmMain::Solveable1, &TPlayer::UseSolveable, nullptr},
+    {&TfrmMain::Noguessing1, &TPlayer::NoGuess, nullptr},
 };
 
+namespace {
 TShiftState ShiftOf(const QMouseEvent* event) {
     const Qt::MouseButtons held = event->buttons();
     TShiftState shift = 0;
@@ -78,15 +73,6 @@ TfrmMain::TfrmMain(QWidget* parent)
     setFont(font);
     setPalette(QPalette(Classic::BtnFace));
     SetCaption();
-
-    const TBuiltInImages& images = BuiltInImages();
-    CurrentMinesList = &images.imgMines;
-    CurrentNumbersList = &images.imgNumbers;
-    CurrentSmilyList = &images.imgSmily;
-    imgWAD = &images.imgWAD;
-    imgSkinSmile = images.imgSmily;  // until a skin folder gives faces of its own
-    CurrentWaveList = &wlSkin;
-    Color = Classic::BtnFace;
 
     BuildForm();
     BuildMenu();
@@ -124,7 +110,7 @@ void TfrmMain::FormCreate() {
     GameClock->SetInterval(1000);
     // Where the skins are looked for: beside the program, or in an installed copy's per-user and
     // shipped SKINS folders.
-    SkinsDirs = SkinFolders();
+    Skin.SetSkinsDirs(SkinFolders());
     // The start button shows the normal face; the engine owns the analysis lists.
     ShowFace(Face::Normal);
     // Every stored player, and the last one made current and applied, which starts its first
@@ -190,9 +176,7 @@ TPlayer* TfrmMain::Current() const {
 }
 
 const TPlayer& TfrmMain::Player() const {
-    static const TPlayer Defaults("");
-    const TPlayer* current = Current();
-    return current ? *current : Defaults;
+    return PlayerOrDefaults<TPlayer>(Current());
 }
 
 TPlayerSettings* TfrmMain::CurrentPlayer() const {
@@ -204,7 +188,7 @@ void TfrmMain::ApplyCustomLevel() {
 }
 
 void TfrmMain::FormActivate() {
-    if (frmScore) frmScore->Players = PlayerList.get();
+    if (frmScore) frmScore->SetPlayers(PlayerList.get());
     const std::string report = PlayerList->TakeDamageReport();
     if (!report.empty()) PendingNotices << QString::fromStdString(report);
     const bool choose = std::exchange(ShowLastPlayerChoice, false);
@@ -231,7 +215,7 @@ void TfrmMain::PreviewKeysOf(QWidget* window) {
 
 TfrmScore& TfrmMain::scoreWindow() {
     TfrmScore& score = MadeOnFirstUse(frmScore, this);
-    score.Players = PlayerList.get();
+    score.SetPlayers(PlayerList.get());
     return score;
 }
 
@@ -273,7 +257,7 @@ void TfrmMain::Sound1Click() {
 
 void TfrmMain::Besttimes1Click() {
     TfrmScore& score = scoreWindow();
-    score.Players = PlayerList.get();
+    score.SetPlayers(PlayerList.get());
     ::Besttimes1Click(score);
 }
 
@@ -340,8 +324,7 @@ void TfrmMain::ShowInfo(const std::string& text) {
 
 void TfrmMain::PlaySoundEvent(int event) {
     // Never throws (uSound.h): the rules that raise the event go on whatever happens in sound.
-    if (CurrentWaveList)
-        ::PlaySoundEvent(event, DefaultSkinActive, Player(), *CurrentWaveList, SystemSoundOutput());
+    ::PlaySoundEvent(event, Skin.IsDefault(), Player(), Skin.Waves(), SystemSoundOutput());
 }
 
 void TfrmMain::RecordBestTime() {
@@ -374,6 +357,10 @@ void TfrmMain::PlayTimerTimer() {
 
 void TfrmMain::New1Click() {
     Game->New1Click();
+}
+
+void TfrmMain::Replaythisboard1Click() {
+    Game->ReplayBoard();
 }
 void TfrmMain::DumpDEBUGfile1Click() {
     Game->DumpDebugFile();
@@ -417,6 +404,9 @@ void TfrmMain::Errorcorrection1Click() {
 void TfrmMain::Solveable1Click() {
     ToggleOption(&TfrmMain::Solveable1);
 }
+void TfrmMain::Noguessing1Click() {
+    ToggleOption(&TfrmMain::Noguessing1);
+}
 
 void TfrmMain::ToggleOption(QAction* TfrmMain::*item) {
     for (const TOptionToggle& option : OptionToggles) {
@@ -440,7 +430,7 @@ void TfrmMain::pbGameMouseDown(QMouseEvent* event) {
     // A press may soon be followed by a wave: the sound library loads in the background from the
     // first press on. With nothing to be heard ("<Default>", or the sound off) it is not loaded
     // at all; the alert of a best time loads it when the clock gets there.
-    if (!DefaultSkinActive && Player().SoundON) PrepareSystemSoundOutput();
+    if (!Skin.IsDefault() && Player().SoundON) PrepareSystemSoundOutput();
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }
@@ -515,7 +505,7 @@ void TfrmMain::changeEvent(QEvent* event) {
             // The frame is known once shown: a window centred before it was placed its client
             // area, not its frame, in the middle.
             FrameWidth = frameGeometry().width() - width();
-            if (Centerwindow1->isChecked()) CentreWindow();
+            if (Centerwindow1->isChecked()) CentreOnScreen(*this);
         }
         if (!QApplication::focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
         FormActivate();

@@ -7,14 +7,13 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Game.h"
 #include "players/PlayerList.h"
-#include "sound/WaveList.h"
+#include "skins/Skin.h"
 #include "wad/MapField.h"
 #include "widgets/FileDialog.h"
 #include "widgets/ImageList.h"
@@ -44,15 +43,38 @@ class TfrmSkins;
 class TfrmSystemtray;
 class TKeyboardPlay;
 
-class TfrmMain : public QMainWindow, public TGameHost {
+class TfrmMain : public QMainWindow, public TGameHost, private TSkinHost {
     Q_OBJECT
+    friend class TMainWindowProbe;  // the tests' view of the window's state
 
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
+    // The engine the window hosts and the player store it applies.
     TGame& game() { return *Game; }
     TPlayerList& players() { return *PlayerList; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The options of the menu: the item, the player's field it shows, and what the window
+    // does when it changes. In the order selecting a player sets their check marks.
+    struct TOptionToggle {
+        QAction* TfrmMain::*Item;
+        bool TPlayer::*Field;
+        void (TfrmMain::*Apply)();
+    };
+    static const TOptionToggle OptionToggles[9];
+    // What the custom field window measures against the screen.
+    class TMainFieldHost;
+
     // The other windows, each made when first asked for: making them all would cost the start-up
     // more than the main window itself.
     TfrmScore& scoreWindow();
@@ -87,12 +109,13 @@ public:
 
     // ---- the menu ----
     QMenu* Game1 = nullptr;
-    QAction *New1, *Changeplayer1, *OpenWAD1, *CloseWAD1, *DumpDEBUGfile1, *LoadDEBUGfile1;
+    QAction *New1, *Replaythisboard1, *Changeplayer1, *OpenWAD1, *CloseWAD1, *DumpDEBUGfile1,
+        *LoadDEBUGfile1;
     QAction *Beginner1, *Intermediate1, *Expert1, *Custom1, *Marks1, *Besttimes1, *Exit1;
     QMenu* Options1 = nullptr;
     QAction *Skins1, *Sound1, *Systemtray1, *Clicknew1, *Alwaysontop1, *Centerwindow1,
         *Showstatusbar1;
-    QAction *Open8onstart1, *Errorcorrection1, *Solveable1, *Exportplayersdata1,
+    QAction *Open8onstart1, *Errorcorrection1, *Solveable1, *Noguessing1, *Exportplayersdata1,
         *Importplayersdata1;
     QAction* Configuremouse1;
     QMenu* Help1 = nullptr;
@@ -104,22 +127,10 @@ public:
     TFileDialog odIMport{TFileDialog::dkOpen, QStringLiteral("odIMport"), QStringLiteral("INI"),
                          QStringLiteral("INI files|*.INI|All files|*.*")};
 
-    // ---- the current tile, digit and face sets ----
-    const TImageList* CurrentMinesList = nullptr;
-    const TImageList* CurrentNumbersList = nullptr;
-    const TImageList* CurrentSmilyList = nullptr;
-    const TImageList* imgWAD = nullptr;
     QImage GlyphBitmap;  // the face last given to the start button
-
-    // ---- skins ----
-    TImageList imgSkinMine, imgSkinNum, imgSkinSmile;  // the strips of a skin folder
-    TWaveList wlDoom, wlSkin;  // wlDoom is read from the resources when "<Doom>" is first applied
-    bool DoomBankRead = false;
-    TWaveList* CurrentWaveList = nullptr;
-    bool DefaultSkinActive = false;
-    QColor Color;  // the window's background, as the skin gives it
-    // The SKINS folders, the per-user one of an installed copy first; kept for the skins window.
-    std::vector<std::string> SkinsDirs;
+    // The applied skin: the lists the field, counters and face are drawn with, the waves, the
+    // colour, and the SKINS folders the skins window lists.
+    TSkin Skin;
     int FrameWidth = 0;  // outer width minus client width
     bool ShowLastPlayerChoice = false;
 
@@ -188,20 +199,9 @@ public:
     TPlayer* Current() const;
     const TPlayer& Player() const;
 
-    // ---- applying a skin ----
-    // Loads strip `baseName` of the current skin folder into skinList and makes it current, or
-    // makes defaultList current when the strip is missing or unusable.
-    void LoadSkinBitmap(int tileWidth, int tileHeight, int tileCount, const TImageList& defaultList,
-                        const TImageList*& currentList, TImageList& skinList, const char* baseName);
-    // Reads the built-in bank into wlDoom unless that was done; a damaged bank is reported.
-    void ReadDoomBank();
-    // Appends the wave file at path to wlSkin, or an empty wave when there is none.
-    void AddSkinWave(const std::string& path);
-    // The background of the window and its panels, from a colour value of a skin.
-    void SetSkinColor(std::int32_t color);
-
-public:  // menu and form handlers
+    // ---- menu and form handlers ----
     void New1Click();
+    void Replaythisboard1Click();
     void Skins1Click();
     void Changeplayer1Click();
     void DumpDEBUGfile1Click();
@@ -221,6 +221,7 @@ public:  // menu and form handlers
     void Open8onstart1Click();
     void Errorcorrection1Click();
     void Solveable1Click();
+    void Noguessing1Click();
     void Sound1Click();
     void Exportplayersdata1Click();
     void Importplayersdata1Click();
@@ -255,15 +256,14 @@ public:  // menu and form handlers
     void FormClose();
     void FormDestroy();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // ---- TSkinHost ----
+    void EnableOpenWad(bool enabled) override;
+    void EnableCloseWad(bool enabled) override;
+    void CloseWad() override;
+    void ShowSkinColor(const QColor& color) override;
+    void RedrawSkin() override;
+    void ReportSkinError(const std::string& text) override;
 
-private:
     void BuildForm();
     void BuildMenu();
     // Key preview for a window made after the form: it and its controls, as the form's own.
@@ -290,8 +290,6 @@ private:
     void ShowPendingNotices();
     void DrawCounter(TPaintBox& box, std::int64_t value);
     void PlayTimerTimer();
-    // Puts the window's frame in the middle of its screen.
-    void CentreWindow();
     // The form takes the keyboard back from a menu bar that has left its keyboard mode but kept
     // the focus (it had no widget to give it back to).
     void TakeFocusFromIdleMenuBar();
@@ -314,8 +312,6 @@ private:
     std::unique_ptr<TfrmSound> frmSound;
     std::unique_ptr<TfrmMAP> frmMAP;
     std::unique_ptr<TfrmSkins> frmSkins;
-    std::vector<std::string> InvalidStrips;  // found by the skin application under way
-    std::set<std::string> ReportedStrips;    // strip files the player has been told about
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
     std::vector<const QImage*> ShownTiles;  // pbGamePaint's tile of every cell, reused

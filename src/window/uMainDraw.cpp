@@ -10,8 +10,8 @@
 #include "window/uMain.h"
 
 void TfrmMain::DrawTile(int c, int r, int tile, bool fromWadSet) {
-    const TImageList* list = fromWadSet ? imgWAD : CurrentMinesList;
-    list->Draw(pbGame->Canvas, 16 * c, 16 * r, tile);
+    const TImageList& list = fromWadSet ? Skin.Wad() : Skin.Mines();
+    list.Draw(pbGame->Canvas, 16 * c, 16 * r, tile);
     pbGame->update(16 * c, 16 * r, 16, 16);
 }
 
@@ -20,7 +20,7 @@ void TfrmMain::DrawTile(int c, int r, int tile, bool fromWadSet) {
 // its own size (17 × 18 in the classic set) and may reach into the neighbouring cells; the
 // repaint after the placement covers it.
 void TfrmMain::DrawFaceOnField(int c, int r, int face) {
-    const QImage& image = CurrentSmilyList->Image(face);
+    const QImage& image = Skin.Smily().Image(face);
     const QRect area(QPoint(16 * c, 16 * r), image.size());
     {
         QPainter painter(&pbGame->Canvas);
@@ -40,8 +40,8 @@ void TfrmMain::DrawFaceOnField(int c, int r, int face) {
 void TfrmMain::pbGamePaint() {
     std::lock_guard guard(pbGame->CanvasLock);
     TImageWriter canvas(pbGame->Canvas);
-    const TImageList& mines = *CurrentMinesList;
-    const TImageList& wad = *imgWAD;
+    const TImageList& mines = Skin.Mines();
+    const TImageList& wad = Skin.Wad();
     const int columns = Game->FieldWidth(), rows = Game->FieldHeight();
     const auto isCellSet = [](const TImageList& list) {
         return list.Width() == 16 && list.Height() == 16;
@@ -81,7 +81,7 @@ void TfrmMain::DrawCounter(TPaintBox& box, std::int64_t value) {
         images[1] = static_cast<int>(11 - v % 100 / 10);
         images[2] = static_cast<int>(11 - v % 10);
     }
-    for (int i = 0; i < 3; ++i) CurrentNumbersList->Draw(box.Canvas, 13 * i, 0, images[i]);
+    for (int i = 0; i < 3; ++i) Skin.Numbers().Draw(box.Canvas, 13 * i, 0, images[i]);
 }
 
 void TfrmMain::pbMinesPaint() {
@@ -103,6 +103,6 @@ void TfrmMain::RepaintTime() {
 }
 
 void TfrmMain::ShowFace(int face) {
-    GlyphBitmap = CurrentSmilyList->Image(face);
+    GlyphBitmap = Skin.Smily().Image(face);
     btnStart->SetGlyph(GlyphBitmap);
 }

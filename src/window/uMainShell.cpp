@@ -28,8 +28,9 @@
 namespace {
 constexpr int TrayWatchInterval = 2000;  // ms
 
-// What the custom field window measures against the screen.
-class TMainFieldHost : public TCustomFieldHost {
+}  // namespace
+
+class TfrmMain::TMainFieldHost : public TCustomFieldHost {
 public:
     explicit TMainFieldHost(TfrmMain& main) : Main(main) {}
     TPlayer* CustomPlayer() override { return Main.Current(); }
@@ -44,7 +45,6 @@ public:
 private:
     TfrmMain& Main;
 };
-}  // namespace
 
 void TfrmMain::CreateShellWindows() {
     setWindowIcon(ProgramIcon());

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest/QtTest>
 
+#include "AboutProbe.h"
 #include "dialogs/uAbout.h"
 #include "shell/ProgramIcon.h"
 
@@ -18,26 +19,27 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("About Kestrove 2000"));
         QCOMPARE(form.size(), QSize(332, 259));
         QCOMPARE(form.minimumSize(), form.maximumSize());
-        QCOMPARE(form.Image1->geometry(), QRect(8, 8, 32, 32));
-        QCOMPARE(form.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(Probe(form).Image1->geometry(), QRect(8, 8, 32, 32));
+        QCOMPARE(Probe(form).Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                  ProgramIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(form.ListBox1->size(), QSize(257, 205));
-        QVERIFY(form.ListBox1->x() > form.Image1->geometry().right());
-        QCOMPARE(form.ListBox1->frameShape(), QFrame::NoFrame);
-        QCOMPARE(form.ListBox1->count(), 12);
-        QCOMPARE(form.ListBox1->item(3)->text(), QString());
+        QCOMPARE(Probe(form).ListBox1->size(), QSize(257, 205));
+        QVERIFY(Probe(form).ListBox1->x() > Probe(form).Image1->geometry().right());
+        QCOMPARE(Probe(form).ListBox1->frameShape(), QFrame::NoFrame);
+        QCOMPARE(Probe(form).ListBox1->count(), 12);
+        QCOMPARE(Probe(form).ListBox1->item(3)->text(), QString());
         // Every line, the licence's among them, fits the list box's width whole.
-        const QFontMetrics metrics(form.ListBox1->font());
+        const QFontMetrics metrics(Probe(form).ListBox1->font());
         bool licence = false;
-        for (int i = 0; i < form.ListBox1->count(); ++i) {
-            const QString line = form.ListBox1->item(i)->text();
-            QVERIFY2(metrics.horizontalAdvance(line) <= form.ListBox1->width(), qPrintable(line));
+        for (int i = 0; i < Probe(form).ListBox1->count(); ++i) {
+            const QString line = Probe(form).ListBox1->item(i)->text();
+            QVERIFY2(metrics.horizontalAdvance(line) <= Probe(form).ListBox1->width(),
+                     qPrintable(line));
             licence = licence || line.contains(QStringLiteral("GPL 3 or later"));
         }
         QVERIFY(licence);
-        QVERIFY(form.ListBox1->item(0)->text().startsWith(QStringLiteral("Kestrove 2000")));
-        QCOMPARE(form.Button1->text(), QStringLiteral("OK"));
-        const QRect ok = form.Button1->geometry();
+        QVERIFY(Probe(form).ListBox1->item(0)->text().startsWith(QStringLiteral("Kestrove 2000")));
+        QCOMPARE(Probe(form).Button1->text(), QStringLiteral("OK"));
+        const QRect ok = Probe(form).Button1->geometry();
         QVERIFY(ok.right() > form.width() - 16 && ok.bottom() > form.height() - 16);
 
         form.show();
@@ -52,13 +54,13 @@ private slots:
         TfrmAbout form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QPalette colours = form.ListBox1->palette();
+        const QPalette colours = Probe(form).ListBox1->palette();
         QCOMPARE(colours.color(QPalette::Base), form.palette().color(QPalette::Button));
-        form.ListBox1->setCurrentRow(1);
-        const QImage shot =
-            form.ListBox1->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect first = form.ListBox1->visualItemRect(form.ListBox1->item(0));
-        const QRect second = form.ListBox1->visualItemRect(form.ListBox1->item(1));
+        Probe(form).ListBox1->setCurrentRow(1);
+        const QImage shot = Probe(form).ListBox1->viewport()->grab().toImage().convertToFormat(
+            QImage::Format_RGB32);
+        const QRect first = Probe(form).ListBox1->visualItemRect(Probe(form).ListBox1->item(0));
+        const QRect second = Probe(form).ListBox1->visualItemRect(Probe(form).ListBox1->item(1));
         QCOMPARE(first.height(), 16);
         QCOMPARE(second.top(), 16);
         const QColor face = colours.color(QPalette::Base);

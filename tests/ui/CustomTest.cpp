@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest/QtTest>
 
+#include "CustomProbe.h"
 #include "dialogs/uCustom.h"
 #include "widgets/MessageBox.h"
 #include "widgets/NumEdit.h"
@@ -52,8 +53,9 @@ void Type(TNumEdit* box, const QString& text) {
 std::tuple<int, int, int> Stored(const TPlayer& p) {
     return {p.CustomWidth, p.CustomHeight, p.CustomNum};
 }
-std::tuple<int, int, int> Shown(const TfrmCustom& form) {
-    return {form.edtWidth->AsInteger(), form.edtHeight->AsInteger(), form.edtNum->AsInteger()};
+std::tuple<int, int, int> Shown(TfrmCustom& form) {
+    return {Probe(form).edtWidth->AsInteger(), Probe(form).edtHeight->AsInteger(),
+            Probe(form).edtNum->AsInteger()};
 }
 }  // namespace
 
@@ -66,21 +68,22 @@ private slots:
         TfrmCustom form(host);
         QCOMPARE(form.windowTitle(), QStringLiteral("Custom Field"));
         QCOMPARE(form.minimumSize(), form.maximumSize());
-        QCOMPARE(form.Label1->text(), QStringLiteral("&Height:"));
-        QCOMPARE(form.Label2->text(), QStringLiteral("&Width:"));
-        QCOMPARE(form.Label3->text(), QStringLiteral("&Mines:"));
-        QCOMPARE(form.Button1->text(), QStringLiteral("Reset to begginer"));
-        QCOMPARE(form.Button2->text(), QStringLiteral("Reset to intermediate"));
-        QCOMPARE(form.Button3->text(), QStringLiteral("Reset to expert"));
-        QVERIFY(form.btnOK->isDefault());
-        QCOMPARE(form.btnCancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(Probe(form).Label1->text(), QStringLiteral("&Height:"));
+        QCOMPARE(Probe(form).Label2->text(), QStringLiteral("&Width:"));
+        QCOMPARE(Probe(form).Label3->text(), QStringLiteral("&Mines:"));
+        QCOMPARE(Probe(form).Button1->text(), QStringLiteral("Reset to begginer"));
+        QCOMPARE(Probe(form).Button2->text(), QStringLiteral("Reset to intermediate"));
+        QCOMPARE(Probe(form).Button3->text(), QStringLiteral("Reset to expert"));
+        QVERIFY(Probe(form).btnOK->isDefault());
+        QCOMPARE(Probe(form).btnCancel->text(), QStringLiteral("Cancel"));
         // Top to bottom; OK and Cancel right of the boxes, the resets below them.
-        QVERIFY(form.edtHeight->y() < form.edtWidth->y() && form.edtWidth->y() < form.edtNum->y());
-        QVERIFY(form.btnOK->x() > form.edtNum->geometry().right());
-        QVERIFY(form.Button1->y() > form.edtNum->geometry().bottom());
-        QCOMPARE((std::pair{form.edtWidth->MinValue(), form.edtWidth->MaxValue()}),
+        QVERIFY(Probe(form).edtHeight->y() < Probe(form).edtWidth->y() &&
+                Probe(form).edtWidth->y() < Probe(form).edtNum->y());
+        QVERIFY(Probe(form).btnOK->x() > Probe(form).edtNum->geometry().right());
+        QVERIFY(Probe(form).Button1->y() > Probe(form).edtNum->geometry().bottom());
+        QCOMPARE((std::pair{Probe(form).edtWidth->MinValue(), Probe(form).edtWidth->MaxValue()}),
                  (std::pair<std::int64_t, std::int64_t>{5, 128}));
-        QCOMPARE((std::pair{form.edtNum->MinValue(), form.edtNum->MaxValue()}),
+        QCOMPARE((std::pair{Probe(form).edtNum->MinValue(), Probe(form).edtNum->MaxValue()}),
                  (std::pair<std::int64_t, std::int64_t>{1, 10000}));
     }
 
@@ -110,10 +113,10 @@ private slots:
         THost host;
         TfrmCustom form(host);
         Show(form);
-        form.edtWidth->setFocus();
-        Type(form.edtWidth, QStringLiteral("300"));
-        form.edtHeight->setFocus();
-        QCOMPARE(form.edtWidth->text(), QStringLiteral("128"));
+        Probe(form).edtWidth->setFocus();
+        Type(Probe(form).edtWidth, QStringLiteral("300"));
+        Probe(form).edtHeight->setFocus();
+        QCOMPARE(Probe(form).edtWidth->text(), QStringLiteral("128"));
         QVERIFY(boxes.Texts.isEmpty());
     }
 
@@ -122,23 +125,24 @@ private slots:
         host.Player.CustomWidth = host.Player.CustomHeight = 16;
         TfrmCustom form(host);
         Show(form);
-        form.edtWidth->SetValue(10);
-        form.edtHeight->SetValue(10);
-        form.edtNum->setFocus();
-        Type(form.edtNum, QStringLiteral("200"));
-        QCOMPARE(form.edtNum->AsInteger(), 200);  // the bound of the 16 x 16 field still holds
-        form.edtWidth->setFocus();
-        QCOMPARE(form.edtNum->AsInteger(), 99);
-        QCOMPARE(form.edtNum->text(), QStringLiteral("99"));
+        Probe(form).edtWidth->SetValue(10);
+        Probe(form).edtHeight->SetValue(10);
+        Probe(form).edtNum->setFocus();
+        Type(Probe(form).edtNum, QStringLiteral("200"));
+        QCOMPARE(Probe(form).edtNum->AsInteger(),
+                 200);  // the bound of the 16 x 16 field still holds
+        Probe(form).edtWidth->setFocus();
+        QCOMPARE(Probe(form).edtNum->AsInteger(), 99);
+        QCOMPARE(Probe(form).edtNum->text(), QStringLiteral("99"));
 
-        Type(form.edtNum, QStringLiteral("0"));
-        QCOMPARE(form.edtNum->AsInteger(), 1);
+        Type(Probe(form).edtNum, QStringLiteral("0"));
+        QCOMPARE(Probe(form).edtNum->AsInteger(), 1);
 
         // Typed and confirmed at once, without leaving the box.
-        form.edtWidth->SetValue(12);
-        form.edtNum->setFocus();
-        Type(form.edtNum, QStringLiteral("5000"));
-        QTest::keyClick(form.edtNum, Qt::Key_Return);
+        Probe(form).edtWidth->SetValue(12);
+        Probe(form).edtNum->setFocus();
+        Type(Probe(form).edtNum, QStringLiteral("5000"));
+        QTest::keyClick(Probe(form).edtNum, Qt::Key_Return);
         QVERIFY(!form.isVisible());
         QCOMPARE(Stored(host.Player), std::make_tuple(12, 10, 119));
     }
@@ -151,13 +155,13 @@ private slots:
         host.Player.CustomNum = 4;
         Show(form);
         form.accept();
-        QCOMPARE(form.edtNum->MaxValue(), std::int64_t(24));
+        QCOMPARE(Probe(form).edtNum->MaxValue(), std::int64_t(24));
 
         Show(form);
         const std::pair<QPushButton*, std::tuple<int, int, int>> presets[] = {
-            {form.Button3, {30, 16, 99}},
-            {form.Button1, {8, 8, 10}},
-            {form.Button2, {16, 16, 40}},
+            {Probe(form).Button3, {30, 16, 99}},
+            {Probe(form).Button1, {8, 8, 10}},
+            {Probe(form).Button2, {16, 16, 40}},
         };
         for (const auto& [button, values] : presets) {
             QTest::mouseClick(button, Qt::LeftButton);
@@ -172,7 +176,7 @@ private slots:
         host.Player.CustomNum = 400;  // more than the field holds
         form.reject();
         Show(form);
-        QCOMPARE(form.edtNum->AsInteger(), 255);
+        QCOMPARE(Probe(form).edtNum->AsInteger(), 255);
         form.reject();
     }
 
@@ -195,10 +199,10 @@ private slots:
             host.Player = TPlayer("Ann");
             boxes.Texts.clear();
             Show(form);
-            form.edtWidth->SetValue(c.Width);
-            form.edtHeight->SetValue(c.Height);
-            form.edtNum->SetValue(30);
-            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+            Probe(form).edtWidth->SetValue(c.Width);
+            Probe(form).edtHeight->SetValue(c.Height);
+            Probe(form).edtNum->SetValue(30);
+            QTest::mouseClick(Probe(form).btnOK, Qt::LeftButton);
             const QString what = QStringLiteral("%1 x %2").arg(c.Width).arg(c.Height);
             QVERIFY2(form.isVisible() != c.Fits, qPrintable(what));
             if (c.Fits) {
@@ -212,9 +216,9 @@ private slots:
             QCOMPARE(Stored(host.Player), std::make_tuple(8, 8, 10));
             QCOMPARE(Shown(form), std::make_tuple(c.Width, c.Height, 30));
             // Made smaller, the same field is taken.
-            form.edtWidth->SetValue(c.Width - 1);
-            form.edtHeight->SetValue(c.Height - 1);
-            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+            Probe(form).edtWidth->SetValue(c.Width - 1);
+            Probe(form).edtHeight->SetValue(c.Height - 1);
+            QTest::mouseClick(Probe(form).btnOK, Qt::LeftButton);
             QVERIFY2(!form.isVisible(), qPrintable(what));
             QCOMPARE(Stored(host.Player), std::make_tuple(c.Width - 1, c.Height - 1, 30));
         }
@@ -224,13 +228,13 @@ private slots:
         THost host;
         TfrmCustom form(host);
         const std::function<void()> ways[] = {
-            [&] { QTest::mouseClick(form.btnCancel, Qt::LeftButton); },
+            [&] { QTest::mouseClick(Probe(form).btnCancel, Qt::LeftButton); },
             [&] { QTest::keyClick(&form, Qt::Key_Escape); },
             [&] { form.close(); },
         };
         for (const auto& leave : ways) {
             Show(form);
-            QTest::mouseClick(form.Button3, Qt::LeftButton);
+            QTest::mouseClick(Probe(form).Button3, Qt::LeftButton);
             leave();
             QVERIFY(!form.isVisible());
             QCOMPARE(form.result(), int(QDialog::Rejected));
@@ -244,8 +248,8 @@ private slots:
         TfrmCustom form(host);
         Show(form);
         QCOMPARE(Shown(form), std::make_tuple(8, 8, 10));
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
-        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        QTest::mouseClick(Probe(form).Button2, Qt::LeftButton);
+        QTest::mouseClick(Probe(form).btnOK, Qt::LeftButton);
         QVERIFY(!form.isVisible());
     }
 };

@@ -32,7 +32,7 @@ class FieldPaintTest : public QObject {
 
     // Every cell of the canvas shows the tile of its display state, and the screen shows the
     // canvas.
-    static void CheckFieldDrawn(TfrmMain& form) {
+    static void CheckFieldDrawn(TMainWindowProbe& form) {
         const TGame& game = form.game();
         const QImage shown = form.pbGame->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (int r = 0; r < game.FieldHeight(); ++r)

@@ -8,6 +8,7 @@
 #include <QtTest/QtTest>
 #include <filesystem>
 
+#include "ScoreProbe.h"
 #include "dialogs/uHiScore.h"
 #include "widgets/MessageBox.h"
 
@@ -65,21 +66,21 @@ private slots:
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form.tabScore->geometry(), QRect(4, 4, 285, 237));
-        QCOMPARE(form.pbxScore->parentWidget(), form.tabScore);
-        QCOMPARE(form.pbxScore->geometry(), QRect(4, 24, 277, 209));
-        QCOMPARE(form.Label1->geometry(), QRect(4, 255, 32, 13));
-        QCOMPARE(form.Label1->text(), QStringLiteral("Player:"));
-        QCOMPARE(form.cmbPlayer->geometry(), QRect(40, 251, 162, 21));
-        QVERIFY(!form.cmbPlayer->isEditable());
-        QCOMPARE(form.btnOK->geometry(), QRect(212, 247, 75, 25));
-        QCOMPARE(form.btnOK->text(), QStringLiteral("&OK"));
-        QVERIFY(form.btnOK->isDefault());
-        QCOMPARE(form.tabScore->Tabs->count(), 3);
-        QCOMPARE(form.tabScore->Tabs->tabText(0), QStringLiteral("Beginner"));
-        QCOMPARE(form.tabScore->Tabs->tabText(1), QStringLiteral("Intermediate"));
-        QCOMPARE(form.tabScore->Tabs->tabText(2), QStringLiteral("Expert"));
-        QCOMPARE(form.tabScore->TabIndex(), 0);
+        QCOMPARE(Probe(form).tabScore->geometry(), QRect(4, 4, 285, 237));
+        QCOMPARE(Probe(form).pbxScore->parentWidget(), Probe(form).tabScore);
+        QCOMPARE(Probe(form).pbxScore->geometry(), QRect(4, 24, 277, 209));
+        QCOMPARE(Probe(form).Label1->geometry(), QRect(4, 255, 32, 13));
+        QCOMPARE(Probe(form).Label1->text(), QStringLiteral("Player:"));
+        QCOMPARE(Probe(form).cmbPlayer->geometry(), QRect(40, 251, 162, 21));
+        QVERIFY(!Probe(form).cmbPlayer->isEditable());
+        QCOMPARE(Probe(form).btnOK->geometry(), QRect(212, 247, 75, 25));
+        QCOMPARE(Probe(form).btnOK->text(), QStringLiteral("&OK"));
+        QVERIFY(Probe(form).btnOK->isDefault());
+        QCOMPARE(Probe(form).tabScore->Tabs->count(), 3);
+        QCOMPARE(Probe(form).tabScore->Tabs->tabText(0), QStringLiteral("Beginner"));
+        QCOMPARE(Probe(form).tabScore->Tabs->tabText(1), QStringLiteral("Intermediate"));
+        QCOMPARE(Probe(form).tabScore->Tabs->tabText(2), QStringLiteral("Expert"));
+        QCOMPARE(Probe(form).tabScore->TabIndex(), 0);
     }
 
     void theFortyOneTexts() {
@@ -123,30 +124,30 @@ private slots:
     void showingPicksTheCurrentPlayerAndLevel() {
         TPlayerList list(StoreFile());
         TfrmScore form;
-        form.Players = &list;
+        Probe(form).Players = &list;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // Nobody current: only "<Overall>".
-        QCOMPARE(form.cmbPlayer->count(), 1);
-        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("<Overall>"));
+        QCOMPARE(Probe(form).cmbPlayer->count(), 1);
+        QCOMPARE(Probe(form).cmbPlayer->currentText(), QStringLiteral("<Overall>"));
         form.hide();
 
         list.SelectPlayer("Ann");
         list.SelectPlayer("Bob");
         list.CurrentPlayer->LastSize = LevelExpert;
         form.show();
-        QCOMPARE(form.cmbPlayer->count(), 3);
-        QCOMPARE(form.cmbPlayer->itemText(0), QStringLiteral("<Overall>"));
-        QCOMPARE(form.cmbPlayer->itemText(1), QStringLiteral("Ann"));
-        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("Bob"));
-        QCOMPARE(form.tabScore->TabIndex(), 2);
+        QCOMPARE(Probe(form).cmbPlayer->count(), 3);
+        QCOMPARE(Probe(form).cmbPlayer->itemText(0), QStringLiteral("<Overall>"));
+        QCOMPARE(Probe(form).cmbPlayer->itemText(1), QStringLiteral("Ann"));
+        QCOMPARE(Probe(form).cmbPlayer->currentText(), QStringLiteral("Bob"));
+        QCOMPARE(Probe(form).tabScore->TabIndex(), 2);
         form.hide();
 
         // Custom has no tab: the one shown last stays.
-        form.tabScore->SetTabIndex(1);
+        Probe(form).tabScore->SetTabIndex(1);
         list.CurrentPlayer->LastSize = LevelCustom;
         form.show();
-        QCOMPARE(form.tabScore->TabIndex(), 1);
+        QCOMPARE(Probe(form).tabScore->TabIndex(), 1);
         form.hide();
     }
 
@@ -158,11 +159,11 @@ private slots:
         SetTimes(*list.CurrentPlayer, LevelBeginner, {40});
 
         TfrmScore form;
-        form.Players = &list;
+        Probe(form).Players = &list;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.cmbPlayer->setCurrentIndex(0);
-        form.tabScore->SetTabIndex(0);
+        Probe(form).cmbPlayer->setCurrentIndex(0);
+        Probe(form).tabScore->SetTabIndex(0);
 
         const QVector<TScoreText> texts = ScoreTexts(*list.FindPlayer("<Overall>"), 0);
         QCOMPARE(texts[1].Text, QStringLiteral("A"));
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(texts[10].Text, QStringLiteral("50 seconds"));
         QCOMPARE(texts[14].Text, QStringLiteral("999 seconds"));
 
-        const QImage shot = form.pbxScore->grab().toImage();
+        const QImage shot = Probe(form).pbxScore->grab().toImage();
         // Row 1: the place ends at 20, the name starts at 24, the time ends at 200, the date
         // starts at 214; nothing is drawn between the time and the date.
         const QList<int> place = InkColumns(shot, 2, 14, 0, 22);
@@ -194,7 +195,7 @@ private slots:
         QVERIFY(InkColumns(shot, 200, shot.height() - 1, 0, 276).isEmpty());
 
         // Switching to one player's table repaints with that table.
-        form.cmbPlayer->setCurrentText(QStringLiteral("B"));
+        Probe(form).cmbPlayer->setCurrentText(QStringLiteral("B"));
         QCOMPARE(ScoreTexts(*list.FindPlayer("B"), 0)[2].Text, QStringLiteral("40 seconds"));
         if (qEnvironmentVariableIsSet("KESTROVE_SHOT"))
             form.grab().save(qEnvironmentVariable("KESTROVE_SHOT"));

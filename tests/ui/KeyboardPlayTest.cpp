@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QtTest/QtTest>
 
-#include "../unit/support/WadFiles.h"
 #include "UiFixture.h"
+#include "WadFiles.h"
 #include "app/Application.h"
 #include "platform/Paths.h"
 #include "widgets/BevelPanel.h"
@@ -116,7 +116,7 @@ class KeyboardPlayTest : public QObject {
     }
 
     // The frame of the cursor on the screen at (c, r): one ring on the cell's edge, one inside.
-    static bool FrameShownAt(TfrmMain& form, int c, int r) {
+    static bool FrameShownAt(TMainWindowProbe& form, int c, int r) {
         const QImage shown = form.pbGame->grab().toImage().convertToFormat(QImage::Format_RGB32);
         return shown.pixel(16 * c, 16 * r + 7) == TKeyboardPlay::FrameOuter &&
                shown.pixel(16 * c + 15, 16 * r + 8) == TKeyboardPlay::FrameOuter &&

@@ -11,6 +11,13 @@
 #include <QtTest/QtTest>
 #include <functional>
 
+#include "AboutProbe.h"
+#include "CustomProbe.h"
+#include "ScoreProbe.h"
+#include "SelectProbe.h"
+#include "SkinsProbe.h"
+#include "SoundProbe.h"
+#include "SystemtrayProbe.h"
 #include "UiFixture.h"
 #include "app/Application.h"
 #include "dialogs/SoundOptions.h"
@@ -18,7 +25,6 @@
 #include "dialogs/uCustom.h"
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
-#include "dialogs/uSkins.h"
 #include "dialogs/uSystemTray.h"
 #include "platform/Paths.h"
 #include "widgets/BevelPanel.h"
@@ -32,7 +38,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
     // The area below the menu bar: the client area fills the window under the menu exactly.
-    static void CheckClientArea(TfrmMain& form, QSize expected) {
+    static void CheckClientArea(TMainWindowProbe& form, QSize expected) {
         const QRect client = form.pnlBla->geometry();
         QCOMPARE(client.size(), expected);
         QCOMPARE(client.top(), form.menuBar()->geometry().bottom() + 1);
@@ -190,6 +196,7 @@ private slots:
         };
         const TItem items[] = {
             {"New1", "&New", "F2", true},
+            {"Replaythisboard1", "&Replay this board", "Ctrl+R", true},  // the game decides
             {"Changeplayer1", "Change &player...", "F3", true},
             {"OpenWAD1", "&Open WAD...", "Ctrl+W", false},
             {"CloseWAD1", "Clo&se WAD", "", false},
@@ -212,6 +219,7 @@ private slots:
             {"Open8onstart1", "&Open 5% on start", "", true},
             {"Errorcorrection1", "E&rror correction", "", true},
             {"Solveable1", "Sa&ve if not solveable", "", true},
+            {"Noguessing1", "&No guessing", "", true},
             {"Exportplayersdata1", "&Export players data...", "", true},
             {"Importplayersdata1", "&Import players data...", "", true},
             {"Configuremouse1", "Configure mouse...", "", true},
@@ -257,7 +265,8 @@ private slots:
                                    {form->Centerwindow1, &TPlayer::CenterWindow},
                                    {form->Open8onstart1, &TPlayer::OpenChunk},
                                    {form->Errorcorrection1, &TPlayer::ErrorCorrection},
-                                   {form->Solveable1, &TPlayer::UseSolveable}};
+                                   {form->Solveable1, &TPlayer::UseSolveable},
+                                   {form->Noguessing1, &TPlayer::NoGuess}};
         for (const TOption& option : options) {
             const bool before = player.*option.Field;
             option.Item->trigger();
@@ -267,6 +276,46 @@ private slots:
             QCOMPARE(player.*option.Field, before);
             QCOMPARE(option.Item->isChecked(), before);
         }
+    }
+
+    // "No guessing" makes the first release open an area on a board solved by deduction, and
+    // "Replay this board" starts the same board again with that release made.
+    void noGuessingAndReplayFromTheMenu() {
+        TShownWindow form;
+        TGame& game = form->game();
+        form->Game1->popup(QPoint(0, 0));  // no board yet: not offered
+        QVERIFY(!form->Replaythisboard1->isEnabled());
+        form->Game1->hide();
+        QVERIFY(!form->players().CurrentPlayer->NoGuess);
+        form->Noguessing1->trigger();
+        QVERIFY(form->players().CurrentPlayer->NoGuess);
+        form->Expert1->trigger();
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(16 * 3 + 8, 16 * 4 + 8));
+        QCOMPARE(game.Cell(3, 4).Image, static_cast<std::uint8_t>(Tile::Empty));
+        QVERIFY(!game.BoardMayNeedGuess());
+        QVERIFY(!game.NotSolvable());
+        std::vector<int> mines;
+        for (int r = 0; r < 16; ++r)
+            for (int c = 0; c < 30; ++c)
+                if (game.Cell(c, r).Mine) mines.push_back(r * 30 + c);
+        QCOMPARE(static_cast<int>(mines.size()), 99);
+
+        form->Game1->popup(QPoint(0, 0));
+        QVERIFY(form->Replaythisboard1->isEnabled());
+        form->Game1->hide();
+        QTest::keyClick(form.Form.get(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(game.IsReplay());
+        QCOMPARE(form->sbarMain->PanelText(1), QStringLiteral("Replay"));
+        QVERIFY(!game.ClockRunning());
+        QCOMPARE(game.Cell(3, 4).Image, static_cast<std::uint8_t>(Tile::Empty));
+        std::vector<int> again;
+        for (int r = 0; r < 16; ++r)
+            for (int c = 0; c < 30; ++c)
+                if (game.Cell(c, r).Mine) again.push_back(r * 30 + c);
+        QCOMPARE(again, mines);
+        form->New1->trigger();  // an ordinary game shows the best time again
+        QVERIFY(!game.IsReplay());
+        QVERIFY(form->sbarMain->PanelText(1) != QStringLiteral("Replay"));
     }
 
     void alwaysOnTopAndCentring() {
@@ -487,26 +536,28 @@ private slots:
         const TCase cases[] = {
             {form->Besttimes1, "TfrmScore",
              [](QWidget* w) {
-                 return static_cast<TfrmScore*>(w)->cmbPlayer->findText("Player") >= 0;
+                 return Probe(*static_cast<TfrmScore*>(w)).cmbPlayer->findText("Player") >= 0;
              }},
             {form->Changeplayer1, "TfrmSelect",
              [](QWidget* w) {
-                 return static_cast<TfrmSelect*>(w)->cmbPlayer->findText("Player") >= 0;
+                 return Probe(*static_cast<TfrmSelect*>(w)).cmbPlayer->findText("Player") >= 0;
              }},
             {form->Custom1, "TfrmCustom",
-             [](QWidget* w) { return static_cast<TfrmCustom*>(w)->edtWidth->AsInteger() == 17; }},
+             [](QWidget* w) {
+                 return Probe(*static_cast<TfrmCustom*>(w)).edtWidth->AsInteger() == 17;
+             }},
             {form->Skins1, "TfrmSkins",
              [](QWidget* w) {
-                 return static_cast<TfrmSkins*>(w)->cmbSkins->currentText() == "<Default>";
+                 return Probe(*static_cast<TfrmSkins*>(w)).cmbSkins->currentText() == "<Default>";
              }},
             {form->Sound1, "TfrmSound",
-             [](QWidget* w) { return !static_cast<TfrmSound*>(w)->chkSounds->isChecked(); }},
+             [](QWidget* w) { return !Probe(*static_cast<TfrmSound*>(w)).chkSounds->isChecked(); }},
             {form->Systemtray1, "TfrmSystemtray",
              [](QWidget* w) {
-                 return !static_cast<TfrmSystemtray*>(w)->chkDisplayStatus->isChecked();
+                 return !Probe(*static_cast<TfrmSystemtray*>(w)).chkDisplayStatus->isChecked();
              }},
             {form->AboutKestrove1, "TfrmAbout",
-             [](QWidget* w) { return static_cast<TfrmAbout*>(w)->ListBox1->count() > 0; }},
+             [](QWidget* w) { return Probe(*static_cast<TfrmAbout*>(w)).ListBox1->count() > 0; }},
         };
         for (const TCase& c : cases) {
             bool shown = false;

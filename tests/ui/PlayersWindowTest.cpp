@@ -8,7 +8,10 @@
 #include <QTimer>
 #include <QtTest/QtTest>
 
+#include "ScoreProbe.h"
+#include "SelectProbe.h"
 #include "UiFixture.h"
+#include "WhenModal.h"
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
 #include "platform/MouseParams.h"
@@ -24,14 +27,6 @@ QByteArray StoreText() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Runs fn on the next modal window's turn of the event loop.
-void WhenModal(std::function<void(QWidget*)> fn) {
-    QTimer::singleShot(0, [fn] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        fn(modal);
-    });
-}
 }  // namespace
 
 class PlayersWindowTest : public QObject {
@@ -96,8 +91,8 @@ private slots:
         WhenModal([](QWidget* modal) {
             auto* select = qobject_cast<TfrmSelect*>(modal);
             QVERIFY(select);
-            QCOMPARE(select->cmbPlayer->currentText(), QStringLiteral("Player"));
-            select->cmbPlayer->setEditText(QStringLiteral("Ann"));
+            QCOMPARE(Probe(*select).cmbPlayer->currentText(), QStringLiteral("Player"));
+            Probe(*select).cmbPlayer->setEditText(QStringLiteral("Ann"));
             select->accept();
         });
         form->Changeplayer1->trigger();
@@ -117,8 +112,8 @@ private slots:
         WhenModal([&](QWidget* modal) {
             auto* score = qobject_cast<TfrmScore*>(modal);
             QVERIFY(score);
-            shownPlayer = score->cmbPlayer->currentText();
-            shownTab = score->tabScore->TabIndex();
+            shownPlayer = Probe(*score).cmbPlayer->currentText();
+            shownTab = Probe(*score).tabScore->TabIndex();
             score->accept();
         });
         form->Besttimes1->trigger();
@@ -139,13 +134,13 @@ private slots:
             return true;
         });
         bool asked = false;
-        TfrmMain form;
+        TMainWindowProbe form;
         QVERIFY(!form.players().CurrentPlayer);
         QCOMPARE(form.windowTitle(), QStringLiteral("Kestrove"));
         QTimer::singleShot(50, [&] {
             if (auto* select = qobject_cast<TfrmSelect*>(QApplication::activeModalWidget())) {
                 asked = true;
-                select->cmbPlayer->setEditText(QStringLiteral("Bo"));
+                Probe(*select).cmbPlayer->setEditText(QStringLiteral("Bo"));
                 select->accept();
             }
         });

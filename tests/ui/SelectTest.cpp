@@ -9,6 +9,7 @@
 #include <QtTest/QtTest>
 #include <filesystem>
 
+#include "SelectProbe.h"
 #include "dialogs/uSelect.h"
 #include "widgets/MessageBox.h"
 
@@ -83,15 +84,15 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Select player"));
         QCOMPARE(form.size(), QSize(250, 64));
         QCOMPARE(form.minimumSize(), form.maximumSize());
-        QCOMPARE(form.cmbPlayer->geometry(), QRect(8, 8, 133, 21));
-        QVERIFY(form.cmbPlayer->isEditable());
-        QCOMPARE(form.btnOK->geometry(), QRect(164, 8, 75, 21));
-        QCOMPARE(form.btnOK->text(), QStringLiteral("&OK"));
-        QVERIFY(form.btnOK->isDefault());
-        QCOMPARE(form.Button1->geometry(), QRect(8, 36, 75, 21));
-        QCOMPARE(form.Button1->text(), QStringLiteral("Delete"));
-        QCOMPARE(form.Button2->geometry(), QRect(164, 36, 75, 21));
-        QCOMPARE(form.Button2->text(), QStringLiteral("Cancel"));
+        QCOMPARE(Probe(form).cmbPlayer->geometry(), QRect(8, 8, 133, 21));
+        QVERIFY(Probe(form).cmbPlayer->isEditable());
+        QCOMPARE(Probe(form).btnOK->geometry(), QRect(164, 8, 75, 21));
+        QCOMPARE(Probe(form).btnOK->text(), QStringLiteral("&OK"));
+        QVERIFY(Probe(form).btnOK->isDefault());
+        QCOMPARE(Probe(form).Button1->geometry(), QRect(8, 36, 75, 21));
+        QCOMPARE(Probe(form).Button1->text(), QStringLiteral("Delete"));
+        QCOMPARE(Probe(form).Button2->geometry(), QRect(164, 36, 75, 21));
+        QCOMPARE(Probe(form).Button2->text(), QStringLiteral("Cancel"));
     }
 
     void firstStartClosesOnlyWithAName() {
@@ -100,13 +101,13 @@ private slots:
         TSelections window;
         TfrmSelect form(list, window.For(list));
         Show(form);
-        QCOMPARE(form.cmbPlayer->count(), 0);
-        QCOMPARE(form.cmbPlayer->currentText(), QString());
+        QCOMPARE(Probe(form).cmbPlayer->count(), 0);
+        QCOMPARE(Probe(form).cmbPlayer->currentText(), QString());
 
         // OK, Cancel, Escape and the close box do nothing while the box is empty.
-        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        QTest::mouseClick(Probe(form).btnOK, Qt::LeftButton);
         QVERIFY(form.isVisible());
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QTest::mouseClick(Probe(form).Button2, Qt::LeftButton);
         QVERIFY(form.isVisible());
         QTest::keyClick(&form, Qt::Key_Escape);
         QVERIFY(form.isVisible());
@@ -115,16 +116,16 @@ private slots:
 
         // Names that cannot create a player keep it open as well, without a word.
         for (const char* bad : {"<Overall>", "a\\b", "what?", "  x|y"}) {
-            form.cmbPlayer->setEditText(QString::fromLatin1(bad));
-            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+            Probe(form).cmbPlayer->setEditText(QString::fromLatin1(bad));
+            QTest::mouseClick(Probe(form).btnOK, Qt::LeftButton);
             QVERIFY2(form.isVisible(), bad);
         }
         QVERIFY(boxes.Texts.isEmpty());
         QVERIFY(window.Calls.isEmpty());
 
-        form.cmbPlayer->setEditText(QString());
-        QTest::keyClicks(form.cmbPlayer->lineEdit(), QStringLiteral("Ann"));
-        QTest::keyClick(form.cmbPlayer->lineEdit(), Qt::Key_Return);
+        Probe(form).cmbPlayer->setEditText(QString());
+        QTest::keyClicks(Probe(form).cmbPlayer->lineEdit(), QStringLiteral("Ann"));
+        QTest::keyClick(Probe(form).cmbPlayer->lineEdit(), Qt::Key_Return);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QVERIFY(list.CurrentPlayer);
@@ -138,8 +139,8 @@ private slots:
         TSelections window;
         TfrmSelect form(list, window.For(list));
         Show(form);
-        form.cmbPlayer->setEditText(QStringLiteral("Zoe"));
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        Probe(form).cmbPlayer->setEditText(QStringLiteral("Zoe"));
+        QTest::mouseClick(Probe(form).Button2, Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QVERIFY(list.CurrentPlayer);
         QCOMPARE(list.CurrentPlayer->Name, std::string("Zoe"));
@@ -153,21 +154,22 @@ private slots:
         list->CurrentPlayer->LastSize = LevelExpert;
         TfrmSelect form(*list, window.For(*list));
         Show(form);
-        QCOMPARE(form.cmbPlayer->count(), 2);
-        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("Ann"));  // the current player
+        QCOMPARE(Probe(form).cmbPlayer->count(), 2);
+        QCOMPARE(Probe(form).cmbPlayer->currentText(),
+                 QStringLiteral("Ann"));  // the current player
 
         // Cancel with a name chosen: nothing changes.
         const QByteArray before = FileText(File);
-        form.cmbPlayer->setCurrentIndex(1);
+        Probe(form).cmbPlayer->setCurrentIndex(1);
         form.reject();
         QVERIFY(!form.isVisible());
         QCOMPARE(list->CurrentPlayer->Name, std::string("Ann"));
         QCOMPARE(FileText(File), before);
 
         Show(form);
-        form.cmbPlayer->setCurrentIndex(1);
+        Probe(form).cmbPlayer->setCurrentIndex(1);
         window.Calls.clear();
-        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        QTest::mouseClick(Probe(form).btnOK, Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QCOMPARE(list->CurrentPlayer->Name, std::string("Bob"));
         QCOMPARE(window.Calls, QStringList{"Bob at level 0"});
@@ -190,7 +192,7 @@ private slots:
         auto list = Store({"Ann"}, 0);
         TfrmSelect form(*list, window.For(*list));
         Show(form);
-        form.cmbPlayer->setEditText(QStringLiteral("ANN"));
+        Probe(form).cmbPlayer->setEditText(QStringLiteral("ANN"));
         form.accept();
         QVERIFY(form.isVisible());
         QCOMPARE(boxes.Kinds, QList<TMessageKind>{TMessageKind::Error});
@@ -211,25 +213,25 @@ private slots:
         auto list = Store({"Annabel", "Bob"}, 0);
         TfrmSelect form(*list, window.For(*list));
         Show(form);
-        QCOMPARE(form.cmbPlayer->count(), 2);
-        form.cmbPlayer->clearEditText();
-        QTest::keyClicks(form.cmbPlayer->lineEdit(), QStringLiteral("A"));
-        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("A"));
-        QTest::keyClicks(form.cmbPlayer->lineEdit(), QStringLiteral("nn"));
-        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("Ann"));
-        QTest::keyClick(form.cmbPlayer->lineEdit(), Qt::Key_Return);
+        QCOMPARE(Probe(form).cmbPlayer->count(), 2);
+        Probe(form).cmbPlayer->clearEditText();
+        QTest::keyClicks(Probe(form).cmbPlayer->lineEdit(), QStringLiteral("A"));
+        QCOMPARE(Probe(form).cmbPlayer->currentText(), QStringLiteral("A"));
+        QTest::keyClicks(Probe(form).cmbPlayer->lineEdit(), QStringLiteral("nn"));
+        QCOMPARE(Probe(form).cmbPlayer->currentText(), QStringLiteral("Ann"));
+        QTest::keyClick(Probe(form).cmbPlayer->lineEdit(), Qt::Key_Return);
         QVERIFY(!form.isVisible());
         QCOMPARE(list->CurrentPlayer->Name, std::string("Ann"));
         QCOMPARE(list->Count(), 3);
 
         // Another spelling of a listed name stays as typed, so its refusal is shown.
         Show(form);
-        QCOMPARE(form.cmbPlayer->count(), 3);
-        form.cmbPlayer->clearEditText();
-        QTest::keyClicks(form.cmbPlayer->lineEdit(), QStringLiteral("bob"));
-        QTest::keyClick(form.cmbPlayer->lineEdit(), Qt::Key_Return);
+        QCOMPARE(Probe(form).cmbPlayer->count(), 3);
+        Probe(form).cmbPlayer->clearEditText();
+        QTest::keyClicks(Probe(form).cmbPlayer->lineEdit(), QStringLiteral("bob"));
+        QTest::keyClick(Probe(form).cmbPlayer->lineEdit(), Qt::Key_Return);
         QVERIFY(form.isVisible());
-        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("bob"));
+        QCOMPARE(Probe(form).cmbPlayer->currentText(), QStringLiteral("bob"));
         QCOMPARE(boxes.Kinds, QList<TMessageKind>{TMessageKind::Error});
         QVERIFY(boxes.Texts[0].contains("\"bob\"") && boxes.Texts[0].contains("\"Bob\""));
         QCOMPARE(list->CurrentPlayer->Name, std::string("Ann"));
@@ -245,21 +247,21 @@ private slots:
 
         // No: nothing changes.
         boxes.Answer = false;
-        form.cmbPlayer->setCurrentIndex(1);
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        Probe(form).cmbPlayer->setCurrentIndex(1);
+        QTest::mouseClick(Probe(form).Button1, Qt::LeftButton);
         QCOMPARE(boxes.Texts, QStringList{"Are you sure you want to delete player Bob"});
         QCOMPARE(boxes.Kinds, QList<TMessageKind>{TMessageKind::Confirmation});
-        QCOMPARE(form.cmbPlayer->count(), 3);
+        QCOMPARE(Probe(form).cmbPlayer->count(), 3);
         QCOMPARE(list->Count(), 3);
 
         // Yes: gone from the list, the box and the store; the first player is shown.
         boxes.Answer = true;
         boxes.Texts.clear();
         boxes.Kinds.clear();
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
-        QCOMPARE(form.cmbPlayer->count(), 2);
-        QCOMPARE(form.cmbPlayer->itemText(1), QStringLiteral("Cy"));
-        QCOMPARE(form.cmbPlayer->currentText(), QStringLiteral("Ann"));
+        QTest::mouseClick(Probe(form).Button1, Qt::LeftButton);
+        QCOMPARE(Probe(form).cmbPlayer->count(), 2);
+        QCOMPARE(Probe(form).cmbPlayer->itemText(1), QStringLiteral("Cy"));
+        QCOMPARE(Probe(form).cmbPlayer->currentText(), QStringLiteral("Ann"));
         QVERIFY(!list->FindPlayer("Bob"));
         QVERIFY(!FileText(File).contains("Players\\Bob"));
         QVERIFY(FileText(File).contains("Players\\Cy\\Expert"));
@@ -267,27 +269,27 @@ private slots:
         // The player in use is not deleted, and not asked about.
         boxes.Texts.clear();
         boxes.Kinds.clear();
-        form.cmbPlayer->setCurrentIndex(0);
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        Probe(form).cmbPlayer->setCurrentIndex(0);
+        QTest::mouseClick(Probe(form).Button1, Qt::LeftButton);
         QCOMPARE(boxes.Kinds, QList<TMessageKind>{TMessageKind::Error});
         QVERIFY(list->FindPlayer("Ann"));
 
         // A typed name no player bears: asked, then an error, and nothing deleted.
         boxes.Texts.clear();
         boxes.Kinds.clear();
-        form.cmbPlayer->setEditText(QStringLiteral("cy"));
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        Probe(form).cmbPlayer->setEditText(QStringLiteral("cy"));
+        QTest::mouseClick(Probe(form).Button1, Qt::LeftButton);
         QCOMPARE(boxes.Kinds,
                  (QList<TMessageKind>{TMessageKind::Confirmation, TMessageKind::Error}));
         QVERIFY(list->FindPlayer("Cy"));
         QVERIFY(FileText(File).contains("Players\\Cy"));
-        QCOMPARE(form.cmbPlayer->count(), 2);
+        QCOMPARE(Probe(form).cmbPlayer->count(), 2);
 
         // A typed name of a listed player is deleted and leaves the box's list as well.
         boxes.Texts.clear();
-        form.cmbPlayer->setEditText(QStringLiteral("Cy"));
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
-        QCOMPARE(form.cmbPlayer->count(), 1);
+        Probe(form).cmbPlayer->setEditText(QStringLiteral("Cy"));
+        QTest::mouseClick(Probe(form).Button1, Qt::LeftButton);
+        QCOMPARE(Probe(form).cmbPlayer->count(), 1);
         QVERIFY(!list->FindPlayer("Cy"));
 
         // The deletion stands after Cancel.
@@ -303,8 +305,8 @@ private slots:
         auto list = Store({"Ann", "Bob"}, 0);
         TfrmSelect form(*list, window.For(*list));
         QTimer::singleShot(0, &form, [&] {
-            form.cmbPlayer->setCurrentIndex(1);
-            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+            Probe(form).cmbPlayer->setCurrentIndex(1);
+            QTest::mouseClick(Probe(form).btnOK, Qt::LeftButton);
         });
         Changeplayer1Click(form);
         QCOMPARE(list->CurrentPlayer->Name, std::string("Bob"));

@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QtTest/QtTest>
 
+#include "CustomProbe.h"
 #include "UiFixture.h"
+#include "WhenModal.h"
 #include "dialogs/uCustom.h"
 #include "platform/HelpFile.h"
 #include "platform/MouseParams.h"
@@ -23,15 +25,6 @@
 #include "widgets/PaintBox.h"
 
 namespace {
-// Runs fn on the next modal window's turn of the event loop.
-void WhenModal(std::function<void(QWidget*)> fn) {
-    QTimer::singleShot(0, [fn] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        fn(modal);
-    });
-}
-
 QImage Drawn(const QIcon& icon) {
     return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -159,10 +152,10 @@ private slots:
             return [w, h, n](QWidget* modal) {
                 auto* custom = qobject_cast<TfrmCustom*>(modal);
                 QVERIFY(custom);
-                custom->edtWidth->SetValue(w);
-                custom->edtHeight->SetValue(h);
-                custom->edtNum->SetValue(n);
-                QTest::mouseClick(custom->btnOK, Qt::LeftButton);
+                Probe(*custom).edtWidth->SetValue(w);
+                Probe(*custom).edtHeight->SetValue(h);
+                Probe(*custom).edtNum->SetValue(n);
+                QTest::mouseClick(Probe(*custom).btnOK, Qt::LeftButton);
             };
         };
         WhenModal(fill(10, 12, 20));

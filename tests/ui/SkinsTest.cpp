@@ -11,9 +11,9 @@
 
 #include <filesystem>
 
-#include "../unit/support/SkinFixture.h"
+#include "SkinFixture.h"
+#include "SkinsProbe.h"
 #include "UiFixture.h"
-#include "dialogs/uSkins.h"
 #include "skinfiles/SkinFolder.h"
 #include "skinfiles/SkinStrip.h"
 #include "skins/SkinImages.h"
@@ -27,7 +27,7 @@ class SkinsTest : public QObject {
 
     static const TBuiltInImages& Images() { return BuiltInImages(); }
 
-    static void Apply(TfrmMain& form, const TTempSkins& skins, const std::string& name) {
+    static void Apply(TMainWindowProbe& form, const TTempSkins& skins, const std::string& name) {
         form.SkinsDirs = {skins.SkinsDir()};
         form.Current()->SkinName = name;
         form.ApplySkin();
@@ -39,7 +39,7 @@ class SkinsTest : public QObject {
         return qRgb(v, v, v);
     }
 
-    static void CheckColour(TfrmMain& form, const QColor& colour) {
+    static void CheckColour(TMainWindowProbe& form, const QColor& colour) {
         QCOMPARE(form.pnlBla->Color, colour);
         QCOMPARE(form.pnlStatus->Color, colour);
         QCOMPARE(form.pnlGame->Color, colour);
@@ -50,7 +50,7 @@ class SkinsTest : public QObject {
 
     // Runs `answer` on the skins window once it is shown by `open`.
     template <typename Open, typename Answer>
-    static void WithSkinsWindow(TfrmMain& form, Open open, Answer answer) {
+    static void WithSkinsWindow(TMainWindowProbe& form, Open open, Answer answer) {
         bool answered = false;
         QTimer::singleShot(0, &form, [&] {
             QVERIFY(form.skinsWindow().isVisible());
@@ -215,8 +215,8 @@ private slots:
         TTempSkins skins;
         for (const char* folder : {"Zeta", "Blue.old", "alpha", ".hidden"}) skins.Folder(folder);
         skins.Write("readme.txt", QByteArray("not a skin"));
-        TfrmSkins& window = form->skinsWindow();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Skins"));
+        TSkinsProbe window(form->skinsWindow());
+        QCOMPARE(window.Window.windowTitle(), QStringLiteral("Skins"));
         QVERIFY(!window.cmbSkins->isEditable());
         QVERIFY(window.btnOK->isDefault());
         QCOMPARE(window.btnOK->text(), QStringLiteral("&OK"));
@@ -248,25 +248,25 @@ private slots:
         auto open = [&] { form->Skins1->trigger(); };
 
         WithSkinsWindow(*form, open, [](TfrmSkins& window) {
-            QCOMPARE(window.cmbSkins->currentText(), QStringLiteral("<Default>"));
-            window.cmbSkins->setCurrentIndex(window.cmbSkins->findText("Blue"));
-            window.btnOK->click();
+            QCOMPARE(Probe(window).cmbSkins->currentText(), QStringLiteral("<Default>"));
+            Probe(window).cmbSkins->setCurrentIndex(Probe(window).cmbSkins->findText("Blue"));
+            Probe(window).btnOK->click();
         });
         QCOMPARE(form->Current()->SkinName, std::string("Blue"));
         QCOMPARE(form->CurrentSmilyList, &form->imgSkinSmile);  // Blue's, not Blue.old's
         QCOMPARE(form->CurrentMinesList, &Images().imgMines);
 
         WithSkinsWindow(*form, open, [](TfrmSkins& window) {
-            window.cmbSkins->setCurrentIndex(1);
-            window.Button1->click();
+            Probe(window).cmbSkins->setCurrentIndex(1);
+            Probe(window).Button1->click();
         });
         QCOMPARE(form->Current()->SkinName, std::string("Blue"));  // cancelled
 
         // Nothing selected: the empty name is stored, and SKINS itself is looked in.
         form->Current()->SkinName = "Gone";
         WithSkinsWindow(*form, open, [](TfrmSkins& window) {
-            QCOMPARE(window.cmbSkins->currentIndex(), -1);
-            window.btnOK->click();
+            QCOMPARE(Probe(window).cmbSkins->currentIndex(), -1);
+            Probe(window).btnOK->click();
         });
         QCOMPARE(form->Current()->SkinName, std::string());
         QCOMPARE(form->CurrentSmilyList, &Images().imgSmily);
@@ -287,11 +287,11 @@ private slots:
                 *form, [&] { form->Skins1->trigger(); },
                 [&](TfrmSkins& window) {
                     QStringList items;
-                    for (int i = 0; i < window.cmbSkins->count(); ++i)
-                        items << window.cmbSkins->itemText(i);
+                    for (int i = 0; i < Probe(window).cmbSkins->count(); ++i)
+                        items << Probe(window).cmbSkins->itemText(i);
                     QCOMPARE(items, (QStringList{"<Default>", "<Doom>", "Blue", "Green", "Red"}));
-                    window.cmbSkins->setCurrentIndex(window.cmbSkins->findText(name));
-                    window.btnOK->click();
+                    Probe(window).cmbSkins->setCurrentIndex(Probe(window).cmbSkins->findText(name));
+                    Probe(window).btnOK->click();
                 });
         };
 

@@ -11,8 +11,10 @@
 #include <QtTest/QtTest>
 #include <functional>
 
-#include "../unit/support/RecordingOutput.h"
+#include "RecordingOutput.h"
+#include "SoundProbe.h"
 #include "UiFixture.h"
+#include "WhenModal.h"
 #include "dialogs/SoundOptions.h"
 #include "players/uPlayer.h"
 #include "widgets/PaintBox.h"
@@ -30,14 +32,6 @@ QList<bool> Checks(const QListWidget& list) {
     return checks;
 }
 
-// Runs fn on the modal window as soon as the event loop turns.
-void WhenModal(std::function<void(QWidget*)> fn) {
-    QTimer::singleShot(0, [fn] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        fn(modal);
-    });
-}
 }  // namespace
 
 class SoundOptionsTest : public QObject {
@@ -85,18 +79,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
         QCOMPARE(form.windowTitle(), QStringLiteral("Sound"));
-        QCOMPARE(form.chkSounds->text(), QStringLiteral("Enable sounds"));
-        QCOMPARE(Labels(*form.clbSounds),
+        QCOMPARE(Probe(form).chkSounds->text(), QStringLiteral("Enable sounds"));
+        QCOMPARE(Labels(*Probe(form).clbSounds),
                  (QStringList{"Start game", "No way", "Set mine", "Single click", "Double click",
                               "Death", "Best times", "Victory"}));
-        QCOMPARE(form.Button1->text(), QStringLiteral("OK"));
-        QVERIFY(form.Button1->isDefault());
+        QCOMPARE(Probe(form).Button1->text(), QStringLiteral("OK"));
+        QVERIFY(Probe(form).Button1->isDefault());
         QCOMPARE(form.minimumSize(), form.maximumSize());
-        QCOMPARE(form.clbSounds->verticalScrollBar()->maximum(), 0);  // all eight rows in view
+        QCOMPARE(Probe(form).clbSounds->verticalScrollBar()->maximum(),
+                 0);  // all eight rows in view
 
-        QVERIFY(!form.chkSounds->isChecked());
-        QVERIFY(!form.clbSounds->isEnabled());  // greyed, checks kept
-        QCOMPARE(Checks(*form.clbSounds),
+        QVERIFY(!Probe(form).chkSounds->isChecked());
+        QVERIFY(!Probe(form).clbSounds->isEnabled());  // greyed, checks kept
+        QCOMPARE(Checks(*Probe(form).clbSounds),
                  (QList<bool>{true, true, false, true, true, true, true, false}));
         form.close();
     }
@@ -108,18 +103,18 @@ private slots:
         TfrmSound form([&] { return &player; });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(form.clbSounds->isEnabled());
-        const QList<bool> before = Checks(*form.clbSounds);
+        QVERIFY(Probe(form).clbSounds->isEnabled());
+        const QList<bool> before = Checks(*Probe(form).clbSounds);
 
-        QTest::mouseClick(form.chkSounds, Qt::LeftButton, {},
-                          QPoint(6, form.chkSounds->height() / 2));
-        QVERIFY(!form.chkSounds->isChecked());
-        QVERIFY(!form.clbSounds->isEnabled());
-        QCOMPARE(Checks(*form.clbSounds), before);
-        QTest::mouseClick(form.chkSounds, Qt::LeftButton, {},
-                          QPoint(6, form.chkSounds->height() / 2));
-        QVERIFY(form.clbSounds->isEnabled());
-        QCOMPARE(Checks(*form.clbSounds), before);
+        QTest::mouseClick(Probe(form).chkSounds, Qt::LeftButton, {},
+                          QPoint(6, Probe(form).chkSounds->height() / 2));
+        QVERIFY(!Probe(form).chkSounds->isChecked());
+        QVERIFY(!Probe(form).clbSounds->isEnabled());
+        QCOMPARE(Checks(*Probe(form).clbSounds), before);
+        QTest::mouseClick(Probe(form).chkSounds, Qt::LeftButton, {},
+                          QPoint(6, Probe(form).chkSounds->height() / 2));
+        QVERIFY(Probe(form).clbSounds->isEnabled());
+        QCOMPARE(Checks(*Probe(form).clbSounds), before);
         form.close();
     }
 
@@ -137,15 +132,15 @@ private slots:
         TfrmSound form([&] { return &player; });
         WhenModal([&](QWidget* modal) {
             QCOMPARE(modal, &form);
-            form.chkSounds->setChecked(false);
-            form.clbSounds->item(0)->setCheckState(Qt::Unchecked);
-            form.clbSounds->item(6)->setCheckState(Qt::Unchecked);
+            Probe(form).chkSounds->setChecked(false);
+            Probe(form).clbSounds->item(0)->setCheckState(Qt::Unchecked);
+            Probe(form).clbSounds->item(6)->setCheckState(Qt::Unchecked);
             if (way == "ok")
-                QTest::mouseClick(form.Button1, Qt::LeftButton);
+                QTest::mouseClick(Probe(form).Button1, Qt::LeftButton);
             else if (way == "escape")
                 QTest::keyClick(&form, Qt::Key_Escape);
             else if (way == "return")
-                QTest::keyClick(form.clbSounds, Qt::Key_Return);
+                QTest::keyClick(Probe(form).clbSounds, Qt::Key_Return);
             else
                 form.close();
         });
@@ -158,8 +153,8 @@ private slots:
     void withoutAPlayerNothingIsStored() {
         TfrmSound form([]() -> TPlayer* { return nullptr; });
         form.show();
-        QVERIFY(form.chkSounds->isChecked());  // a new player's defaults
-        QCOMPARE(Checks(*form.clbSounds), QList<bool>(8, true));
+        QVERIFY(Probe(form).chkSounds->isChecked());  // a new player's defaults
+        QCOMPARE(Checks(*Probe(form).clbSounds), QList<bool>(8, true));
         form.close();  // and no crash
     }
 
@@ -187,7 +182,7 @@ private slots:
                 auto* sound = qobject_cast<TfrmSound*>(modal);
                 QVERIFY(sound);
                 shown = true;
-                sound->clbSounds->item(0)->setCheckState(Qt::Unchecked);
+                Probe(*sound).clbSounds->item(0)->setCheckState(Qt::Unchecked);
                 QTest::keyClick(sound, Qt::Key_Escape);
             });
             form->Sound1->trigger();

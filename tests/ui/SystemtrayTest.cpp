@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
-#include "../unit/support/PeImage.h"
+#include "PeImage.h"
+#include "SystemtrayProbe.h"
 #include "dialogs/uSystemTray.h"
 #include "shell/ProgramIcon.h"
 
@@ -104,19 +105,19 @@ private slots:
         player.IconModule = Png.toStdString();
         TfrmSystemtray form([&] { return &player; });
         QCOMPARE(form.windowTitle(), QStringLiteral("System tray options"));
-        QCOMPARE(form.chkDefaultIcon->text(), QStringLiteral("Use default icon"));
-        QCOMPARE(form.chkDisplayStatus->text(), QStringLiteral("Display status text"));
-        QCOMPARE(form.chkRightClose->text(), QStringLiteral("Right click closes Kestrove"));
-        QCOMPARE(form.btnBrowse->text(), QStringLiteral("Browse"));
-        QVERIFY(form.Button1->isDefault());
-        QCOMPARE(form.Image1->size(), QSize(32, 32));
+        QCOMPARE(Probe(form).chkDefaultIcon->text(), QStringLiteral("Use default icon"));
+        QCOMPARE(Probe(form).chkDisplayStatus->text(), QStringLiteral("Display status text"));
+        QCOMPARE(Probe(form).chkRightClose->text(), QStringLiteral("Right click closes Kestrove"));
+        QCOMPARE(Probe(form).btnBrowse->text(), QStringLiteral("Browse"));
+        QVERIFY(Probe(form).Button1->isDefault());
+        QCOMPARE(Probe(form).Image1->size(), QSize(32, 32));
         Show(form);
-        QVERIFY(!form.chkDisplayStatus->isChecked());
-        QVERIFY(form.chkRightClose->isChecked());
-        QVERIFY(!form.chkDefaultIcon->isChecked());
-        QVERIFY(form.btnBrowse->isEnabled());
-        QCOMPARE(form.lblModule->text(), QStringLiteral("green.png"));
-        QCOMPARE(Picture(form.Image1), Drawn(ExtractIcon(Png)));
+        QVERIFY(!Probe(form).chkDisplayStatus->isChecked());
+        QVERIFY(Probe(form).chkRightClose->isChecked());
+        QVERIFY(!Probe(form).chkDefaultIcon->isChecked());
+        QVERIFY(Probe(form).btnBrowse->isEnabled());
+        QCOMPARE(Probe(form).lblModule->text(), QStringLiteral("green.png"));
+        QCOMPARE(Picture(Probe(form).Image1), Drawn(ExtractIcon(Png)));
         form.accept();
     }
 
@@ -125,19 +126,19 @@ private slots:
         player.IconModule = Ico.toStdString();
         TfrmSystemtray form([&] { return &player; });
         Show(form);
-        QVERIFY(!form.btnBrowse->isEnabled());
-        QCOMPARE(Picture(form.Image1), Drawn(ProgramIcon()));
-        QCOMPARE(form.lblModule->text(),
+        QVERIFY(!Probe(form).btnBrowse->isEnabled());
+        QCOMPARE(Picture(Probe(form).Image1), Drawn(ProgramIcon()));
+        QCOMPARE(Probe(form).lblModule->text(),
                  QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 
-        form.chkDefaultIcon->click();
-        QVERIFY(form.btnBrowse->isEnabled());
-        QCOMPARE(Picture(form.Image1), Drawn(ExtractIcon(Ico)));
-        QCOMPARE(form.lblModule->text(), QStringLiteral("yellow.ico"));
+        Probe(form).chkDefaultIcon->click();
+        QVERIFY(Probe(form).btnBrowse->isEnabled());
+        QCOMPARE(Picture(Probe(form).Image1), Drawn(ExtractIcon(Ico)));
+        QCOMPARE(Probe(form).lblModule->text(), QStringLiteral("yellow.ico"));
 
-        form.chkDefaultIcon->click();
-        QVERIFY(!form.btnBrowse->isEnabled());
-        QCOMPARE(Picture(form.Image1), Drawn(ProgramIcon()));
+        Probe(form).chkDefaultIcon->click();
+        QVERIFY(!Probe(form).btnBrowse->isEnabled());
+        QCOMPARE(Picture(Probe(form).Image1), Drawn(ProgramIcon()));
         form.accept();
     }
 
@@ -150,9 +151,9 @@ private slots:
             player.IconModule = module.toStdString();
             TfrmSystemtray form([&] { return &player; });
             Show(form);
-            QCOMPARE(Picture(form.Image1), Drawn(ProgramIcon()));
-            QVERIFY(form.lblModule->text().startsWith(QFileInfo(module).fileName()));
-            QVERIFY(form.lblModule->text().contains(QStringLiteral("the game's own")));
+            QCOMPARE(Picture(Probe(form).Image1), Drawn(ProgramIcon()));
+            QVERIFY(Probe(form).lblModule->text().startsWith(QFileInfo(module).fileName()));
+            QVERIFY(Probe(form).lblModule->text().contains(QStringLiteral("the game's own")));
             form.accept();
         }
     }
@@ -161,7 +162,7 @@ private slots:
         TPlayer player("Ann");
         TfrmSystemtray form([&] { return &player; });
         const std::pair<const char*, std::function<void()>> ways[] = {
-            {"OK", [&] { QTest::mouseClick(form.Button1, Qt::LeftButton); }},
+            {"OK", [&] { QTest::mouseClick(Probe(form).Button1, Qt::LeftButton); }},
             {"Enter", [&] { QTest::keyClick(&form, Qt::Key_Return); }},
             {"Escape", [&] { QTest::keyClick(&form, Qt::Key_Escape); }},
             {"close box", [&] { form.close(); }},
@@ -170,9 +171,9 @@ private slots:
         for (const auto& [name, leave] : ways) {
             Show(form);
             on = !on;
-            form.chkDisplayStatus->setChecked(on);
-            form.chkRightClose->setChecked(on);
-            form.chkDefaultIcon->setChecked(!on);
+            Probe(form).chkDisplayStatus->setChecked(on);
+            Probe(form).chkRightClose->setChecked(on);
+            Probe(form).chkDefaultIcon->setChecked(!on);
             leave();
             QVERIFY2(!form.isVisible(), name);
             QVERIFY2(player.DisplayStatus == on && player.RightClose == on &&
@@ -185,35 +186,35 @@ private slots:
         TPlayer player("Ann");
         player.UseDefaultIcon = false;
         TfrmSystemtray form([&] { return &player; });
-        QVERIFY(!form.OD);  // made on first use
-        const QStringList filters = form.IconDialog()->nameFilters();
+        QVERIFY(!Probe(form).OD);  // made on first use
+        const QStringList filters = Probe(form).IconDialog()->nameFilters();
         QCOMPARE(filters.size(), 3);
         QVERIFY(filters[0].startsWith(QStringLiteral("Executable files (*.exe, *.dll)")));
         QVERIFY(filters[1].startsWith(QStringLiteral("Icon files (*.ico)")));
         QVERIFY(filters[2].startsWith(QStringLiteral("All files (*.*)")));
-        QVERIFY(form.OD->testOption(QFileDialog::HideNameFilterDetails));
+        QVERIFY(Probe(form).OD->testOption(QFileDialog::HideNameFilterDetails));
         Show(form);
 
         // Cancelled: nothing changes.
-        QTimer::singleShot(0, form.OD, &QDialog::reject);
-        form.btnBrowseClick();
+        QTimer::singleShot(0, Probe(form).OD, &QDialog::reject);
+        Probe(form).btnBrowseClick();
         QCOMPARE(player.IconModule, std::string());
 
-        QTimer::singleShot(0, form.OD, [&] {
+        QTimer::singleShot(0, Probe(form).OD, [&] {
             // Typed into the dialog's name box, as a player may.
-            auto* name = form.OD->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* name = Probe(form).OD->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
             name->setText(Exe);
-            QMetaObject::invokeMethod(form.OD, "accept");
+            QMetaObject::invokeMethod(Probe(form).OD, "accept");
         });
-        form.btnBrowseClick();
+        Probe(form).btnBrowseClick();
         QCOMPARE(QString::fromStdString(player.IconModule), Exe);
-        QCOMPARE(form.lblModule->text(), Exe);
-        QCOMPARE(Picture(form.Image1), Drawn(ExtractIcon(Exe)));
+        QCOMPARE(Probe(form).lblModule->text(), Exe);
+        QCOMPARE(Picture(Probe(form).Image1), Drawn(ExtractIcon(Exe)));
         form.accept();
 
         Show(form);
-        QCOMPARE(form.lblModule->text(), QStringLiteral("tool.exe"));
+        QCOMPARE(Probe(form).lblModule->text(), QStringLiteral("tool.exe"));
         form.accept();
     }
 
@@ -232,24 +233,24 @@ private slots:
         TfrmSystemtray form([&] { return &player; });
         Show(form);
         for (const QString& file : {noIcon, withIcon}) {
-            QTimer::singleShot(0, form.IconDialog(), [&] {
-                auto* name = form.OD->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTimer::singleShot(0, Probe(form).IconDialog(), [&] {
+                auto* name = Probe(form).OD->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 QVERIFY(name);
                 name->setText(file);
-                QMetaObject::invokeMethod(form.OD, "accept");
+                QMetaObject::invokeMethod(Probe(form).OD, "accept");
             });
-            form.btnBrowseClick();
+            Probe(form).btnBrowseClick();
             QCOMPARE(QString::fromStdString(player.IconModule), file);
-            const QStringList lines = form.lblModule->text().split(QLatin1Char('\n'));
+            const QStringList lines = Probe(form).lblModule->text().split(QLatin1Char('\n'));
             QCOMPARE(lines.size(), file == noIcon ? 2 : 1);
             QVERIFY(lines[0].startsWith(Dir.path().left(4)));
             QVERIFY(lines[0].endsWith(QFileInfo(file).fileName()));
             QVERIFY(lines[0].contains(QChar(0x2026)));
-            QVERIFY(form.lblModule->fontMetrics().horizontalAdvance(lines[0]) <=
-                    form.lblModule->width());
+            QVERIFY(Probe(form).lblModule->fontMetrics().horizontalAdvance(lines[0]) <=
+                    Probe(form).lblModule->width());
             if (file == noIcon)
                 QCOMPARE(lines[1], QStringLiteral("(no icon: the game's own is used)"));
-            QCOMPARE(form.lblModule->toolTip(), file);
+            QCOMPARE(Probe(form).lblModule->toolTip(), file);
         }
         form.accept();
     }
@@ -257,8 +258,8 @@ private slots:
     void withoutAPlayerNothingIsStoredAnywhere() {
         TfrmSystemtray form([] { return static_cast<TPlayer*>(nullptr); });
         Show(form);
-        QVERIFY(form.chkDefaultIcon->isChecked());  // a new player's defaults
-        form.chkRightClose->setChecked(true);
+        QVERIFY(Probe(form).chkDefaultIcon->isChecked());  // a new player's defaults
+        Probe(form).chkRightClose->setChecked(true);
         form.accept();
     }
 };

@@ -5,13 +5,13 @@
 #include <QtTest/QtTest>
 #include <memory>
 
+#include "MainWindowProbe.h"
 #include "StoreSeed.h"
 #include "widgets/MessageBox.h"
-#include "window/uMain.h"
 
 struct TShownWindow {
     QStringList Messages;
-    std::unique_ptr<TfrmMain> Form;
+    std::unique_ptr<TMainWindowProbe> Form;
 
     TShownWindow() {
         SetMessageBoxHook([this](TMessageKind, QWidget*, const QString&, const QString& text) {
@@ -19,7 +19,7 @@ struct TShownWindow {
             return true;
         });
         SeedPlayerStore();
-        Form = std::make_unique<TfrmMain>();
+        Form = std::make_unique<TMainWindowProbe>();
         Form->show();
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
@@ -28,6 +28,6 @@ struct TShownWindow {
         Form.reset();
         SetMessageBoxHook({});
     }
-    TfrmMain& operator*() { return *Form; }
-    TfrmMain* operator->() { return Form.get(); }
+    TMainWindowProbe& operator*() { return *Form; }
+    TMainWindowProbe* operator->() { return Form.get(); }
 };

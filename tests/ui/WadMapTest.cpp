@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QtTest/QtTest>
 
-#include "../unit/support/WadFiles.h"
+#include "MapProbe.h"
 #include "UiFixture.h"
+#include "WadFiles.h"
+#include "WhenModal.h"
 #include "dialogs/uMAP.h"
 #include "widgets/PaintBox.h"
 
@@ -31,7 +33,7 @@ class WadMapTest : public QObject {
         return Folder.Write(file, builder.Bytes());
     }
 
-    static void UseSkin(TfrmMain& form, const char* skin) {
+    static void UseSkin(TMainWindowProbe& form, const char* skin) {
         form.Current()->SkinName = skin;
         form.ApplySkin();
     }
@@ -43,28 +45,15 @@ class WadMapTest : public QObject {
         return n;
     }
 
-    // Runs fn once a modal window of type T is up.
-    template <class T = QDialog>
-    static void WhenModal(std::function<void(T*)> fn) {
-        QTimer::singleShot(0, [fn] {
-            T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!modal) {
-                WhenModal<T>(fn);
-                return;
-            }
-            fn(modal);
-        });
-    }
-
 private slots:
     void mapWindowHasItsControls() {
         TfrmMAP form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Select MAP"));
         QCOMPARE(form.minimumSize(), form.maximumSize());
-        QCOMPARE(form.Button1->text(), QStringLiteral("OK"));
-        QVERIFY(form.Button1->isDefault());
-        QCOMPARE(form.Button2->text(), QStringLiteral("Cancel"));
-        QCOMPARE(form.lb->objectName(), QStringLiteral("lb"));
+        QCOMPARE(Probe(form).Button1->text(), QStringLiteral("OK"));
+        QVERIFY(Probe(form).Button1->isDefault());
+        QCOMPARE(Probe(form).Button2->text(), QStringLiteral("Cancel"));
+        QCOMPARE(Probe(form).lb->objectName(), QStringLiteral("lb"));
     }
 
     void selectMapShowsTheWindowOnlyForSeveralMaps() {
@@ -79,27 +68,27 @@ private slots:
         // OK takes the selected name; the first is selected when the window opens.
         bool firstSelected = false;
         WhenModal<TfrmMAP>([&](TfrmMAP*) {
-            firstSelected = form.lb->currentRow() == 0;
-            form.lb->setCurrentRow(2);
-            form.Button1->click();
+            firstSelected = Probe(form).lb->currentRow() == 0;
+            Probe(form).lb->setCurrentRow(2);
+            Probe(form).Button1->click();
         });
         QVERIFY(form.SelectMap({"MAP01", "MAP02", "MAP03"}, chosen));
         QVERIFY(firstSelected);
         QCOMPARE(chosen, std::string("MAP03"));
 
-        WhenModal<TfrmMAP>([&](TfrmMAP*) { form.Button2->click(); });
+        WhenModal<TfrmMAP>([&](TfrmMAP*) { Probe(form).Button2->click(); });
         chosen = "unchanged";
         QVERIFY(!form.SelectMap({"MAP01", "MAP02"}, chosen));
         QCOMPARE(chosen, std::string("unchanged"));
 
         // A double click on a name chooses it.
         WhenModal<TfrmMAP>([&](TfrmMAP*) {
-            QListWidgetItem* item = form.lb->item(1);
-            const QRect box = form.lb->visualItemRect(item);
+            QListWidgetItem* item = Probe(form).lb->item(1);
+            const QRect box = Probe(form).lb->visualItemRect(item);
             // A double click as the mouse gives it: press, release, then the second press.
-            QTest::mouseClick(form.lb->viewport(), Qt::LeftButton, {}, box.center());
-            QTest::mouseDClick(form.lb->viewport(), Qt::LeftButton, {}, box.center());
-            if (form.isVisible()) form.Button2->click();  // not chosen: end the test
+            QTest::mouseClick(Probe(form).lb->viewport(), Qt::LeftButton, {}, box.center());
+            QTest::mouseDClick(Probe(form).lb->viewport(), Qt::LeftButton, {}, box.center());
+            if (form.isVisible()) Probe(form).Button2->click();  // not chosen: end the test
         });
         QVERIFY(form.SelectMap({"MAP01", "MAPINFO", "MAP02"}, chosen));
         QCOMPARE(chosen, std::string("MAPINFO"));
@@ -107,9 +96,9 @@ private slots:
 
     void anEmptyListClosesWithCancel() {
         TfrmMAP form;
-        QCOMPARE(form.FormClose(QDialog::Accepted), int(QDialog::Rejected));
-        form.lb->addItem(QStringLiteral("MAP01"));
-        QCOMPARE(form.FormClose(QDialog::Accepted), int(QDialog::Accepted));
+        QCOMPARE(Probe(form).FormClose(QDialog::Accepted), int(QDialog::Rejected));
+        Probe(form).lb->addItem(QStringLiteral("MAP01"));
+        QCOMPARE(Probe(form).FormClose(QDialog::Accepted), int(QDialog::Accepted));
     }
 
     void wadCommandsAreOfferedUnderDoomOnly() {
@@ -202,7 +191,7 @@ private slots:
         TShownWindow form;
         UseSkin(*form, "<Doom>");
         const std::string file = MapFile("pick.wad", 14, 6, {"MAP01", "MAP02"});
-        form->Current()->WADDir = Folder.Path.string() + "/";
+        form->Current()->WADDir = Folder.Path().string() + "/";
         QString startedIn, title;
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             title = dialog->windowTitle();
@@ -210,17 +199,17 @@ private slots:
             dialog->selectFile(QString::fromStdString(file));
             // Then the map window: the second map.
             WhenModal<TfrmMAP>([&](TfrmMAP*) {
-                form->mapWindow().lb->setCurrentRow(1);
-                form->mapWindow().Button1->click();
+                Probe(form->mapWindow()).lb->setCurrentRow(1);
+                Probe(form->mapWindow()).Button1->click();
             });
             static_cast<QDialog*>(dialog)->accept();
         });
         form->OpenWAD1->trigger();
         QCOMPARE(title, QStringLiteral("Open WAD file"));
-        QCOMPARE(startedIn, QString::fromStdString(Folder.Path.string()));
+        QCOMPARE(startedIn, QString::fromStdString(Folder.Path().string()));
         QVERIFY(form->OpenMap.WadOpen);
         QCOMPARE(form->OpenMap.MapName, std::string("MAP02"));
-        QCOMPARE(form->Current()->WADDir, Folder.Path.string() + "/");
+        QCOMPARE(form->Current()->WADDir, Folder.Path().string() + "/");
         QCOMPARE(form->game().FieldWidth(), 14);
 
         // Cancel in the file dialog changes nothing.
