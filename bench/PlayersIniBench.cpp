@@ -10,7 +10,6 @@
 // numbers name "Ann", each with ten distinct times on each level (30000 entries).
 // BM_ImportManyPlayers: 1000 new players with full tables, into an empty store.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "platform/IniFile.h"
 #include "players/PlayerList.h"
 #include "players/PlayersIni.h"
@@ -34,19 +34,6 @@ double Seconds(Clock::duration d) {
 std::string Numbered(std::string prefix, int n) {
     return prefix.append(std::to_string(n));
 }
-
-class TTempDir {
-public:
-    TTempDir() {
-        std::string dir = (fs::temp_directory_path() / "kestrove-bench-XXXXXX").string();
-        if (::mkdtemp(dir.data())) Path = dir;
-    }
-    ~TTempDir() {
-        std::error_code ec;
-        fs::remove_all(Path, ec);
-    }
-    fs::path Path;
-};
 
 // count numbered players, named by name(n), each with ten times per level.
 void WriteFile(const fs::path& file, int count, std::string (*name)(int)) {
@@ -66,13 +53,13 @@ void WriteFile(const fs::path& file, int count, std::string (*name)(int)) {
 }
 
 void RunImport(benchmark::State& state, std::string (*name)(int), std::size_t expectedTimes) {
-    TTempDir dir;
-    const fs::path file = dir.Path / "players.ini";
+    const TTempFolder dir("bench");
+    const fs::path file = dir.Path() / "players.ini";
     WriteFile(file, MaxImportedPlayers, name);
     double import = 0, proxy = 0;
     int store = 0;
     for (auto _ : state) {
-        TPlayerList list(dir.Path / Numbered("store", store++) / "registry.reg");
+        TPlayerList list(dir.Path() / Numbered("store", store++) / "registry.reg");
         list.LoadPlayers();
         const auto t0 = Clock::now();
         ImportPlayers(list, file);
@@ -81,7 +68,7 @@ void RunImport(benchmark::State& state, std::string (*name)(int), std::size_t ex
         benchmark::DoNotOptimize(ini.ReadInteger("Players", "Count", 0));
         std::vector<TPlayer*> players;
         for (const auto& p : list.Items()) players.push_back(p.get());
-        TPlayerList again(dir.Path / Numbered("store", store++) / "registry.reg");
+        TPlayerList again(dir.Path() / Numbered("store", store++) / "registry.reg");
         again.SavePlayers(players);
         const auto t2 = Clock::now();
         state.SetIterationTime(Seconds(t1 - t0));

@@ -123,6 +123,17 @@ public:
     // Attempts the last PlaceMines needed.
     int LastPlacementAttempts() const { return FLastPlacementAttempts; }
 
+    // ---- boards without a guess, and the same board again ----
+    // Whether the last placement was made without a guess where it promised one: false when the
+    // no-guess board could not be had (a field too dense), and the status bar says so.
+    bool BoardMayNeedGuess() const { return MayNeedGuess; }
+    // A new game on the mines of the last placed game, with its first release made again on
+    // the same cell; the clock starts at the next release and the game enters no best time.
+    // Possible once a game of this field size had its first release (and no map is open).
+    bool CanReplay() const;
+    void ReplayBoard();
+    bool IsReplay() const { return ReplayGame; }
+
     // ---- flags, chords, end of game ----
     void CycleMark(int c, int r);
     void Chord();
@@ -221,6 +232,9 @@ private:
     std::vector<TMineDrawData> FOpenList;
     int FLastPlacementAttempts = 0;
 
+    void PlaceMinesWithoutGuessing(int c, int r, int target);
+    void KeepBoard(int c, int r);
+    void ShowNote(const char* text);
     void MoveSinglePress(int c, int r);
     void MoveChordPress(int c, int r);
     void UndoPreview();
@@ -233,6 +247,17 @@ private:
     // The current game has had its first release. A stopped clock alone does not tell: two
     // pauses in a row leave it stopped for the rest of a game that is well under way.
     bool FirstReleaseDone = false;
+    // The mines stand before the first release (a replay): that release only starts the clock.
+    bool MinesReady = false;
+    bool ReplayGame = false;
+    bool MayNeedGuess = false;
+    bool NoteShown = false;  // status panel 1 shows a note instead of the best time
+    // The last placed board, for a replay.
+    struct TKeptBoard {
+        int Width = 0, Height = 0, Mines = -1;
+        int Col = -1, Row = -1;
+        std::vector<std::uint8_t> Layout;  // row * Width + column
+    } Kept;
     std::atomic<std::uint32_t> GameSerial{0};
     std::vector<std::uint32_t> OpenStack;  // work list of the flood fill, reused
     std::unique_ptr<TFillGrid> FillGrid;   // made at the first large fill, then reused

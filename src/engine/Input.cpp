@@ -92,7 +92,7 @@ void TGame::pbGameMouseUp(TShiftState, int, int) {
         const int x = FPressedCell.X, y = FPressedCell.Y;
         if (!ClockRunning() && !FirstReleaseDone && Inside(x, y)) {
             FirstReleaseDone = true;
-            PlaceMines(x, y);
+            if (!MinesReady) PlaceMines(x, y);
             FElapsedSeconds = 0;
             HostRef.RepaintTime();
             StartClock();

@@ -28,6 +28,11 @@ void TGame::New1Click() {
     FirstReleaseDone = false;
     FPressedCell = TCellPos{};
     FSafeLeft = FFieldWidth * FFieldHeight - FMineCount;
+    MinesReady = ReplayGame = MayNeedGuess = false;
+    if (NoteShown) {
+        NoteShown = false;
+        ShowBestTime(Player().LastSize);
+    }
     StopClock();
     HostRef.RepaintField();
     HostRef.RepaintMines();
@@ -65,6 +70,12 @@ void TGame::PlaceMines(int c, int r) {
         }
     } repaint{HostRef};
 
+    if (Player().NoGuess) {
+        PlaceMinesWithoutGuessing(c, r, target);
+        KeepBoard(c, r);
+        return;
+    }
+    MayNeedGuess = false;
     const int mines = std::min(FMineCount, cells - 1);
     const std::int32_t clicked = r * FFieldWidth + c;
     for (;;) {
@@ -94,6 +105,7 @@ void TGame::PlaceMines(int c, int r) {
         if (!Player().OpenChunk || static_cast<int>(FOpenList.size()) > target) break;
     }
     DrawOpenList();
+    KeepBoard(c, r);
 }
 
 void TGame::OpenCell(int c, int r) {

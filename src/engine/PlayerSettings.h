@@ -37,6 +37,7 @@ struct TPlayerSettings {
     bool OpenChunk = false;
     bool ErrorCorrection = false;
     bool UseSolveable = true;
+    bool NoGuess = false;  // boards that never need a guess (off for a store that lacks it)
 
     // Replaces the table of the level (0..2) by ten fresh default entries.
     void ResetScores(int level);

@@ -95,6 +95,10 @@ void TGame::WinGame() {
     HostRef.ShowFace(Face::Won);
     FMinesLeft = 0;
     HostRef.RepaintMines();
-    HostRef.RecordBestTime();
+    // The player knows a replayed board: it is cheered but not ranked.
+    if (ReplayGame)
+        HostRef.PlaySoundEvent(seVictory);
+    else
+        HostRef.RecordBestTime();
     FGameState = gsWon;
 }

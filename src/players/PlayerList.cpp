@@ -39,6 +39,7 @@ void ZeroFields(TPlayer& p) {
     p.IconModule.clear();
     p.ClickStartsNewGame = p.StatusBar = p.OpenChunk = p.ErrorCorrection = p.UseSolveable = false;
     p.DisplayStatus = p.RightClose = p.UseDefaultIcon = false;
+    p.NoGuess = false;
     p.MouseMetrics = {0, 0, 0};
 }
 
@@ -94,6 +95,9 @@ const TPlayerValue PlayerValues[] = {
 constexpr int PlayerValueCount = static_cast<int>(std::size(PlayerValues));
 // Sound0..Sound7 follow, read and written last.
 constexpr const char* SoundValuePrefix = "Sound";
+// Values added after those, each read on its own: a key stored without one reads it as off,
+// and the reading of the others never ends at it.
+const std::pair<const char*, bool TPlayer::*> AddedValues[] = {{"NoGuess", &TPlayer::NoGuess}};
 
 void ReadPlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value) {
     std::visit(
@@ -151,6 +155,13 @@ void ReadPlayerValues(TRegistry& reg, TPlayer& p) {
         for (int i = 0; i < 8; ++i) p.Sound[i] = reg.ReadBool(SoundValuePrefix + std::to_string(i));
     } catch (const ERegistryException&) {
         p.LastSize = 0;
+    }
+    for (const auto& [name, field] : AddedValues) {
+        try {
+            p.*field = reg.ValueExists(name) && reg.ReadBool(name);
+        } catch (const ERegistryException&) {
+            p.*field = false;
+        }
     }
 }
 
@@ -230,6 +241,7 @@ void SavePlayerTo(TRegistry& reg, TPlayer& p, bool inUse = true) {
     reg.OpenKey(PlayerKey(p.Name), true);
     for (const TPlayerValue& value : PlayerValues) WritePlayerValue(reg, p, value, inUse);
     for (int i = 0; i < 8; ++i) reg.WriteBool(SoundValuePrefix + std::to_string(i), p.Sound[i]);
+    for (const auto& [name, field] : AddedValues) reg.WriteBool(name, p.*field);
 
     for (int level = 0; level < 3; ++level) {
         const TScoreList table = TableToStore(reg, p, level);

@@ -36,7 +36,7 @@
 #include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
 
-const TfrmMain::TOptionToggle TfrmMain::OptionToggles[8] = {
+const TfrmMain::TOptionToggle TfrmMain::OptionToggles[9] = {
     {&TfrmMain::Centerwindow1, &TPlayer::CenterWindow, &TfrmMain::LayoutWindow},
     {&TfrmMain::Marks1, &TPlayer::Marks, nullptr},
     {&TfrmMain::Alwaysontop1, &TPlayer::AlwaysOnTop, &TfrmMain::ApplyAlwaysOnTop},
@@ -45,6 +45,7 @@ const TfrmMain::TOptionToggle TfrmMain::OptionToggles[8] = {
     {&TfrmMain::Open8onstart1, &TPlayer::OpenChunk, nullptr},
     {&TfrmMain::Errorcorrection1, &TPlayer::ErrorCorrection, nullptr},
     {&TfrmMain::Solveable1, &TPlayer::UseSolveable, nullptr},
+    {&TfrmMain::Noguessing1, &TPlayer::NoGuess, nullptr},
 };
 
 namespace {
@@ -342,6 +343,10 @@ void TfrmMain::PlayTimerTimer() {
 void TfrmMain::New1Click() {
     Game->New1Click();
 }
+
+void TfrmMain::Replaythisboard1Click() {
+    Game->ReplayBoard();
+}
 void TfrmMain::DumpDEBUGfile1Click() {
     Game->DumpDebugFile();
 }
@@ -384,6 +389,9 @@ void TfrmMain::Errorcorrection1Click() {
 void TfrmMain::Solveable1Click() {
     ToggleOption(&TfrmMain::Solveable1);
 }
+void TfrmMain::Noguessing1Click() {
+    ToggleOption(&TfrmMain::Noguessing1);
+}
 
 void TfrmMain::ToggleOption(QAction* TfrmMain::*item) {
     for (const TOptionToggle& option : OptionToggles) {
@@ -404,9 +412,10 @@ void TfrmMain::ShowStatusBarAndLayout() {
 // ---- the field's mouse events: cells under the pointer, every button held ----
 
 void TfrmMain::pbGameMouseDown(QMouseEvent* event) {
-    // A press may soon be followed by a wave: the sound library loads in the background from the
-    // first press on. With nothing to be heard ("<Default>", or the sound off) it is not loaded
-    // at all; the alert of a best time loads it when the clock gets there.
+    // A press may soon be followed by a wave: the sound device opens in the background, so the
+    // release's sound need not wait for it. With nothing to be heard ("<Default>", or the sound
+    // off) the sound library is not even loaded; the alert of a best time loads it when the
+    // clock gets there.
     if (!Skin.IsDefault() && Player().SoundON) PrepareSystemSoundOutput();
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));

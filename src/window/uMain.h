@@ -62,14 +62,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The eight options of the menu: the item, the player's field it shows, and what the window
+    // The options of the menu: the item, the player's field it shows, and what the window
     // does when it changes. In the order selecting a player sets their check marks.
     struct TOptionToggle {
         QAction* TfrmMain::*Item;
         bool TPlayer::*Field;
         void (TfrmMain::*Apply)();
     };
-    static const TOptionToggle OptionToggles[8];
+    static const TOptionToggle OptionToggles[9];
     // What the custom field window measures against the screen.
     class TMainFieldHost;
 
@@ -105,12 +105,13 @@ private:
 
     // ---- the menu ----
     QMenu* Game1 = nullptr;
-    QAction *New1, *Changeplayer1, *OpenWAD1, *CloseWAD1, *DumpDEBUGfile1, *LoadDEBUGfile1;
+    QAction *New1, *Replaythisboard1, *Changeplayer1, *OpenWAD1, *CloseWAD1, *DumpDEBUGfile1,
+        *LoadDEBUGfile1;
     QAction *Beginner1, *Intermediate1, *Expert1, *Custom1, *Marks1, *Besttimes1, *Exit1;
     QMenu* Options1 = nullptr;
     QAction *Skins1, *Sound1, *Systemtray1, *Clicknew1, *Alwaysontop1, *Centerwindow1,
         *Showstatusbar1;
-    QAction *Open8onstart1, *Errorcorrection1, *Solveable1, *Exportplayersdata1,
+    QAction *Open8onstart1, *Errorcorrection1, *Solveable1, *Noguessing1, *Exportplayersdata1,
         *Importplayersdata1;
     QAction* Configuremouse1;
     QMenu* Help1 = nullptr;
@@ -188,6 +189,7 @@ private:
 
     // ---- menu and form handlers ----
     void New1Click();
+    void Replaythisboard1Click();
     void Skins1Click();
     void Changeplayer1Click();
     void DumpDEBUGfile1Click();
@@ -207,6 +209,7 @@ private:
     void Open8onstart1Click();
     void Errorcorrection1Click();
     void Solveable1Click();
+    void Noguessing1Click();
     void Sound1Click();
     void Exportplayersdata1Click();
     void Importplayersdata1Click();

@@ -113,6 +113,13 @@ void TfrmMain::BuildMenu() {
 
     Game1 = Named(bar->addMenu(QStringLiteral("&Game")), "Game1");
     New1 = item(Game1, "New1", "&New", QKeySequence(Qt::Key_F2), &TfrmMain::New1Click);
+    Replaythisboard1 = item(Game1, "Replaythisboard1", "&Replay this board",
+                            QKeySequence(Qt::CTRL | Qt::Key_R), &TfrmMain::Replaythisboard1Click);
+    // Shown as offered only once there is a board to play again; the shortcut asks the game,
+    // which does nothing without one.
+    connect(Game1, &QMenu::aboutToShow, this,
+            [this] { Replaythisboard1->setEnabled(Game->CanReplay()); });
+    connect(Game1, &QMenu::aboutToHide, this, [this] { Replaythisboard1->setEnabled(true); });
     Changeplayer1 = item(Game1, "Changeplayer1", "Change &player...", QKeySequence(Qt::Key_F3),
                          &TfrmMain::Changeplayer1Click);
     OpenWAD1 = item(Game1, "OpenWAD1", "&Open WAD...", QKeySequence(Qt::CTRL | Qt::Key_W),
@@ -172,6 +179,8 @@ void TfrmMain::BuildMenu() {
                             &TfrmMain::Errorcorrection1Click, true);
     Solveable1 = item(Options1, "Solveable1", "Sa&ve if not solveable", {},
                       &TfrmMain::Solveable1Click, true);
+    Noguessing1 =
+        item(Options1, "Noguessing1", "&No guessing", {}, &TfrmMain::Noguessing1Click, true);
     separator(Options1);
     Exportplayersdata1 = item(Options1, "Exportplayersdata1", "&Export players data...", {},
                               &TfrmMain::Exportplayersdata1Click);

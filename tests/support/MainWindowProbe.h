@@ -51,8 +51,10 @@ public:
     using TfrmMain::LoadDEBUGfile1;
     using TfrmMain::Marks1;
     using TfrmMain::New1;
+    using TfrmMain::Noguessing1;
     using TfrmMain::Open8onstart1;
     using TfrmMain::OpenWAD1;
+    using TfrmMain::Replaythisboard1;
     using TfrmMain::Options1;
     using TfrmMain::Showstatusbar1;
     using TfrmMain::Skins1;

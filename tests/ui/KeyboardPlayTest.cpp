@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QtTest/QtTest>
 
-#include "../unit/support/WadFiles.h"
 #include "UiFixture.h"
+#include "WadFiles.h"
 #include "app/Application.h"
 #include "platform/Paths.h"
 #include "widgets/PaintBox.h"

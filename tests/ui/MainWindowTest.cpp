@@ -159,6 +159,7 @@ private slots:
         };
         const TItem items[] = {
             {"New1", "&New", "F2", true},
+            {"Replaythisboard1", "&Replay this board", "Ctrl+R", true},  // the game decides
             {"Changeplayer1", "Change &player...", "F3", true},
             {"OpenWAD1", "&Open WAD...", "Ctrl+W", false},
             {"CloseWAD1", "Clo&se WAD", "", false},
@@ -181,6 +182,7 @@ private slots:
             {"Open8onstart1", "&Open 5% on start", "", true},
             {"Errorcorrection1", "E&rror correction", "", true},
             {"Solveable1", "Sa&ve if not solveable", "", true},
+            {"Noguessing1", "&No guessing", "", true},
             {"Exportplayersdata1", "&Export players data...", "", true},
             {"Importplayersdata1", "&Import players data...", "", true},
             {"Configuremouse1", "Configure mouse...", "", true},
@@ -226,7 +228,8 @@ private slots:
                                    {form->Centerwindow1, &TPlayer::CenterWindow},
                                    {form->Open8onstart1, &TPlayer::OpenChunk},
                                    {form->Errorcorrection1, &TPlayer::ErrorCorrection},
-                                   {form->Solveable1, &TPlayer::UseSolveable}};
+                                   {form->Solveable1, &TPlayer::UseSolveable},
+                                   {form->Noguessing1, &TPlayer::NoGuess}};
         for (const TOption& option : options) {
             const bool before = player.*option.Field;
             option.Item->trigger();
@@ -236,6 +239,46 @@ private slots:
             QCOMPARE(player.*option.Field, before);
             QCOMPARE(option.Item->isChecked(), before);
         }
+    }
+
+    // "No guessing" makes the first release open an area on a board solved by deduction, and
+    // "Replay this board" starts the same board again with that release made.
+    void noGuessingAndReplayFromTheMenu() {
+        TShownWindow form;
+        TGame& game = form->game();
+        form->Game1->popup(QPoint(0, 0));  // no board yet: not offered
+        QVERIFY(!form->Replaythisboard1->isEnabled());
+        form->Game1->hide();
+        QVERIFY(!form->players().CurrentPlayer->NoGuess);
+        form->Noguessing1->trigger();
+        QVERIFY(form->players().CurrentPlayer->NoGuess);
+        form->Expert1->trigger();
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, QPoint(16 * 3 + 8, 16 * 4 + 8));
+        QCOMPARE(game.Cell(3, 4).Image, static_cast<std::uint8_t>(Tile::Empty));
+        QVERIFY(!game.BoardMayNeedGuess());
+        QVERIFY(!game.NotSolvable());
+        std::vector<int> mines;
+        for (int r = 0; r < 16; ++r)
+            for (int c = 0; c < 30; ++c)
+                if (game.Cell(c, r).Mine) mines.push_back(r * 30 + c);
+        QCOMPARE(static_cast<int>(mines.size()), 99);
+
+        form->Game1->popup(QPoint(0, 0));
+        QVERIFY(form->Replaythisboard1->isEnabled());
+        form->Game1->hide();
+        QTest::keyClick(form.Form.get(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(game.IsReplay());
+        QCOMPARE(form->sbarMain->PanelText(1), QStringLiteral("Replay"));
+        QVERIFY(!game.ClockRunning());
+        QCOMPARE(game.Cell(3, 4).Image, static_cast<std::uint8_t>(Tile::Empty));
+        std::vector<int> again;
+        for (int r = 0; r < 16; ++r)
+            for (int c = 0; c < 30; ++c)
+                if (game.Cell(c, r).Mine) again.push_back(r * 30 + c);
+        QCOMPARE(again, mines);
+        form->New1->trigger();  // an ordinary game shows the best time again
+        QVERIFY(!game.IsReplay());
+        QVERIFY(form->sbarMain->PanelText(1) != QStringLiteral("Replay"));
     }
 
     void alwaysOnTopAndCentring() {

@@ -11,6 +11,7 @@
 #include "ScoreProbe.h"
 #include "SelectProbe.h"
 #include "UiFixture.h"
+#include "WhenModal.h"
 #include "dialogs/uHiScore.h"
 #include "dialogs/uSelect.h"
 #include "platform/MouseParams.h"
@@ -26,14 +27,6 @@ QByteArray StoreText() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Runs fn on the next modal window's turn of the event loop.
-void WhenModal(std::function<void(QWidget*)> fn) {
-    QTimer::singleShot(0, [fn] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        fn(modal);
-    });
-}
 }  // namespace
 
 class PlayersWindowTest : public QObject {

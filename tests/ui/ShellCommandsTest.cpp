@@ -11,6 +11,7 @@
 
 #include "CustomProbe.h"
 #include "UiFixture.h"
+#include "WhenModal.h"
 #include "dialogs/uCustom.h"
 #include "platform/HelpFile.h"
 #include "platform/MouseParams.h"
@@ -22,15 +23,6 @@
 #include "widgets/PaintBox.h"
 
 namespace {
-// Runs fn on the next modal window's turn of the event loop.
-void WhenModal(std::function<void(QWidget*)> fn) {
-    QTimer::singleShot(0, [fn] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        fn(modal);
-    });
-}
-
 QImage Drawn(const QIcon& icon) {
     return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
 }

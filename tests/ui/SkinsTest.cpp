@@ -11,7 +11,7 @@
 
 #include <filesystem>
 
-#include "../unit/support/SkinFixture.h"
+#include "SkinFixture.h"
 #include "SkinsProbe.h"
 #include "UiFixture.h"
 #include "skinfiles/SkinFolder.h"

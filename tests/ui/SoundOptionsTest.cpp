@@ -11,9 +11,10 @@
 #include <QtTest/QtTest>
 #include <functional>
 
-#include "../unit/support/RecordingOutput.h"
+#include "RecordingOutput.h"
 #include "SoundProbe.h"
 #include "UiFixture.h"
+#include "WhenModal.h"
 #include "dialogs/SoundOptions.h"
 #include "players/uPlayer.h"
 #include "widgets/PaintBox.h"
@@ -31,14 +32,6 @@ QList<bool> Checks(const QListWidget& list) {
     return checks;
 }
 
-// Runs fn on the modal window as soon as the event loop turns.
-void WhenModal(std::function<void(QWidget*)> fn) {
-    QTimer::singleShot(0, [fn] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        fn(modal);
-    });
-}
 }  // namespace
 
 class SoundOptionsTest : public QObject {

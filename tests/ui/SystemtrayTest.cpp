@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
-#include "../unit/support/PeImage.h"
+#include "PeImage.h"
 #include "SystemtrayProbe.h"
 #include "dialogs/uSystemTray.h"
 #include "shell/ProgramIcon.h"

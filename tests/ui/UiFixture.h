@@ -5,9 +5,9 @@
 #include <QtTest/QtTest>
 #include <memory>
 
+#include "MainWindowProbe.h"
 #include "StoreSeed.h"
 #include "widgets/MessageBox.h"
-#include "MainWindowProbe.h"
 
 struct TShownWindow {
     QStringList Messages;

@@ -7,9 +7,10 @@
 #include <QPushButton>
 #include <QtTest/QtTest>
 
-#include "../unit/support/WadFiles.h"
 #include "MapProbe.h"
 #include "UiFixture.h"
+#include "WadFiles.h"
+#include "WhenModal.h"
 #include "dialogs/uMAP.h"
 #include "widgets/PaintBox.h"
 
@@ -42,19 +43,6 @@ class WadMapTest : public QObject {
         for (int c = 0; c < game.FieldWidth(); ++c)
             for (int r = 0; r < game.FieldHeight(); ++r) n += game.Cells()[c][r].WadShaped;
         return n;
-    }
-
-    // Runs fn once a modal window of type T is up.
-    template <class T = QDialog>
-    static void WhenModal(std::function<void(T*)> fn) {
-        QTimer::singleShot(0, [fn] {
-            T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!modal) {
-                WhenModal<T>(fn);
-                return;
-            }
-            fn(modal);
-        });
     }
 
 private slots:
@@ -203,7 +191,7 @@ private slots:
         TShownWindow form;
         UseSkin(*form, "<Doom>");
         const std::string file = MapFile("pick.wad", 14, 6, {"MAP01", "MAP02"});
-        form->Current()->WADDir = Folder.Path.string() + "/";
+        form->Current()->WADDir = Folder.Path().string() + "/";
         QString startedIn, title;
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             title = dialog->windowTitle();
@@ -218,10 +206,10 @@ private slots:
         });
         form->OpenWAD1->trigger();
         QCOMPARE(title, QStringLiteral("Open WAD file"));
-        QCOMPARE(startedIn, QString::fromStdString(Folder.Path.string()));
+        QCOMPARE(startedIn, QString::fromStdString(Folder.Path().string()));
         QVERIFY(form->OpenMap.WadOpen);
         QCOMPARE(form->OpenMap.MapName, std::string("MAP02"));
-        QCOMPARE(form->Current()->WADDir, Folder.Path.string() + "/");
+        QCOMPARE(form->Current()->WADDir, Folder.Path().string() + "/");
         QCOMPARE(form->game().FieldWidth(), 14);
 
         // Cancel in the file dialog changes nothing.

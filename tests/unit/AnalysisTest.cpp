@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Board.h"
 #include "GameProbe.h"
+#include "RecorderHost.h"
 #include "analysis/AnalysisLists.h"
-#include "support/Board.h"
-#include "support/RecorderHost.h"
 
 namespace {
 constexpr int Unchanged = -7;  // hint value set before a pass, to see that the pass left it

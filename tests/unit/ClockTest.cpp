@@ -9,9 +9,9 @@
 #include <mutex>
 #include <thread>
 
+#include "EngineFixture.h"
 #include "GameProbe.h"
 #include "platform/uTimer.h"
-#include "support/EngineFixture.h"
 
 namespace {
 

@@ -13,10 +13,11 @@
 #include <system_error>
 #include <vector>
 
+#include "Board.h"
 #include "GameProbe.h"
+#include "RecorderHost.h"
+#include "TempFolder.h"
 #include "platform/Paths.h"
-#include "support/Board.h"
-#include "support/RecorderHost.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -24,14 +25,10 @@ namespace fs = std::filesystem;
 class DebugDump : public ::testing::Test {
 protected:
     void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("kestrove-dump-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(Dir);
+        Dir = Temp.Path();
         Path = (Dir / "DEBUG.BIN").string();
         Host.Player = &Player;
     }
-    void TearDown() override { fs::remove_all(Dir); }
 
     std::vector<unsigned char> Bytes() const {
         std::ifstream in(Path, std::ios::binary);
@@ -42,6 +39,7 @@ protected:
                static_cast<std::uint32_t>(b[offset + 3]) << 24;
     }
 
+    TTempFolder Temp{"dump"};
     fs::path Dir;
     std::string Path;
     TRecorderHost Host;

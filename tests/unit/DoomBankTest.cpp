@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "RecordingOutput.h"
 #include "platform/WavImage.h"
 #include "sound/DoomBank.h"
 #include "sound/WaveList.h"
-#include "support/RecordingOutput.h"
 
 namespace {
 struct TExpected {

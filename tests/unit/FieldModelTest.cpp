@@ -2,8 +2,8 @@
 // Levels, the custom field and its stored values, the status texts and the neighbour counts.
 #include <set>
 
+#include "EngineFixture.h"
 #include "GameProbe.h"
-#include "support/EngineFixture.h"
 
 namespace {
 

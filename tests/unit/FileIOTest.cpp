@@ -13,36 +13,24 @@
 #include <sstream>
 #include <string>
 
+#include "TempFolder.h"
+#include "TextFiles.h"
+#include "Unprivileged.h"
 #include "platform/FileIO.h"
-#include "support/Unprivileged.h"
 
 namespace {
 namespace fs = std::filesystem;
 using fileio::TReadStatus;
 using fileio::TReplaceResult;
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 class FileIOTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string dir = (fs::temp_directory_path() / "kestrove-fileio-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        Dir = dir;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(Dir, ec);
-    }
+    void SetUp() override { Dir = Temp.Path(); }
     fs::path Write(const std::string& name, const std::string& text) {
         std::ofstream(Dir / name, std::ios::binary) << text;
         return Dir / name;
     }
+    TTempFolder Temp{"fileio"};
     fs::path Dir;
 };
 

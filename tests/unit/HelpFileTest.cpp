@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "platform/HelpFile.h"
 
 namespace {
@@ -18,8 +19,8 @@ TEST(HelpFileName, TheExecutablesNameWithTxt) {
 }
 
 TEST(FindHelpFile, CurrentFolderThenBesideTheGameThenTheSharedFiles) {
-    char name[] = "/tmp/kestrove-help-XXXXXX";
-    const fs::path root = mkdtemp(name);
+    const TTempFolder temp("help");
+    const fs::path& root = temp.Path();
     const fs::path bin = root / "bin", share = root / "share" / "kestrove", cwd = root / "cwd";
     for (const fs::path& dir : {bin, share, cwd}) fs::create_directories(dir);
     const fs::path saved = fs::current_path();
@@ -38,6 +39,5 @@ TEST(FindHelpFile, CurrentFolderThenBesideTheGameThenTheSharedFiles) {
     EXPECT_EQ(FindHelpFile("kestrove.txt", exeDir), "kestrove.txt");
 
     fs::current_path(saved);
-    fs::remove_all(root);
 }
 }  // namespace

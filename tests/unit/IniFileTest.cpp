@@ -17,22 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+#include "TextFiles.h"
 #include "platform/IniFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 // Numbered("K", i) draws a false -Wrestrict warning from g++ 12.
 std::string Numbered(std::string prefix, std::size_t n) {
@@ -51,14 +42,8 @@ std::string ErrorOf(const std::function<void()>& action) {
 class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string dir = (fs::temp_directory_path() / "kestrove-ini-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        Dir = dir;
+        Dir = Temp.Path();
         File = Dir / "players.ini";
-    }
-    void TearDown() override {
-        fs::permissions(Dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(Dir);
     }
     // Everything in the folder besides the file: temporary files must not be left behind.
     std::vector<std::string> OtherFiles() const {
@@ -67,6 +52,7 @@ protected:
             if (entry.path() != File) names.push_back(entry.path().filename().string());
         return names;
     }
+    TTempFolder Temp{"ini"};
     fs::path Dir, File;
 };
 

@@ -2,8 +2,8 @@
 // Press, move and release on the field: the buttons held decide, and the state moves with them.
 #include <map>
 
+#include "EngineFixture.h"
 #include "GameProbe.h"
-#include "support/EngineFixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "support/EngineFixture.h"
-#include "support/WadFiles.h"
+#include "EngineFixture.h"
+#include "WadFiles.h"
 #include "wad/MapField.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <random>
 
+#include "PeImage.h"
 #include "platform/ModuleIcon.h"
-#include "support/PeImage.h"
 
 namespace {
 using pe::Bytes;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -21,9 +22,7 @@ using Names = std::vector<std::string>;
 class Paths : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string dir = (fs::temp_directory_path() / "kestrove-paths-XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        Root = dir;
+        Root = Temp.Path();
         Games = (Root / "usr/games/").string();
         Share = (Root / "usr/share/kestrove/").string();
         Build = (Root / "build/").string();
@@ -37,13 +36,13 @@ protected:
             setenv("XDG_DATA_HOME", OldData.c_str(), 1);
         else
             unsetenv("XDG_DATA_HOME");
-        fs::remove_all(Root);
     }
     static void Touch(const std::string& path) {
         fs::create_directories(fs::path(path).parent_path());
         std::ofstream(path) << "x";
     }
 
+    TTempFolder Temp{"paths"};
     fs::path Root;
     std::string Games, Share, Build, User, OldData;
     bool HadData = false;

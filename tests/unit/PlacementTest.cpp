@@ -5,8 +5,8 @@
 #include <set>
 #include <tuple>
 
+#include "EngineFixture.h"
 #include "GameProbe.h"
-#include "support/EngineFixture.h"
 
 namespace {
 

@@ -16,12 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+#include "Unprivileged.h"
 #include "platform/MouseParams.h"
 #include "platform/RegText.h"
 #include "platform/Registry.h"
 #include "players/PlayerList.h"
 #include "players/Scores.h"
-#include "support/Unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -62,9 +63,7 @@ std::string HexDouble(double d) {
 class PlayerStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string dir = (fs::temp_directory_path() / "kestrove-players-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        Dir = dir;
+        Dir = Temp.Path();
         const char* old = std::getenv("XDG_CONFIG_HOME");
         HadConfig = old != nullptr;
         if (old) OldConfig = old;
@@ -79,7 +78,6 @@ protected:
             setenv("XDG_CONFIG_HOME", OldConfig.c_str(), 1);
         else
             unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(Dir);
     }
 
     void WriteStore(const std::string& body) {
@@ -107,6 +105,7 @@ protected:
         return names;
     }
 
+    TTempFolder Temp{"players"};
     fs::path Dir, File;
     bool HadConfig = false;
     std::string OldConfig;
@@ -221,6 +220,43 @@ TEST_F(PlayerStore, AValueOfAnotherTypeEndsReadingWhereItStands) {
     }
 }
 
+// "NoGuess" came after the classic values: it is read on its own, absent or unreadable it is
+// off, and it neither ends the reading of the others nor depends on where that reading ended.
+TEST_F(PlayerStore, NoGuessIsReadOnItsOwn) {
+    std::string classic =
+        "\"LastSize\"=dword:00000002\n\"CustomHeight\"=dword:00000011\n"
+        "\"CustomWidth\"=dword:00000012\n\"CustomNum\"=dword:00000013\n"
+        "\"CenterWindow\"=dword:00000001\n\"AlwaysOnTop\"=dword:00000001\n"
+        "\"SkinName\"=\"Moss\"\n\"WADDir\"=\"/w\"\n\"IconModule\"=\"i\"\n"
+        "\"ClickStartsNewGame\"=dword:00000001\n\"SoundON\"=dword:00000001\n"
+        "\"OpenChunk\"=dword:00000001\n\"StatusBar\"=dword:00000001\n"
+        "\"ErrorCorrection\"=dword:00000001\n\"UseSolveable\"=dword:00000001\n"
+        "\"DisplayStatus\"=dword:00000001\n\"RightClose\"=dword:00000001\n"
+        "\"UseDefaultIcon\"=dword:00000001\n";
+    for (int i = 0; i < 8; ++i) classic += "\"Sound" + std::to_string(i) + "\"=dword:00000001\n";
+    struct Case {
+        const char* What;
+        std::string Marks, NoGuess;
+        bool Expect, ClassicRead;
+    };
+    const Case cases[] = {
+        {"absent", "dword:00000001", "", false, true},
+        {"on", "dword:00000001", "\"NoGuess\"=dword:00000001\n", true, true},
+        {"off", "dword:00000001", "\"NoGuess\"=dword:00000000\n", false, true},
+        {"as a string", "dword:00000001", "\"NoGuess\"=\"yes\"\n", false, true},
+        {"on after an unreadable Marks", "\"yes\"", "\"NoGuess\"=dword:00000001\n", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteStore(kPlayersKey + "Ann]\n\"Marks\"=" + c.Marks + "\n" + classic + c.NoGuess + "\n");
+        TPlayerList list;
+        auto p = list.LoadPlayer("Ann");
+        EXPECT_EQ(p->NoGuess, c.Expect);
+        EXPECT_EQ(p->LastSize, c.ClassicRead ? 2 : 0);
+        EXPECT_EQ(p->Sound[7], c.ClassicRead);
+    }
+}
+
 TEST_F(PlayerStore, ReadingStopsAtAnUnreadableValueWhereverItStands) {
     const std::uint8_t metrics[12] = {6, 0, 0, 0, 9, 0, 0, 0, 3, 0, 0, 0};
     struct Value {
@@ -323,7 +359,7 @@ TEST_F(PlayerStore, SaveWritesTheValuesInOrderAndLoadsThemBack) {
     p.CustomHeight = 20;
     p.CustomNum = 99;
     p.CenterWindow = p.Marks = p.AlwaysOnTop = p.StatusBar = p.OpenChunk = p.ErrorCorrection =
-        p.RightClose = true;
+        p.RightClose = p.NoGuess = true;
     p.ClickStartsNewGame = p.UseSolveable = p.DisplayStatus = p.UseDefaultIcon = p.SoundON = false;
     p.SkinName = "Moss \"green\"";
     p.WADDir = "/home/ann/wads";
@@ -343,7 +379,7 @@ TEST_F(PlayerStore, SaveWritesTheValuesInOrderAndLoadsThemBack) {
             "CustomHeight", "CustomNum",     "SoundON",    "StatusBar",      "ErrorCorrection",
             "UseSolveable", "DisplayStatus", "RightClose", "UseDefaultIcon", "MouseMetrics",
             "Sound0",       "Sound1",        "Sound2",     "Sound3",         "Sound4",
-            "Sound5",       "Sound6",        "Sound7"}));
+            "Sound5",       "Sound6",        "Sound7",     "NoGuess"}));
     const auto* mm = StoredKey("Players\\Ann")->Values.Find("MouseMetrics");
     ASSERT_NE(mm, nullptr);
     EXPECT_EQ(mm->Type, registry::REG_BINARY);
@@ -360,7 +396,7 @@ TEST_F(PlayerStore, SaveWritesTheValuesInOrderAndLoadsThemBack) {
     EXPECT_EQ(q->CustomHeight, 20);
     EXPECT_EQ(q->CustomNum, 99);
     EXPECT_TRUE(q->CenterWindow && q->Marks && q->AlwaysOnTop && q->StatusBar && q->OpenChunk &&
-                q->ErrorCorrection && q->RightClose);
+                q->ErrorCorrection && q->RightClose && q->NoGuess);
     EXPECT_FALSE(q->ClickStartsNewGame || q->UseSolveable || q->DisplayStatus ||
                  q->UseDefaultIcon || q->SoundON);
     EXPECT_EQ(q->SkinName, p.SkinName);

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+#include "TextFiles.h"
 #include "engine/Game.h"
 #include "engine/NullHost.h"
 #include "platform/IniFile.h"
@@ -38,17 +40,6 @@ std::string Numbered(std::string prefix, int n) {
     return prefix.append(std::to_string(n));
 }
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
-
 // The times of a table that are not default entries, as (seconds, date).
 std::vector<std::pair<int, double>> RealTimes(const TPlayer& p, int level) {
     std::vector<std::pair<int, double>> times;
@@ -60,18 +51,13 @@ std::vector<std::pair<int, double>> RealTimes(const TPlayer& p, int level) {
 class PlayersIni : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string dir = (fs::temp_directory_path() / "kestrove-ini-players-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        Dir = dir;
+        Dir = Temp.Path();
         Ini = Dir / "players.ini";
         Mouse.Value = {4, 8, 2};
         InstallSystemMouseParams(&Mouse);
         StartupMouseMetrics = {6, 10, 1};
     }
-    void TearDown() override {
-        InstallSystemMouseParams(nullptr);
-        fs::remove_all(Dir);
-    }
+    void TearDown() override { InstallSystemMouseParams(nullptr); }
     // A store of its own in the folder; each name is another installation.
     std::unique_ptr<TPlayerList> Store(const std::string& name) {
         auto list = std::make_unique<TPlayerList>(Dir / name / "registry.reg");
@@ -82,6 +68,7 @@ protected:
         return list.AddPlayer(list.LoadPlayer(name));
     }
 
+    TTempFolder Temp{"ini-players"};
     fs::path Dir, Ini;
     TMemoryMouseParams Mouse;
 };
@@ -106,6 +93,7 @@ TEST_F(PlayersIni, TwoPlayersWithRealTimesMoveToAnEmptyStoreIntact) {
     alice.ClickStartsNewGame = alice.UseSolveable = alice.DisplayStatus = false;
     alice.StatusBar = alice.OpenChunk = alice.ErrorCorrection = alice.RightClose = true;
     alice.UseDefaultIcon = false;
+    alice.NoGuess = true;
     alice.MouseMetrics = {3, 7, 0};
     bob.MouseMetrics = {-1, 2147483647, 5};
     ExportPlayers(*from, Ini);
@@ -133,8 +121,8 @@ TEST_F(PlayersIni, TwoPlayersWithRealTimesMoveToAnEmptyStoreIntact) {
     EXPECT_EQ(file.ReadInteger("HiScoreBeginner0", "Date1", 0), day);
     EXPECT_EQ(file.ReadInteger("HiScoreBeginner0", "Date2", 0), 36424);
     EXPECT_EQ(file.ReadSection("Options1").front(), "Sound0");
-    EXPECT_EQ(file.ReadSection("Options1").back(), "MouseMetrics3");
-    EXPECT_EQ(file.ReadSection("Options1").size(), 30u);
+    EXPECT_EQ(file.ReadSection("Options1").back(), "NoGuess");  // after the classic keys
+    EXPECT_EQ(file.ReadSection("Options1").size(), 31u);
 
     auto to = Store("to");
     const TPlayer* selected = ImportPlayers(*to, Ini);
@@ -168,6 +156,7 @@ TEST_F(PlayersIni, TwoPlayersWithRealTimesMoveToAnEmptyStoreIntact) {
         EXPECT_EQ(b->DisplayStatus, a.DisplayStatus);
         EXPECT_EQ(b->RightClose, a.RightClose);
         EXPECT_EQ(b->UseDefaultIcon, a.UseDefaultIcon);
+        EXPECT_EQ(b->NoGuess, a.NoGuess);
         EXPECT_EQ(b->MouseMetrics, a.MouseMetrics);
         for (int level = 0; level < 3; ++level) EXPECT_EQ(b->BestTimes[level].size(), 10u);
     }
@@ -296,6 +285,7 @@ TEST_F(PlayersIni, AbsentOptionsTakeTheImportDefaults) {
     ann.Marks = true;
     ann.SkinName = "<Doom>";
     ann.CustomWidth = ann.CustomHeight = 16;
+    ann.NoGuess = true;
     WriteText(Ini, "[Players]\nCount=1\nPlayer0=Ann\n[Options0]\nSound1=1\nCustomHeight=8\n");
     ImportPlayers(*list, Ini);
 
@@ -318,6 +308,7 @@ TEST_F(PlayersIni, AbsentOptionsTakeTheImportDefaults) {
     EXPECT_TRUE(ann.DisplayStatus);
     EXPECT_FALSE(ann.RightClose);
     EXPECT_TRUE(ann.UseDefaultIcon);
+    EXPECT_FALSE(ann.NoGuess);  // a file from before the option
     EXPECT_EQ(ann.MouseMetrics, StartupMouseMetrics);
 
     // A width of 0 becomes the narrowest field, with room for one free cell.

@@ -9,19 +9,11 @@
 #include <fstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "platform/Process.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-struct TempDir {
-    fs::path Path;
-    TempDir() {
-        char name[] = "/tmp/kestrove-process-XXXXXX";
-        Path = mkdtemp(name);
-    }
-    ~TempDir() { fs::remove_all(Path); }
-};
 
 TEST(SplitCommandLine, WordsQuotesAndEscapes) {
     using W = std::vector<std::string>;
@@ -48,8 +40,8 @@ TEST(RunAndWait, TellsWhetherTheProgramStartedNotHowItEnded) {
 }
 
 TEST(RunAndWait, ReturnsOnlyOnceTheProgramHasEnded) {
-    TempDir dir;
-    const fs::path done = dir.Path / "done";
+    TTempFolder dir("process");
+    const fs::path done = dir.Path() / "done";
     ASSERT_TRUE(RunAndWait({"sh", "-c", "sleep 0.2; echo ended > \"$0\"", done.string()}));
     std::ifstream in(done);
     std::string text;
@@ -58,7 +50,7 @@ TEST(RunAndWait, ReturnsOnlyOnceTheProgramHasEnded) {
 }
 
 TEST(RunAndWait, ChildStartsWithoutTheGamesDescriptorsAndSignalSettings) {
-    TempDir dir;
+    TTempFolder dir("process");
     // A descriptor left open across exec, and signals the game catches, blocks or ignores.
     const int open = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(open, 3);
@@ -71,7 +63,7 @@ TEST(RunAndWait, ChildStartsWithoutTheGamesDescriptorsAndSignalSettings) {
     sigaddset(&blocked, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &blocked, &previous);
 
-    const fs::path report = dir.Path / "report";
+    const fs::path report = dir.Path() / "report";
     const std::string script =
         "[ -e /proc/self/fd/" + std::to_string(open) +
         " ] && echo inherited >> \"$0\"; kill -USR1 $$; kill -TERM $$; echo survived >> \"$0\"";
@@ -99,11 +91,11 @@ TEST(FindProgram, LooksInPathForExecutableFiles) {
     EXPECT_EQ(FindProgram("/bin/sh"), "/bin/sh");
     EXPECT_TRUE(FindProgram("/etc/passwd").empty());  // not executable
 
-    TempDir dir;
-    fs::create_directory(dir.Path / "tool");  // a folder of a program's name is no program
+    TTempFolder dir("process");
+    fs::create_directory(dir.Path() / "tool");  // a folder of a program's name is no program
     const char* path = std::getenv("PATH");
     const std::string saved = path ? path : "";
-    setenv("PATH", dir.Path.c_str(), 1);
+    setenv("PATH", dir.Path().c_str(), 1);
     EXPECT_TRUE(FindProgram("tool").empty());
     setenv("PATH", saved.c_str(), 1);
 }

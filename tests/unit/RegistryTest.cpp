@@ -23,8 +23,10 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
+#include "TextFiles.h"
+#include "Unprivileged.h"
 #include "platform/Registry.h"
-#include "support/Unprivileged.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -33,18 +35,6 @@ namespace {
 
 const std::string kGame = "\\Software\\Kestrove 2000";
 const std::string kPlayers = kGame + "\\Players";
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 // "V" + std::to_string(i) draws a false -Wrestrict warning from g++ 12.
 std::string Numbered(std::string prefix, int n) {
@@ -79,12 +69,9 @@ std::string ErrorOf(const std::function<void()>& action) {
 class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string dir = (fs::temp_directory_path() / "kestrove-registry-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        Dir = dir;
+        Dir = Temp.Path();
         File = Dir / "Kestrove 2000" / "registry.reg";  // the folder does not exist yet
     }
-    void TearDown() override { fs::remove_all(Dir); }
 
     std::vector<fs::path> DamagedCopies() const {
         std::vector<fs::path> copies;
@@ -95,6 +82,7 @@ protected:
         return copies;
     }
 
+    TTempFolder Temp{"registry"};
     fs::path Dir, File;
 };
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Board.h"
 #include "GameProbe.h"
-#include "support/Board.h"
-#include "support/RecorderHost.h"
+#include "RecorderHost.h"
 
 namespace {
 struct TTable {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Flags and marks, chords, and the ends of a game: victory, loss by a release, loss in a chord.
+#include "EngineFixture.h"
 #include "GameProbe.h"
-#include "support/EngineFixture.h"
 
 namespace {
 

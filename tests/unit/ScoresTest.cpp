@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "players/RecordPicture.h"
 #include "players/Scores.h"
 
@@ -29,14 +30,6 @@ void SetTimes(TPlayer& p, int level, std::initializer_list<int> times, double da
     SortScores(table);
 }
 
-struct TTempDir {
-    fs::path Path;
-    TTempDir() {
-        char pattern[] = "/tmp/kestrove-scores-XXXXXX";
-        Path = mkdtemp(pattern);
-    }
-    ~TTempDir() { fs::remove_all(Path); }
-};
 }  // namespace
 
 TEST(AddScore, PlacesAndTableGrowth) {
@@ -171,10 +164,11 @@ TPixelImage ReadBmp(const fs::path& path) {
 }  // namespace
 
 TEST(RecordPicture, BitsReadBackFromTheWrittenBmp) {
-    TTempDir dir;
+    TTempFolder dir("scores");
     const TPixelImage original = Pattern(300, 200);
-    const std::string path = SaveRecordPicture("P", LevelBeginner, 42, original, dir.Path.string());
-    ASSERT_EQ(path, (dir.Path / "P0.bmp").string());
+    const std::string path =
+        SaveRecordPicture("P", LevelBeginner, 42, original, dir.Path().string());
+    ASSERT_EQ(path, (dir.Path() / "P0.bmp").string());
 
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -242,12 +236,12 @@ TEST(RecordPicture, AFailedPictureLeavesTheEntryInTheTable) {
 }
 
 TEST(RecordPicture, NamesLevelsAndSizesThatWriteNothing) {
-    TTempDir dir;
-    const std::string d = dir.Path.string();
+    TTempFolder dir("scores");
+    const std::string d = dir.Path().string();
     EXPECT_EQ(SaveRecordPicture("P", LevelIntermediate, 1, Pattern(300, 200), d),
-              (dir.Path / "P1.bmp").string());
+              (dir.Path() / "P1.bmp").string());
     EXPECT_EQ(SaveRecordPicture("P", LevelExpert, 1, Pattern(300, 200), d),
-              (dir.Path / "P2.bmp").string());
+              (dir.Path() / "P2.bmp").string());
     for (const char* bad :
          {"", "<Overall>", "a/b", "a\\b", "a:b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b"})
         EXPECT_EQ(SaveRecordPicture(bad, LevelBeginner, 1, Pattern(300, 200), d), "") << bad;
@@ -273,29 +267,30 @@ TEST(RecordPicture, ACapacityThatOnlyJustSufficesNeverWritesOutside) {
     // A run that starts past the end changes nothing and still reports where it ended.
     EXPECT_GT(EmbedBits(copy, before + 3, 1, 32, bytes), before);
     EXPECT_EQ(copy.Pixels, img.Pixels);
-    TTempDir dir;
-    EXPECT_NE(SaveRecordPicture(name, LevelExpert, 77, img, dir.Path.string()), "");
+    TTempFolder dir("scores");
+    EXPECT_NE(SaveRecordPicture(name, LevelExpert, 77, img, dir.Path().string()), "");
 }
 
 TEST(RecordPicture, AFailedWriteReportsAndKeepsTheEntry) {
-    TTempDir dir;
-    const std::string missing = (dir.Path / "no" / "such" / "folder").string();
+    TTempFolder dir("scores");
+    const std::string missing = (dir.Path() / "no" / "such" / "folder").string();
     EXPECT_THROW(SaveRecordPicture("P", LevelBeginner, 1, Pattern(300, 200), missing),
                  std::runtime_error);
 
     // A folder that exists but refuses the file: an existing picture stays as it was.
-    const fs::path target = dir.Path / "P0.bmp";
+    const fs::path target = dir.Path() / "P0.bmp";
     { std::ofstream(target) << "old"; }
-    fs::permissions(dir.Path, fs::perms::owner_read | fs::perms::owner_exec);
-    if (access(dir.Path.c_str(), W_OK) != 0) {  // root ignores the mode
-        EXPECT_THROW(SaveRecordPicture("P", LevelBeginner, 1, Pattern(300, 200), dir.Path.string()),
-                     std::runtime_error);
+    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (access(dir.Path().c_str(), W_OK) != 0) {  // root ignores the mode
+        EXPECT_THROW(
+            SaveRecordPicture("P", LevelBeginner, 1, Pattern(300, 200), dir.Path().string()),
+            std::runtime_error);
         std::ifstream in(target);
         std::string content;
         in >> content;
         EXPECT_EQ(content, "old");
     }
-    fs::permissions(dir.Path, fs::perms::owner_all);
+    fs::permissions(dir.Path(), fs::perms::owner_all);
 }
 
 TEST(Bmp32, DecodeRejectsDamagedFiles) {

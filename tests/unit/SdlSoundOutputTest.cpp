@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "WavFixture.h"
 #include "platform/SdlSoundOutput.h"
-#include "support/WavFixture.h"
 
 namespace {
 class SdlSoundOutputTest : public ::testing::Test {

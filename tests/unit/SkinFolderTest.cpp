@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "SkinFixture.h"
 #include "platform/FileSearch.h"
 #include "skinfiles/SkinFolder.h"
-#include "support/SkinFixture.h"
 
 namespace {
 std::string Text(const char* s) {

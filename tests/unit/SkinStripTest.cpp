@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "SkinFixture.h"
+#include "TempFolder.h"
 #include "skinfiles/SkinStrip.h"
-#include "support/SkinFixture.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -101,8 +102,8 @@ TEST(SkinStrip, AStripIsTakenOnlyWithAllItsPixels) {
 }
 
 TEST(SkinStrip, PipesAndDevicesCountAsMissingAndSayWhy) {
-    const fs::path dir = fs::temp_directory_path() / ("kestrove-strip-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const TTempFolder temp("strip");
+    const fs::path& dir = temp.Path();
     ASSERT_EQ(::mkfifo((dir / "MINES.BMP").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", dir / "SMILES.BMP");
     std::ofstream(dir / "NUMBERS.BMP", std::ios::binary) << std::string(MaxStripFileSize + 1, 'B');
@@ -116,7 +117,6 @@ TEST(SkinStrip, PipesAndDevicesCountAsMissingAndSayWhy) {
     EXPECT_EQ(large.Result, TStripLoad::Invalid);
     EXPECT_EQ(large.Reason, "larger than 1048576 bytes");
     EXPECT_EQ(ReadSkinStrip("", MinesStrip).Result, TStripLoad::Missing);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "RecordingOutput.h"
+#include "WavFixture.h"
 #include "sound/uSound.h"
-#include "support/RecordingOutput.h"
-#include "support/WavFixture.h"
 
 namespace {
 using TCalls = std::vector<std::string>;

@@ -5,10 +5,10 @@
 
 #include <new>
 
+#include "Board.h"
 #include "GameProbe.h"
+#include "RecorderHost.h"
 #include "players/WonGame.h"
-#include "support/Board.h"
-#include "support/RecorderHost.h"
 
 namespace {
 class TFailingSoundHost : public TRecorderHost {

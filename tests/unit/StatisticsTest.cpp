@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "Board.h"
 #include "GameProbe.h"
-#include "support/Board.h"
-#include "support/RecorderHost.h"
+#include "RecorderHost.h"
 
 namespace {
 struct TStats {

@@ -9,7 +9,7 @@
 #include <climits>
 #include <random>
 
-#include "support/WadFiles.h"
+#include "WadFiles.h"
 #include "wad/WAD.h"
 
 namespace {
@@ -306,12 +306,12 @@ TEST_F(WadReader, HostileFilesGiveAnErrorNamingTheFileAndTheFault) {
 }
 
 TEST_F(WadReader, ANameThatIsNoFileIsAnError) {
-    EXPECT_NE(ErrorOf((Folder.Path / "missing.wad").string()).find("Cannot open"),
+    EXPECT_NE(ErrorOf((Folder.Path() / "missing.wad").string()).find("Cannot open"),
               std::string::npos);
-    EXPECT_NE(ErrorOf(Folder.Path.string()).find("is a folder, not a regular file"),
+    EXPECT_NE(ErrorOf(Folder.Path().string()).find("is a folder, not a regular file"),
               std::string::npos);
     // A named pipe has no writer: opening it must not wait for one.
-    const std::string pipe = (Folder.Path / "pipe.wad").string();
+    const std::string pipe = (Folder.Path() / "pipe.wad").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_NE(ErrorOf(pipe).find("is a named pipe, not a regular file"), std::string::npos);
 }

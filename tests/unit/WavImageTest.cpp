@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "WavFixture.h"
 #include "platform/WavImage.h"
-#include "support/WavFixture.h"
 
 namespace {
 using TBytes = std::vector<std::uint8_t>;

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "RecordingOutput.h"
+#include "TempFolder.h"
+#include "WavFixture.h"
 #include "sound/WaveList.h"
-#include "support/RecordingOutput.h"
-#include "support/WavFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -142,8 +143,8 @@ TEST_F(WaveListTest, AnIndexOutsideTheListIsAListIndexError) {
 }
 
 TEST_F(WaveListTest, WavesFromFilesKeepTheirBaseNameAndAMissingFileStillFillsItsPlace) {
-    const fs::path dir = fs::temp_directory_path() / ("wavelist_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const TTempFolder temp("wavelist");
+    const fs::path& dir = temp.Path();
     const TBytes image = MakeRamp(300);
     std::ofstream(dir / "Start.Game.wav", std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()),

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Board.h"
 #include "GameProbe.h"
+#include "RecorderHost.h"
 #include "players/WonGame.h"
-#include "support/Board.h"
-#include "support/RecorderHost.h"
 
 namespace {
 // A host whose victory enters the time the way the main window does.

@@ -14,6 +14,7 @@
 #include "app/VersionText.h"
 #include "Commands.h"
 #include "DebugFile.h"
+#include "NewBoard.h"
 #include "WadMaps.h"
 
 const char* const Usage =
@@ -21,6 +22,8 @@ const char* const Usage =
     "       kestrove-debug --bank\n"
     "       kestrove-debug --skin DIR\n"
     "       kestrove-debug --wad WADFILE [--map NAME [--size W H]]\n"
+    "       kestrove-debug --new W H MINES --first C R [--no-guess] [--open5] [--seed N] --out "
+    "FILE\n"
     "       kestrove-debug --help | --version\n"
     "\n"
     "Loads FILE, a DEBUG.BIN written by Kestrove 2000 (\"-\": standard input), as a game in\n"
@@ -87,6 +90,14 @@ const char* const Usage =
     "  mines: <the number of mines>\n"
     "  grid: <block columns> x <block rows>\n"
     "\n"
+    "With --new, makes a board of W columns, H rows and MINES mines as the game does at a first\n"
+    "release on column C, row R (a size equal to a preset plays as that preset), and writes the\n"
+    "field as the game leaves it after that release (mines placed, area opened, its counters)\n"
+    "to FILE as a DEBUG.BIN. --no-guess makes a board that never needs a guess, --open5 asks for\n"
+    "the first opening's share of a preset level. The same --seed gives the same board; without\n"
+    "it the seed is random. Prints one line:\n"
+    "  placement: <milliseconds> ms layouts=<layouts drawn> seed=<seed>[ guess-free=yes|no]\n"
+    "\n"
     "Exit status: 0 when done, 2 when the file, an option or a move is refused (the reason is one\n"
     "line on standard error) or the output file cannot be written.\n";
 
@@ -106,6 +117,7 @@ int main(int argc, char** argv) {
             return std::cout ? 0 : 2;
         }
         if (IsWadCommand(argc, argv)) return RunWadCommand(argc, argv, Usage);
+        if (IsNewBoardCommand(argc, argv)) return RunNewBoardCommand(argc, argv);
         return RunPositionCommand(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {
         std::cerr << "kestrove-debug: " << e.what() << '\n';

@@ -12,14 +12,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/Board.h"
-#include "support/RecorderHost.h"
-#include "support/SkinFixture.h"
-#include "support/WadFiles.h"
+#include "Board.h"
+#include "RecorderHost.h"
+#include "SkinFixture.h"
+#include "TempFolder.h"
+#include "WadFiles.h"
 
 extern char** environ;
 
@@ -38,13 +40,7 @@ std::string ReadAll(const fs::path& path) {
 
 class Inspector : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("kestrove-debug-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
+    void SetUp() override { Dir = Temp.Path(); }
 
     // The tool's run, with standard input from the file stdinFile when one is given. A run that
     // has not ended after ten seconds is killed and gets the status -1.
@@ -87,6 +83,7 @@ protected:
         return run;
     }
 
+    TTempFolder Temp{"debug"};
     fs::path Dir;
 };
 
@@ -286,6 +283,60 @@ TEST_F(Inspector, RefusesBadInputWithOneLineAndStatusTwo) {
 }
 
 // ---- --wad: the maps of a WAD file and the fields they shape ----
+
+// --new makes the board of a first release: a seed gives its board again, the board read back
+// holds the level's mines and an opened area at the first cell.
+TEST_F(Inspector, NewBoardsAsTheFirstReleaseMakesThem) {
+    const std::string a = (Dir / "A.BIN").string(), b = (Dir / "B.BIN").string(),
+                      c = (Dir / "C.BIN").string(), d = (Dir / "D.BIN").string();
+    auto make = [&](const std::string& out, std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--new", "30", "16",    "99", "--first",
+                                         "0",     "15", "--out", out};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return Run(args);
+    };
+    TRun run = make(a, {"--no-guess", "--seed", "11"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(std::regex_match(
+        run.Out, std::regex("placement: [0-9.e+-]+ ms layouts=[0-9]+ seed=11 guess-free=yes\n")))
+        << run.Out;
+    ASSERT_EQ(make(b, {"--seed", "11", "--no-guess"}).Status, 0);
+    EXPECT_EQ(ReadAll(a), ReadAll(b));
+    ASSERT_EQ(make(c, {"--seed", "12", "--no-guess"}).Status, 0);
+    EXPECT_NE(ReadAll(a), ReadAll(c));
+    ASSERT_EQ(make(d, {"--no-guess"}).Status, 0);  // a random seed
+    EXPECT_NE(ReadAll(a), ReadAll(d));
+
+    run = Run({a});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    std::istringstream lines(run.Out);
+    std::vector<std::string> board(16);
+    for (std::string& row : board) std::getline(lines, row);
+    int mines = 0;
+    for (const std::string& row : board)
+        mines += static_cast<int>(std::count(row.begin(), row.end(), '*'));
+    EXPECT_EQ(mines, 99);
+    EXPECT_EQ(board[15][0], '0');  // the first cell opened an area
+    EXPECT_NE(run.Out.find("verdict: NotSolvable=0"), std::string::npos);
+
+    // Plain placement with the open share of a preset.
+    run = Run({"--new", "8", "8", "10", "--first", "3", "3", "--open5", "--seed", "4", "--out", a});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out.find("guess-free"), std::string::npos);
+
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--new", "30", "16"},
+          {"--new", "30", "16", "480", "--first", "0", "0", "--out", a},
+          {"--new", "30", "16", "99", "--first", "30", "0", "--out", a},
+          {"--new", "30", "16", "99", "--first", "0", "0"},
+          {"--new", "0", "16", "9", "--first", "0", "0", "--out", a},
+          {"--new", "30", "16", "99", "--first", "0", "0", "--seed", "-3", "--out", a},
+          {"--new", "30", "16", "99", "--first", "0", "0", "--out", (Dir / "no" / "x").string()}}) {
+        run = Run(bad);
+        EXPECT_EQ(run.Status, 2) << bad.size();
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    }
+}
 
 TEST_F(Inspector, ListsTheMapsOfAWadAndPrintsTheFieldAMapShapes) {
     // MAP01: 3 x 2 blocks, lines in blocks 0 and 4; vertices 0..300 by 0..200; a monster at

@@ -2,14 +2,13 @@
 #pragma once
 // Skin folders made on the fly: a temporary SKINS folder, BMP strips of any size and form, WAV
 // files and DATA.INI.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "WavFixture.h"
 
 struct TBmpForm {
@@ -79,38 +78,23 @@ inline std::vector<std::uint8_t> MakeStrip(int w, int h, int n, int extraRows = 
     });
 }
 
+// A SKINS folder of its own for one test.
 class TTempSkins {
 public:
-    TTempSkins() {
-        static int serial = 0;
-        Root = std::filesystem::temp_directory_path() /
-               ("kestrove-skins-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
-        std::filesystem::remove_all(Root);
-        std::filesystem::create_directories(Root / "SKINS");
-    }
-    ~TTempSkins() {
-        std::error_code error;
-        std::filesystem::remove_all(Root, error);
-    }
-    TTempSkins(const TTempSkins&) = delete;
-    TTempSkins& operator=(const TTempSkins&) = delete;
+    TTempSkins() { std::filesystem::create_directories(Temp / "SKINS"); }
 
     // The SKINS folder, with its trailing separator, as the game keeps it.
-    std::string SkinsDir() const { return (Root / "SKINS").string() + "/"; }
+    std::string SkinsDir() const { return (Temp / "SKINS").string() + "/"; }
 
     // Writes `bytes` at `relative` under the SKINS folder, creating the folders on the way.
     template <typename Bytes>
     std::string Write(const std::string& relative, const Bytes& bytes) const {
-        const std::filesystem::path path = Root / "SKINS" / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        return path.string();
+        return Temp.Write(std::filesystem::path("SKINS") / relative, bytes);
     }
     void Folder(const std::string& relative) const {
-        std::filesystem::create_directories(Root / "SKINS" / relative);
+        std::filesystem::create_directories(Temp / "SKINS" / relative);
     }
 
-    std::filesystem::path Root;
+private:
+    TTempFolder Temp{"skins"};
 };

@@ -2,13 +2,13 @@
 #pragma once
 // Small WAD files for tests: lumps in order, written as header, lump data and directory, with
 // helpers for the three map lumps the game decodes and for patching a file into a hostile one.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "TempFolder.h"
 
 using TBytes = std::vector<std::uint8_t>;
 
@@ -142,26 +142,3 @@ private:
 inline std::size_t DirEntryAt(const TBytes& bytes, int i) {
     return static_cast<std::size_t>(Int32Of(bytes, 8)) + 16 * static_cast<std::size_t>(i);
 }
-
-// A folder of its own for one test's files, removed afterwards.
-class TTempFolder {
-public:
-    TTempFolder() {
-        static int serial = 0;
-        Path = std::filesystem::temp_directory_path() /
-               ("kestrove-wad-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
-        std::filesystem::create_directories(Path);
-    }
-    ~TTempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    std::string Write(const std::string& name, const TBytes& bytes) const {
-        const std::filesystem::path file = Path / name;
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        return file.string();
-    }
-    std::filesystem::path Path;
-};
