@@ -161,6 +161,10 @@ public:
     void pbGameMouseDown(TShiftState shift, int c, int r);
     void pbGameMouseMove(TShiftState shift, int c, int r);
     void pbGameMouseUp(TShiftState shift, int c, int r);
+    // A press whose release will never come (the window hidden or minimised, the pointer taken
+    // by another window) ends as a release outside the field does: nothing stays drawn pressed
+    // and the face closes its mouth. Does nothing when no button press is under way.
+    void EndPress();
 
     // ---- the player's pause ----
     // A game under way: its first release made, not yet won or lost, no button held.
