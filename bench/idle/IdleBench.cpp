@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game costs the desktop while nobody plays, seen from outside through /proc: its CPU
-// time and its wake-ups (voluntary context switches, summed over all its threads) over a window
-// of --window seconds, scaled to 10 s, beside the limit proxy, a process that only sleeps,
+// time (schedstat) and its wake-ups (voluntary context switches, summed over all its threads) over
+// a window of --window seconds, scaled to 10 s, beside the limit proxy, a process that only sleeps,
 // measured over the same window of the same run.
 //
 //   BM_Idle/window_up_no_game: the window up after start-up (the shipped folder skin, every
@@ -30,7 +30,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -64,17 +63,13 @@ struct TSample {
 TSample Look(pid_t pid) {
     TSample sample;
     const std::string proc = "/proc/" + std::to_string(pid);
-    std::ifstream stat(proc + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long ticks = 0;
-    for (int i = 1; i <= 13 && fields >> field; ++i)
-        if (i >= 12) ticks += std::stol(field);
-    sample.CpuSeconds = static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator(proc + "/task", error)) {
+        // Time on a CPU in nanoseconds, the first field of schedstat: finer than the clock
+        // ticks of stat, which would count an idle process's few milliseconds as 0 or 10.
+        std::ifstream schedstat(task.path() / "schedstat");
+        double ns = 0;
+        if (schedstat >> ns) sample.CpuSeconds += ns / 1e9;
         std::ifstream status(task.path() / "status");
         std::string line;
         while (std::getline(status, line)) {

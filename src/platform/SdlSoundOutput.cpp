@@ -127,7 +127,7 @@ void TSdlSoundOutput::Keep() {
     std::chrono::steady_clock::time_point silentSince{};
     const auto poll = std::max(Linger / 4, std::chrono::milliseconds(5));
     while (!Quit) {
-        if (LibraryState == TLibrary::Unloaded && !Held && (LoadAsked || WantsDevice())) {
+        if (LibraryState == TLibrary::Unloaded && WantsDevice()) {
             Busy = true;
             lock.unlock();
             const bool loaded = LoadLibrary();
@@ -150,8 +150,7 @@ void TSdlSoundOutput::Keep() {
             const bool open = OpenDevice();
             lock.lock();
             Busy = false;
-            DeviceState = open ? TDevice::Open : TDevice::Unavailable;
-            if (open) HandOver();
+            if (!open) DeviceState = TDevice::Unavailable;
             OpenAsked = false;
             silentSince = {};
             Attempted.notify_all();
@@ -219,13 +218,17 @@ bool TSdlSoundOutput::OpenDevice() {
         Sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    // SDL opens the device paused, and its thread does not call back before it is unpaused.
+    // SDL opens the device paused: its thread plays silence, without calling back, until the
+    // waiting sound is handed over, at once.
     const std::lock_guard lock(Guard);
     Device = device;
     Rate = have.freq;
     Channels = std::clamp<int>(have.channels, 1, 8);
     Frames = have.samples;
     Paused = true;
+    DeviceState = TDevice::Open;
+    Busy = false;
+    HandOver();
     return true;
 }
 
@@ -256,8 +259,15 @@ void TSdlSoundOutput::HandOver() {
 
 void TSdlSoundOutput::Unpause() {
     if (!Paused) return;
+    Sdl->LockAudioDevice(Device);
+    Unpaused = true;
+    Sdl->UnlockAudioDevice(Device);
     Sdl->PauseAudioDevice(Device, 0);
     Paused = false;
+}
+
+int TSdlSoundOutput::LateStarts() const {
+    return Late.load();
 }
 
 TSdlSoundOutput::TBeepSamples TSdlSoundOutput::BeepAtDeviceRate() {
@@ -345,11 +355,15 @@ bool TSdlSoundOutput::Open() {
     return DeviceState == TDevice::Open;
 }
 
-void TSdlSoundOutput::LoadInBackground() {
+void TSdlSoundOutput::OpenInBackground() {
     const std::lock_guard lock(Guard);
     Held = false;
-    if (LibraryState != TLibrary::Unloaded) return;
-    LoadAsked = true;
+    if (DeviceState == TDevice::Open) {
+        Asked = true;  // a sound is near: the device stays open a linger longer
+        return;
+    }
+    if (LibraryState == TLibrary::Missing || DeviceState == TDevice::Unavailable) return;
+    OpenAsked = true;
     Wake();
 }
 
@@ -406,7 +420,10 @@ std::vector<std::int16_t> TSdlSoundOutput::Convert(const std::uint8_t* image,
 
 void TSdlSoundOutput::Callback(void* self, std::uint8_t* stream, int length) {
     // Runs under the device's lock; everything it reads is handed over under that lock.
-    TVoices& voices = static_cast<TSdlSoundOutput*>(self)->Voices;
+    auto& out = *static_cast<TSdlSoundOutput*>(self);
+    TVoices& voices = out.Voices;
+    // Unpaused for a sound that is not there yet: it starts a buffer late.
+    if (std::exchange(out.Unpaused, false) && !voices.Sounding()) ++out.Late;
     std::memset(stream, 0, static_cast<std::size_t>(length));
     auto* samples = reinterpret_cast<std::int16_t*>(stream);
     const std::size_t n = static_cast<std::size_t>(length) / 2;
@@ -436,7 +453,7 @@ TSoundOutput& SystemSoundOutput() {
 }
 
 void PrepareSystemSoundOutput() {
-    if (!Replacement) Device().LoadInBackground();
+    if (!Replacement) Device().OpenInBackground();
 }
 
 void HoldSystemSoundOutput() {

@@ -13,6 +13,7 @@
 // Opening and closing run on a thread of the output's own (the keeper), which sleeps without a
 // timeout whenever the device is closed; the window thread never waits for the library, a sound
 // server or the device.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -52,9 +53,10 @@ public:
     // Opens the device (loading the library first) and waits for it; false when there is none.
     // It closes again once it has been silent for the linger.
     bool Open();
-    // Begins loading the library on the keeper thread and returns at once, so that a first
-    // sound soon after need not wait for it. Opens no device. Ends a hold.
-    void LoadInBackground();
+    // Begins opening the device (loading the library first) on the keeper thread and returns
+    // at once, so that a sound soon after need not wait for it; the device stays paused until
+    // that sound comes, and closes if none comes within the linger. Ends a hold.
+    void OpenInBackground();
     // While held, sounds asked for wait without loading or opening anything; the release lets
     // the keeper open the device when one is waiting.
     void HoldOpening();
@@ -67,6 +69,9 @@ public:
     int BufferFrames() const;
     bool LibraryLoaded() const;
     bool DeviceOpen() const;
+    // How often SDL's first call back after the device was unpaused found nothing to play:
+    // a sound then starts a buffer late. 0 while sounds are handed over before the unpausing.
+    int LateStarts() const;
 
     // The samples the device is given for an image, in the device's format (interleaved 16-bit);
     // empty for an image that plays nothing. Needs the device opened once.
@@ -107,7 +112,7 @@ private:
     const TSdlAudioLibrary* Sdl = nullptr;
     bool Busy = false;  // the keeper is loading, opening or closing without Guard
     bool Held = false, Quit = false;
-    bool LoadAsked = false, OpenAsked = false;
+    bool OpenAsked = false;
     bool Paused = true;
     bool Asked = false;  // a sound or a beep was handed to the open device since the last look
     std::uint32_t Device = 0;
@@ -118,4 +123,6 @@ private:
     bool SoundWaiting = false, BeepWaiting = false;
     TBeepSamples BeepSamples;  // at the device's rate
     TVoices Voices;
+    bool Unpaused = false;  // under the device's lock: no call back since the unpausing
+    std::atomic<int> Late{0};
 };

@@ -31,9 +31,10 @@ public:
 // The output of this process: the sound device, opened while a sound plays. Without a device it
 // stays silent, and nothing is reported.
 TSoundOutput& SystemSoundOutput();
-// Begins loading the sound library on a thread of its own and returns at once, so that a sound
-// that may soon be asked for need not wait for it. A program that never calls this, and plays
-// nothing, never loads the library.
+// Begins opening the device (and loading its library) on a thread of its own and returns at
+// once, so that a sound that may soon be asked for need not wait for it; without a sound soon
+// after, the device closes again. A program that never calls this, and plays nothing, never
+// loads the library.
 void PrepareSystemSoundOutput();
 // For the program's start-up: until the release, sounds asked of the device wait for it without
 // loading anything, so that the library loads once the window is up rather than beside it. The

@@ -412,9 +412,10 @@ void TfrmMain::ShowStatusBarAndLayout() {
 // ---- the field's mouse events: cells under the pointer, every button held ----
 
 void TfrmMain::pbGameMouseDown(QMouseEvent* event) {
-    // A press may soon be followed by a wave: the sound library loads in the background from the
-    // first press on. With nothing to be heard ("<Default>", or the sound off) it is not loaded
-    // at all; the alert of a best time loads it when the clock gets there.
+    // A press may soon be followed by a wave: the sound device opens in the background, so the
+    // release's sound need not wait for it. With nothing to be heard ("<Default>", or the sound
+    // off) the sound library is not even loaded; the alert of a best time loads it when the
+    // clock gets there.
     if (!Skin.IsDefault() && Player().SoundON) PrepareSystemSoundOutput();
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
