@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/FieldCell.h"
+#include "field/FieldCell.h"
 
 struct TFillGrid {
     static constexpr int ColumnBit = 8;

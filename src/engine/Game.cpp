@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
-#include "analysis/AnalysisLists.h"
 #include "engine/FillGrid.h"
 #include "engine/LevelPresets.h"
 
-TGame::TGame(TGameHost& host)
-    : FLists(std::make_unique<TAnalysisLists>()), HostRef(host), Random(std::random_device{}()) {}
+TGame::TGame(TGameHost& host) : HostRef(host), Random(std::random_device{}()) {}
 
 TGame::~TGame() = default;
 
@@ -89,7 +87,7 @@ void TGame::RestorePosition(int width, int height, std::int32_t mineCount, std::
 
 void TGame::ResetStatistics() {
     FReleaseCount = 1;
-    FNotSolvable = false;
+    FAnalysis.ResetVerdict();
     FRunHours = FRunMinutes = FRunSeconds = 0;
 }
 
@@ -128,9 +126,16 @@ std::int32_t TGame::AdjacentFlags(int c, int r) const {
 
 void TGame::DrawCell(int c, int r, int tile) {
     HostRef.DrawTile(c, r, tile, FCells[c][r].WadShaped != 0);
-    if (HintMarkShown()) HostRef.DrawTile(FHintX, FHintY, FCells[FHintX][FHintY].Image, true);
+    if (HintMarkShown()) HostRef.DrawTile(HintX(), HintY(), FCells[HintX()][HintY()].Image, true);
 }
 
 bool TGame::HintMarkShown() const {
-    return FGameState == gsLost && !FNotSolvable && Player().UseSolveable && Inside(FHintX, FHintY);
+    return FGameState == gsLost && !NotSolvable() && Player().UseSolveable &&
+           Inside(HintX(), HintY());
+}
+
+void TGame::AnalyseField() {
+    if (!Player().UseSolveable) return;
+    FAnalysis.SizeTo(FFieldWidth, FFieldHeight);
+    FAnalysis.AnalyseField(FUnresolvedCount, FMinesLeft);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game engine: the field, the counters, the rules, the input handling and the
-// analysis state. It talks to the outside only through TGameHost.
+// The game engine: the field, the counters, the rules and the input handling, with the analysis
+// of the position (TAnalysis) as a part of it. Its state is private: others read it through the
+// accessors and change it through the operations. It talks to the outside only through TGameHost.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -10,17 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/CellGrid.h"
-#include "engine/FieldCell.h"
+#include "analysis/Analysis.h"
 #include "engine/GameHost.h"
+#include "engine/GameTypes.h"
 #include "engine/PlayerSettings.h"
+#include "field/CellGrid.h"
+#include "field/FieldCell.h"
 
-struct TAnalysisLists;  // the relation grid, edge list and tally of the analysis pass
-struct TFillGrid;       // the flood fill's compact copy of the field, for large areas
-
-struct TNeighbourBox {
-    int FirstCol, LastCol, FirstRow, LastRow;
-};
+struct TFillGrid;  // the flood fill's compact copy of the field, for large areas
 
 class TGame {
 public:
@@ -51,14 +49,13 @@ public:
     TCellPos PressOrigin() const { return FPressOrigin; }
 
     // ---- analysis verdict (read) ----
-    bool NotSolvable() const { return FNotSolvable; }
-    std::int32_t SolveReason() const {
-        return FSolveReason;
-    }  // 0 none, 1 direct, 2 indirect, 3 mines left
-    std::int32_t HintX() const { return FHintX; }
-    std::int32_t HintY() const { return FHintY; }
-    std::int32_t FrontierCells() const { return FFrontierCells; }
-    std::int32_t FrontierMines() const { return FFrontierMines; }
+    bool NotSolvable() const { return FAnalysis.NotSolvable(); }
+    // 0 none, 1 direct, 2 indirect, 3 mines left
+    std::int32_t SolveReason() const { return FAnalysis.SolveReason(); }
+    std::int32_t HintX() const { return FAnalysis.HintX(); }
+    std::int32_t HintY() const { return FAnalysis.HintY(); }
+    std::int32_t FrontierCells() const { return FAnalysis.FrontierCells(); }
+    std::int32_t FrontierMines() const { return FAnalysis.FrontierMines(); }
 
     // ---- statistics (read) ----
     std::int32_t PrevEfficiency() const { return FPrevEfficiency; }
@@ -154,7 +151,7 @@ public:
                 draw(c, r, static_cast<int>(cell.Image), cell.WadShaped != 0);
             }
         if (HintMarkShown())
-            draw(FHintX, FHintY, static_cast<int>(FCells[FHintX][FHintY].Image), true);
+            draw(HintX(), HintY(), static_cast<int>(FCells[HintX()][HintY()].Image), true);
     }
     // Whether a lost game marks its hint cell.
     bool HintMarkShown() const;
@@ -173,12 +170,23 @@ public:
     // The game clock's tick; runs on the clock's thread.
     void ClockTick();
 
-    // ---- analysis ----
-    void AnalyseField();
-    bool CheckCell(int c, int r);
-    bool CheckRelations(int c, int r);
-    TNeighbourBox GetNeighbourBox(int c, int r) const;
-    void ClearRelationGrid();  // empties the relation lists of the cells in use
+    // ---- analysis (TAnalysis, on the field in use) ----
+    void AnalyseField();  // when the player uses the analysis
+    bool CheckCell(int c, int r) {
+        FAnalysis.SizeTo(FFieldWidth, FFieldHeight);
+        return FAnalysis.CheckCell(c, r);
+    }
+    bool CheckRelations(int c, int r) {
+        FAnalysis.SizeTo(FFieldWidth, FFieldHeight);
+        return FAnalysis.CheckRelations(c, r);
+    }
+    TNeighbourBox GetNeighbourBox(int c, int r) const {
+        return NeighbourBox(c, r, FFieldWidth, FFieldHeight);
+    }
+    void ClearRelationGrid() {  // empties the relation lists of the cells in use
+        FAnalysis.SizeTo(FFieldWidth, FFieldHeight);
+        FAnalysis.ClearRelationGrid();
+    }
 
     // ---- statistics ----
     std::int32_t Efficiency() const;
@@ -186,7 +194,7 @@ public:
     void PlayTimerTimer();
     std::string TrayStatusText() const;
     // The report LoseGame shows for the current SolveReason, or "" when it shows none.
-    std::string LossReportText() const;
+    std::string LossReportText() const { return FAnalysis.LossReportText(); }
 
     // ---- debug dump ----
     void DumpDebugFile();  // DEBUG.BIN in the game's writable folder
@@ -215,14 +223,8 @@ private:
     std::array<TPreviewCell, 9> FPreviewCells{};
     TCellPos FPressOrigin;
 
-    // ---- analysis results ----
-    bool FNotSolvable = false;
-    std::int32_t FSolveReason = 0;
-    std::int32_t FHintX = -1;
-    std::int32_t FHintY = -1;
-    std::int32_t FFrontierCells = 0;
-    std::int32_t FFrontierMines = 0;
-    std::unique_ptr<TAnalysisLists> FLists;
+    // ---- the analysis of the position, its lists and its verdict ----
+    TAnalysis FAnalysis{FCells};
 
     // ---- statistics ----
     std::int32_t FPrevEfficiency = 0;

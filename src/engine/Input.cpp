@@ -105,7 +105,7 @@ void TGame::pbGameMouseUp(TShiftState, int, int) {
             return;
         }
         if (FCells[x][y].Mine) {
-            if (FNotSolvable && Player().UseSolveable) {
+            if (NotSolvable() && Player().UseSolveable) {
                 // The forced guess is forgiven: the release becomes a right press on the cell whose
                 // mine was found, which is the release position whenever the pointer's last move
                 // and the release agree; a release reported elsewhere must not mark another cell.

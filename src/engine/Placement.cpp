@@ -8,8 +8,7 @@
 #include "engine/Game.h"
 
 void TGame::New1Click() {
-    FSolveReason = 0;
-    FNotSolvable = false;
+    FAnalysis.ResetVerdict();
     FPostLossClicks = 0;
     FPrevEfficiency = Efficiency();
     FPrevTimeEstimate = TimeEstimate();

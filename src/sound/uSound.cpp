@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/uSound.h"
 
-#include "engine/FieldCell.h"
+#include "engine/GameTypes.h"
 
 namespace {
 void PlayEvent(int event, bool defaultSkinActive, const TPlayer& player, TWaveList& current,

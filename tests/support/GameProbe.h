@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/AnalysisLists.h"
 #include "engine/Game.h"
 
 struct TGameProbe {
@@ -25,13 +26,13 @@ struct TGameProbe {
     static TCellPos& PressedCell(TGame& g) { return g.FPressedCell; }
     static std::array<TPreviewCell, 9>& PreviewCells(TGame& g) { return g.FPreviewCells; }
     static TCellPos& PressOrigin(TGame& g) { return g.FPressOrigin; }
-    static bool& NotSolvable(TGame& g) { return g.FNotSolvable; }
-    static std::int32_t& SolveReason(TGame& g) { return g.FSolveReason; }
-    static std::int32_t& HintX(TGame& g) { return g.FHintX; }
-    static std::int32_t& HintY(TGame& g) { return g.FHintY; }
-    static std::int32_t& FrontierCells(TGame& g) { return g.FFrontierCells; }
-    static std::int32_t& FrontierMines(TGame& g) { return g.FFrontierMines; }
-    static TAnalysisLists& Lists(TGame& g) { return *g.FLists; }
+    static bool& NotSolvable(TGame& g) { return g.FAnalysis.FNotSolvable; }
+    static std::int32_t& SolveReason(TGame& g) { return g.FAnalysis.FSolveReason; }
+    static std::int32_t& HintX(TGame& g) { return g.FAnalysis.FHintX; }
+    static std::int32_t& HintY(TGame& g) { return g.FAnalysis.FHintY; }
+    static std::int32_t& FrontierCells(TGame& g) { return g.FAnalysis.FFrontierCells; }
+    static std::int32_t& FrontierMines(TGame& g) { return g.FAnalysis.FFrontierMines; }
+    static TAnalysisLists& Lists(TGame& g) { return *g.FAnalysis.Lists; }
     static std::int32_t& PrevEfficiency(TGame& g) { return g.FPrevEfficiency; }
     static std::int32_t& PrevTimeEstimate(TGame& g) { return g.FPrevTimeEstimate; }
     static std::int32_t& RunHours(TGame& g) { return g.FRunHours; }

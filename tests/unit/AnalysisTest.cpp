@@ -396,6 +396,34 @@ TEST(Analysis, ClearFieldEmptiesTheRelationLists) {
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 5; ++r) EXPECT_EQ(TGameProbe::Lists(game).RelationGrid.Count(c, r), 0);
 }
+
+// The analysis needs no game: on a field model of its own it gives the verdict of the position,
+// also when its lists last served a larger field.
+TEST(Analysis, WorksOnAFieldModelOfItsOwn) {
+    TCellGrid cells;
+    TAnalysis analysis(cells);
+    analysis.SizeTo(40, 30);  // every cell covered: nothing to examine
+    analysis.AnalyseField(40 * 30, 10);
+    EXPECT_FALSE(analysis.NotSolvable());
+    EXPECT_EQ(analysis.SolveReason(), 0);
+
+    // N = (0, 1) sees p, q; A = (1, 1) sees p, q, r: r is safe.
+    const std::vector<std::string> board = {".*.", "111", "   "};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            TFieldCell& cell = cells[c][r];
+            cell.Mine = board[r][c] == '*';
+            cell.Image = board[r][c] == '1' ? Tile::One : board[r][c] == ' ' ? Tile::Empty : 0;
+            cell.CellId = r * 3 + c;
+        }
+    analysis.SizeTo(3, 3);
+    analysis.AnalyseField(3, 1);
+    EXPECT_FALSE(analysis.NotSolvable());
+    EXPECT_EQ(analysis.SolveReason(), 2);
+    EXPECT_EQ(analysis.HintX(), 1);
+    EXPECT_EQ(analysis.HintY(), 1);
+    EXPECT_EQ(analysis.LossReportText(), "NOT SAVED - You could solve indirectly [1, 1]");
+}
 }  // namespace
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/FieldCell.h"
+#include "field/FieldCell.h"
 #include "engine/Game.h"
 
 namespace {

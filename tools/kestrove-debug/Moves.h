@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldCell.h"
+#include "engine/GameTypes.h"
 
 struct TMouseEvent {
     enum TKind { Down, Move, Up } Kind;

@@ -1,26 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The loss routine with its report, and the options of the rescue.
-#include <cstdio>
-
+// The loss routine: the field uncovered, and the analysis's report of a move that was there.
 #include "engine/Game.h"
-
-std::string TGame::LossReportText() const {
-    char text[96];
-    switch (FSolveReason) {
-        case 1:
-            std::snprintf(text, sizeof text, "NOT SAVED - The field is actually solved [%d, %d]",
-                          FHintX, FHintY);
-            return text;
-        case 2:
-            std::snprintf(text, sizeof text, "NOT SAVED - You could solve indirectly [%d, %d]",
-                          FHintX, FHintY);
-            return text;
-        case 3:
-            return "NOT SAVED - You could solve using the number of mines left";
-        default:
-            return "";
-    }
-}
 
 void TGame::LoseGame(int c, int r) {
     HostRef.RaiseSoundEvent(seDeath);

@@ -1,18 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// What the game and its host speak in besides the cells: the game's states, the sound events,
+// the faces, the mouse buttons and the records of opened and pressed cells.
 #include <cstdint>
-
-// One cell of the field. Image is both the display state and the index of its tile.
-struct TFieldCell {
-    std::uint8_t WadShaped = 0;  // drawn from the map tile set
-    std::uint8_t Mine = 0;
-    std::uint8_t QuestionMark = 0;
-    std::uint8_t Frontier = 0;  // owned by the analysis pass
-    std::uint8_t Image = 0;
-    std::int32_t CellId = 0;  // row * FieldWidth + column
-};
-
-constexpr int MaxFieldSize = 201;  // the grid's capacity in columns and rows
 
 enum TGameState : std::uint8_t {
     gsNone = 0,
@@ -22,27 +12,6 @@ enum TGameState : std::uint8_t {
     gsLost = 4,
     gsWon = 5,
 };
-
-// Display states (tile indices).
-namespace Tile {
-constexpr int Covered = 0;
-constexpr int Flag = 1;
-constexpr int Question = 2;
-constexpr int Exploded = 3;
-constexpr int WrongFlag = 4;
-constexpr int Mine = 5;
-constexpr int QuestionPressed = 6;
-constexpr int Eight = 7;  // 7..14 show 15 - value
-constexpr int One = 14;
-constexpr int Empty = 15;  // also the pressed look of a covered cell
-constexpr int Count = 16;
-inline constexpr bool IsHidden(int image) {
-    return image == Covered || image == Question;
-}
-inline constexpr bool IsNumber(int image) {
-    return image >= Eight && image <= One;
-}
-}  // namespace Tile
 
 // The sound events the game raises.
 enum TSoundEvent : int {

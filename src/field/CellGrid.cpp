@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/CellGrid.h"
+#include "field/CellGrid.h"
 
 #include <cstdlib>
 #include <new>

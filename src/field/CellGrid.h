@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/FieldCell.h"
+#include "field/FieldCell.h"
 
 class TCellGrid {
 public:
