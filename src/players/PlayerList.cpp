@@ -268,12 +268,15 @@ void DeleteTree(TRegistry& reg, const std::string& path) {
 // cannot be written, are collected for the player.
 class TPlayerList::TRegistryUse {
 public:
-    explicit TRegistryUse(TPlayerList& list) : List(list), Reg(list.StoreFile) {}
+    explicit TRegistryUse(TPlayerList& list)
+        : List(list),
+          Reg(list.MemoryStore ? std::make_unique<TRegistry>(list.MemoryStore)
+                               : std::make_unique<TRegistry>(list.StoreFile)) {}
     ~TRegistryUse() {
         try {
-            List.AddNotice(Reg.TakeDamageReport());
+            List.AddNotice(Reg->TakeDamageReport());
             if (List.ReadOnlyTold) return;
-            if (const std::string reason = Reg.ReadOnlyReason(); !reason.empty()) {
+            if (const std::string reason = Reg->ReadOnlyReason(); !reason.empty()) {
                 List.ReadOnlyTold = true;
                 List.AddNotice(reason +
                                " You can play on, but players, settings and best times cannot be "
@@ -283,11 +286,11 @@ public:
             // Reading the file failed already where it mattered, and was reported there.
         }
     }
-    TRegistry& operator*() { return Reg; }
+    TRegistry& operator*() { return *Reg; }
 
 private:
     TPlayerList& List;
-    TRegistry Reg;
+    std::unique_ptr<TRegistry> Reg;
 };
 
 int ComparePlayerNames(const std::string& a, const std::string& b) {
@@ -299,6 +302,13 @@ int ComparePlayerNames(const std::string& a, const std::string& b) {
 
 TPlayerList::TPlayerList(std::filesystem::path fileName)
     : StoreFile(fileName.empty() ? TRegistry::DefaultFileName() : std::move(fileName)),
+      OverallPlayer(std::make_unique<TPlayer>("")) {
+    ZeroFields(*OverallPlayer);
+}
+
+TPlayerList::TPlayerList(std::string* registryText)
+    : StoreFile("(memory)"),
+      MemoryStore(registryText),
       OverallPlayer(std::make_unique<TPlayer>("")) {
     ZeroFields(*OverallPlayer);
 }
@@ -357,12 +367,31 @@ void TPlayerList::SavePlayer(TPlayer& player) {
 }
 
 void TPlayerList::SavePlayers(const std::vector<TPlayer*>& players) {
+    UpdatePlayers([&](const TStoredPlayers&) { return players; });
+}
+
+void TPlayerList::UpdatePlayers(
+    const std::function<std::vector<TPlayer*>(const TStoredPlayers&)>& change) {
     TRegistryUse reg(*this);
-    (*reg).Update([&] {
+    const TStoredPlayers stored = [&](const std::string& name) {
+        return LoadPlayerFrom(*reg, name);
+    };
+    const auto store = [&](const std::vector<TPlayer*>& players) {
         for (TPlayer* p : players)
             if (p && !p->Name.empty()) SavePlayerTo(*reg, *p, p == CurrentPlayer);
-    });
-    (*reg).CloseKey();
+    };
+    bool changed = false;
+    try {
+        (*reg).Update([&] {
+            changed = true;
+            store(change(stored));
+        });
+        (*reg).CloseKey();
+    } catch (const ERegistryReadOnly&) {
+        // Nothing can be saved: the change is made in memory only, and the player has been told
+        // once that nothing can be saved (TRegistryUse).
+        if (!changed) change(stored);
+    }
 }
 
 TPlayer* TPlayerList::FindPlayer(const std::string& name) {

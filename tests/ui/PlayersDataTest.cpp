@@ -11,6 +11,11 @@
 #include "platform/IniFile.h"
 #include "players/Scores.h"
 #include "widgets/FileDialog.h"
+#include "widgets/ProgressWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 QByteArray FileText(const QString& path) {
@@ -113,6 +118,51 @@ private slots:
         QCOMPARE(form.Messages[0], QStringLiteral("Unable to write to ") + path);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(form->windowTitle(), QStringLiteral("Player - Kestrove"));
+    }
+
+    // A long import shows the players counted and its Cancel leaves everything as it was; let
+    // through, it ends with the default player as ever.
+    void aLongImportShowsItsProgressAndCancelChangesNothing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("many.ini"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray text = "[Players]\nCount=300\n";
+            for (int n = 0; n < 300; ++n)
+                text += "Player" + QByteArray::number(n) + "=P" + QByteArray::number(n) + "\n";
+            file.write(text);
+        }
+        TShownWindow form;
+        TDialogAnswers answers;
+        const auto delay =
+            std::exchange(TProgressWindow::DefaultDelay, std::chrono::milliseconds(0));
+        const QString store = QString::fromStdString(form->players().FileName().string());
+        const QByteArray before = FileText(store);
+        QString shown;
+        const auto cancelWhenShown = [&] {
+            QTimer::singleShot(0, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* p = qobject_cast<TProgressWindow*>(w); p && p->isVisible()) {
+                        shown = p->lblCount->text();
+                        p->btnCancel->click();
+                    }
+            });
+        };
+        answers.Paths << path;
+        cancelWhenShown();
+        form->Importplayersdata1->trigger();
+        QVERIFY2(shown.endsWith(QStringLiteral(" of 300 players")), qPrintable(shown));
+        QCOMPARE(FileText(store), before);
+        QCOMPARE(form->players().Count(), 1);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Player - Kestrove"));
+
+        answers.Paths << path;
+        form->Importplayersdata1->trigger();
+        TProgressWindow::DefaultDelay = delay;
+        QCOMPARE(form->players().Count(), 302);
+        QCOMPARE(form->windowTitle(), QStringLiteral("DefaultPlayer - Kestrove"));
+        QVERIFY(FileText(store).contains("P299"));
     }
 };
 
