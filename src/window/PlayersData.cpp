@@ -2,7 +2,9 @@
 // The Options menu's players data commands: every player out to an INI file, and the players of
 // such a file in. Either shows its progress when it takes longer than a moment, and its Cancel
 // leaves the store and the file as they were.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 
 #include "players/PlayersIni.h"
@@ -33,6 +35,12 @@ void TfrmMain::Exportplayersdata1Click() {
 
 void TfrmMain::Importplayersdata1Click() {
     if (!odIMport.Execute(this)) return;
+    // Nothing can be read from a file that is not there; the import still ends as ever, with its
+    // default player and a new game.
+    if (!QFileInfo::exists(odIMport.FileName))
+        ShowErrorBox(this, QStringLiteral("The file \"%1\" was not found: no players were "
+                                          "imported from it.")
+                               .arg(QDir::toNativeSeparators(odIMport.FileName)));
     TPlayer* selected = nullptr;
     {
         TProgressWindow progress(this, tr("Importing players"));

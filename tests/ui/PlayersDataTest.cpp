@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -103,6 +105,67 @@ private slots:
         QCOMPARE(int(imported->LastSize), LevelExpert);
         QCOMPARE(imported->BestTimes[LevelExpert][0]->Score, 123);
         QCOMPARE(imported->BestTimes[LevelExpert][0]->Date, DayCountOf(2024, 5, 2));
+    }
+
+    // A typed name gets the default extension only when no file of that name exists, and finds
+    // the file with the extension in any letter case.
+    void theDefaultExtensionIsAddedOnlyWhenNoFileHasTheTypedName() {
+        QTemporaryDir dir;
+        for (const char* name : {"players.ini", "plain", "Upper.INI", "mixed.Ini", "notes.txt"})
+            QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+        const struct {
+            const char *Typed, *Chosen;
+        } cases[] = {
+            {"players", "players.ini"}, {"plain", "plain"},         {"Upper", "Upper.INI"},
+            {"mixed", "mixed.Ini"},     {"upper", "upper.INI"},     {"notes", "notes.INI"},
+            {"new", "new.INI"},         {"given.ext", "given.ext"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(WithDefaultExtension(dir.filePath(QString::fromLatin1(c.Typed)),
+                                          QStringLiteral("INI")),
+                     dir.filePath(QString::fromLatin1(c.Chosen)));
+    }
+
+    // The real dialog: "players" typed for players.ini imports it; a name of no file says so
+    // and the import ends as ever, with the default player.
+    void importTakesTheTypedNameAndReportsAMissingFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("players.ini"));
+        {
+            TShownWindow form;
+            TDialogAnswers answers;
+            form->Marks1->trigger();
+            answers.Paths << path;
+            form->Exportplayersdata1->trigger();
+            QVERIFY(FileText(path).contains("Player0=Player"));
+        }
+        SeedPlayerStore("Other");
+        TShownWindow form;
+        form->odIMport.InitialDir = dir.path();
+        auto typeInto = [](const QString& typed) {
+            // Once the dialog has listed its folder and selected the file chosen last time.
+            QTimer::singleShot(300, [typed] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(typed);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            });
+        };
+        typeInto(QStringLiteral("players"));
+        form->Importplayersdata1->trigger();
+        QCOMPARE(form->odIMport.FileName, path);
+        QVERIFY(form.Messages.isEmpty());
+        QVERIFY(form->players().FindPlayer("Player"));
+
+        typeInto(QStringLiteral("nobody"));
+        form->Importplayersdata1->trigger();
+        QCOMPARE(form.Messages,
+                 QStringList{QStringLiteral("The file \"%1\" was not found: no players were "
+                                            "imported from it.")
+                                 .arg(dir.filePath(QStringLiteral("nobody.INI")))});
+        QCOMPARE(form->windowTitle(), QStringLiteral("DefaultPlayer - Kestrove"));
     }
 
     void aFailedExportEndsInOneErrorBoxNamingTheFile() {
