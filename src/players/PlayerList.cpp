@@ -40,6 +40,7 @@ void ZeroFields(TPlayer& p) {
     p.ClickStartsNewGame = p.StatusBar = p.OpenChunk = p.ErrorCorrection = p.UseSolveable = false;
     p.DisplayStatus = p.RightClose = p.UseDefaultIcon = false;
     p.NoGuess = false;
+    p.Zoom = 100;
     p.MouseMetrics = {0, 0, 0};
 }
 
@@ -98,6 +99,8 @@ constexpr const char* SoundValuePrefix = "Sound";
 // Values added after those, each read on its own: a key stored without one reads it as off,
 // and the reading of the others never ends at it.
 const std::pair<const char*, bool TPlayer::*> AddedValues[] = {{"NoGuess", &TPlayer::NoGuess}};
+// The window's zoom in percent, added after them as an integer; absent reads as 100.
+constexpr const char* ZoomValue = "Zoom";
 
 void ReadPlayerValue(TRegistry& reg, TPlayer& p, const TPlayerValue& value) {
     std::visit(
@@ -162,6 +165,11 @@ void ReadPlayerValues(TRegistry& reg, TPlayer& p) {
         } catch (const ERegistryException&) {
             p.*field = false;
         }
+    }
+    try {
+        p.Zoom = reg.ValueExists(ZoomValue) ? reg.ReadInteger(ZoomValue) : 100;
+    } catch (const ERegistryException&) {
+        p.Zoom = 100;
     }
 }
 
@@ -242,6 +250,7 @@ void SavePlayerTo(TRegistry& reg, TPlayer& p, bool inUse = true) {
     for (const TPlayerValue& value : PlayerValues) WritePlayerValue(reg, p, value, inUse);
     for (int i = 0; i < 8; ++i) reg.WriteBool(SoundValuePrefix + std::to_string(i), p.Sound[i]);
     for (const auto& [name, field] : AddedValues) reg.WriteBool(name, p.*field);
+    reg.WriteInteger(ZoomValue, p.Zoom);
 
     for (int level = 0; level < 3; ++level) {
         const TScoreList table = TableToStore(reg, p, level);

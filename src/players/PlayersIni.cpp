@@ -76,6 +76,7 @@ void WriteOptions(TIniFile& ini, const std::string& section, const TPlayer& p) {
     for (int i = 0; i < 3; ++i)
         ini.WriteInteger(section, Numbered("MouseMetrics", i + 1), p.MouseMetrics[i]);
     ini.WriteBool(section, "NoGuess", p.NoGuess);
+    ini.WriteInteger(section, "Zoom", p.Zoom);
 }
 
 // A text of the file, or def where it holds a carriage return (a line ends only at a line
@@ -116,6 +117,7 @@ void ReadOptions(const TIniFile& ini, const std::string& section, TPlayer& p) {
         p.MouseMetrics[i] =
             ini.ReadInteger(section, Numbered("MouseMetrics", i + 1), StartupMouseMetrics[i]);
     p.NoGuess = ini.ReadBool(section, "NoGuess", false);  // files from before it: off
+    p.Zoom = ini.ReadInteger(section, "Zoom", 100);       // and 100%
 }
 
 // Enters imported times as AddScore does (an entry equal in time, date and name to one in the

@@ -15,3 +15,8 @@ bool IsValidPlayerName(const std::string& name) {
     return !name.empty() && name != OverallName &&
            name.find_first_of("\\/:*?\"<>|") == std::string::npos;
 }
+
+int ZoomFactor(const TPlayer& player) {
+    const int zoom = player.Zoom;
+    return zoom == 100 || zoom == 200 || zoom == 300 || zoom == 400 ? zoom / 100 : 1;
+}

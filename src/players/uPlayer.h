@@ -31,7 +31,12 @@ public:
     bool RightClose = false;
     bool UseDefaultIcon = true;
     TMouseMetrics MouseMetrics = StartupMouseMetrics;
+    // The window's size in percent: 100, 200, 300 or 400 (100 for a store that lacks it).
+    std::int32_t Zoom = 100;
 };
+
+// The whole factor the player's zoom gives: 1 to 4; any other stored value counts as 100%.
+int ZoomFactor(const TPlayer& player);
 
 // The name under which the best-times window shows every player's times together.
 inline constexpr const char* OverallName = "<Overall>";

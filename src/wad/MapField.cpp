@@ -14,9 +14,9 @@ namespace {
 constexpr int TileSize = 16;
 
 // n when the window for n cells fits `room`, otherwise as many cells as fit; within 1..201.
-int FitCells(int n, int room, int windowExtra) {
-    const int fit = std::max(1, (room - windowExtra) / TileSize);
-    const int cells = n * TileSize + windowExtra <= room ? n : fit;
+int FitCells(int n, int room, int windowExtra, int cellSize) {
+    const int fit = std::max(1, (room - windowExtra) / cellSize);
+    const int cells = n * cellSize + windowExtra <= room ? n : fit;
     return std::clamp(cells, 1, MaxFieldSize);
 }
 
@@ -34,8 +34,10 @@ TMapFieldSize MapFieldSize(int columns, int rows, const TMapScreen& screen) {
     // Clamp first, so that a hostile grid cannot overflow the pixel sums.
     columns = std::clamp(columns, 1, 1 << 16);
     rows = std::clamp(rows, 1, 1 << 16);
-    return {FitCells(columns, screen.ScreenWidth, screen.FrameWidth + screen.ClientExtraWidth),
-            FitCells(rows, screen.ScreenHeight, screen.FrameHeight + screen.ClientExtraHeight)};
+    const int cell = std::clamp(screen.CellSize, 1, 4 * TileSize);
+    return {
+        FitCells(columns, screen.ScreenWidth, screen.FrameWidth + screen.ClientExtraWidth, cell),
+        FitCells(rows, screen.ScreenHeight, screen.FrameHeight + screen.ClientExtraHeight, cell)};
 }
 
 void ShapeFieldFromMap(TGame& game, const TThings& things, const TVertexes& vertexes,

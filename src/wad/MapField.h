@@ -30,6 +30,7 @@ struct TMapScreen {
     int FrameHeight = 0;         // outer height minus client height (title, menu bar, frame)
     int ClientExtraWidth = 24;   // client width of a field of n columns minus 16 n
     int ClientExtraHeight = 67;  // client height of a field of n rows minus 16 n
+    int CellSize = 16;           // a cell's size on the screen: 16 times the window's zoom
 };
 
 struct TMapFieldSize {

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "widgets/Zoomed.h"
+
 QRect Frame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight,
               int width) {
     for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i) {
@@ -27,8 +29,8 @@ void TBevelPanel::SetBevel(TBevelCut outer, TBevelCut inner, int bevelWidth, int
 }
 
 int TBevelPanel::FrameInset() const {
-    return (BevelOuter != TBevelCut::None ? BevelWidth : 0) + BorderWidth +
-           (BevelInner != TBevelCut::None ? BevelWidth : 0);
+    return Zoom * ((BevelOuter != TBevelCut::None ? BevelWidth : 0) + BorderWidth +
+                   (BevelInner != TBevelCut::None ? BevelWidth : 0));
 }
 
 QRect TBevelPanel::ClientRect() const {
@@ -37,14 +39,18 @@ QRect TBevelPanel::ClientRect() const {
 }
 
 void TBevelPanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    PaintZoomed(*this, Zoom,
+                [this](QPainter& painter, QRect whole) { PaintFrame(painter, whole); });
+}
+
+void TBevelPanel::PaintFrame(QPainter& painter, QRect whole) const {
     auto bevel = [&](QRect r, TBevelCut cut) {
         if (cut == TBevelCut::None) return r;
         const bool raised = cut == TBevelCut::Raised;
         return Frame3D(painter, r, raised ? Classic::BtnHighlight : Classic::BtnShadow,
                        raised ? Classic::BtnShadow : Classic::BtnHighlight, BevelWidth);
     };
-    QRect r = bevel(rect(), BevelOuter);
+    QRect r = bevel(whole, BevelOuter);
     painter.fillRect(r, Color);  // the border and the face share the panel's colour
     r = r.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
     bevel(r, BevelInner);

@@ -33,6 +33,8 @@ public:
     int BevelWidth = 1;
     int BorderWidth = 0;
     QColor Color = Classic::BtnFace;
+    // Whole factor the bevels and the border are drawn at, and FrameInset measured at.
+    int Zoom = 1;
 
     void SetBevel(TBevelCut outer, TBevelCut inner, int bevelWidth, int borderWidth);
     // The area inside the bevels and the border, where child controls are aligned.
@@ -41,4 +43,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    void PaintFrame(QPainter& painter, QRect whole) const;
 };

@@ -21,11 +21,22 @@ bool TPaintBox::SetCanvasSize(int width, int height) {
     return true;
 }
 
+void TPaintBox::SetZoom(int zoom) {
+    if (zoom < 1 || zoom == ZoomFactor) return;
+    ZoomFactor = zoom;
+    update();
+}
+
 void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // On a high-density screen the canvas is scaled by whole device pixels; it must stay sharp.
+    // On a high-density screen, and zoomed, the canvas is scaled by whole pixels; it must stay
+    // sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect area = event->rect();
+    painter.scale(ZoomFactor, ZoomFactor);
+    // The canvas pixels the widget's area shows, partly shown ones included.
+    const QRect shown = event->rect();
+    const QRect area(QPoint(shown.left() / ZoomFactor, shown.top() / ZoomFactor),
+                     QPoint(shown.right() / ZoomFactor, shown.bottom() / ZoomFactor));
     {
         std::lock_guard guard(CanvasLock);
         const QRect drawn = area & Canvas.rect();

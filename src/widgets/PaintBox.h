@@ -24,9 +24,18 @@ public:
     // same.
     bool SetCanvasSize(int width, int height);
 
+    // Whole factor the canvas is shown at (each canvas pixel a zoom × zoom square); the widget's
+    // size is the caller's. Mouse positions stay in widget pixels.
+    void SetZoom(int zoom);
+    int Zoom() const { return ZoomFactor; }
+    // The widget area a canvas area is shown in.
+    QRect OnScreen(const QRect& canvasArea) const {
+        return {canvasArea.topLeft() * ZoomFactor, canvasArea.size() * ZoomFactor};
+    }
+
     std::function<void(QMouseEvent*)> OnMouseDown, OnMouseMove, OnMouseUp;
-    // Draws over the canvas on the screen only (the keyboard's cell cursor); the canvas keeps
-    // what the cells drew.
+    // Draws over the canvas on the screen only (the keyboard's cell cursor), in canvas pixels;
+    // the canvas keeps what the cells drew.
     std::function<void(QPainter&)> OnPaintOver;
 
     // How often the widget has been painted (start-up measurements).
@@ -40,4 +49,5 @@ protected:
 
 private:
     std::atomic<int> Paints{0};
+    int ZoomFactor = 1;
 };

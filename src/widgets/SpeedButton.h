@@ -11,6 +11,8 @@ public:
     explicit TSpeedButton(QWidget* parent = nullptr);
     void SetGlyph(const QImage& glyph);
     const QImage& Glyph() const { return GlyphImage; }
+    // Whole factor the button is drawn at; its size is the caller's.
+    int Zoom = 1;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -24,6 +26,7 @@ class TShape : public QWidget {
 public:
     explicit TShape(QWidget* parent = nullptr);
     QColor Pen;
+    int Zoom = 1;  // whole factor the outline is drawn at
 
 protected:
     void paintEvent(QPaintEvent*) override;

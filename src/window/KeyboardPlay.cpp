@@ -120,8 +120,7 @@ void TKeyboardPlay::Click(TButton button) {
     const Qt::MouseButton which = button == TButton::Left    ? Qt::LeftButton
                                   : button == TButton::Right ? Qt::RightButton
                                                              : Qt::MiddleButton;
-    const QPointF centre(Position.x() * CellSize + CellSize / 2,
-                         Position.y() * CellSize + CellSize / 2);
+    const QPointF centre(Field.OnScreen(CellRect(Position)).center());
     const QPointF global = Field.mapToGlobal(centre);
     QMouseEvent down(QEvent::MouseButtonPress, centre, global, which, which, Qt::NoModifier);
     Press(&down);
@@ -137,7 +136,7 @@ void TKeyboardPlay::ClampToField() {
 }
 
 void TKeyboardPlay::UpdateCell(QPoint cell) {
-    Field.update(CellRect(cell));
+    Field.update(Field.OnScreen(CellRect(cell)));
 }
 
 void TKeyboardPlay::PaintOver(QPainter& painter) const {

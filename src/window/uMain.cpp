@@ -151,6 +151,7 @@ void TfrmMain::ApplyPlayerToWindow() {
     ApplyAlwaysOnTop();
     ApplyStatusBar();
     ApplySkin();
+    ApplyZoom();
     switch (p->LastSize) {
         case LevelIntermediate:
             Intermediate1Click();
@@ -336,6 +337,17 @@ void TfrmMain::RecordBestTime() {
             std::function<void(QPainter&)> Over = std::exchange(Box.OnPaintOver, nullptr);
             ~TWithoutCursor() { Box.OnPaintOver = std::move(Over); }
         } hidden{*pbGame};
+        // Taken at 100% whatever the zoom: the controls go back to it for the picture only.
+        struct TActualSize {
+            TfrmMain& Main;
+            const int Zoom = Main.pbGame->Zoom();
+            explicit TActualSize(TfrmMain& main) : Main(main) {
+                if (Zoom > 1) Main.ZoomControls(1), Main.LayoutClient();
+            }
+            ~TActualSize() {
+                if (Zoom > 1) Main.ZoomControls(Zoom), Main.LayoutClient();
+            }
+        } actual{*this};
         save(name, level, seconds);
     };
     RecordWonGame(*Game, Current(), NowAsDayCount(), picture, [this](const std::string& error) {
@@ -449,13 +461,15 @@ void TfrmMain::pbGameMouseDown(QMouseEvent* event) {
     }
     if (ResumingPress) return;
     const QPoint p = event->position().toPoint();
-    Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
+    Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x() / pbGame->Zoom()),
+                          PixelToCell(p.y() / pbGame->Zoom()));
 }
 
 void TfrmMain::pbGameMouseMove(QMouseEvent* event) {
     if (ResumingPress) return;
     const QPoint p = event->position().toPoint();
-    Game->pbGameMouseMove(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
+    Game->pbGameMouseMove(ShiftOf(event), PixelToCell(p.x() / pbGame->Zoom()),
+                          PixelToCell(p.y() / pbGame->Zoom()));
 }
 
 void TfrmMain::pbGameMouseUp(QMouseEvent* event) {
@@ -464,7 +478,8 @@ void TfrmMain::pbGameMouseUp(QMouseEvent* event) {
         return;
     }
     const QPoint p = event->position().toPoint();
-    Game->pbGameMouseUp(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
+    Game->pbGameMouseUp(ShiftOf(event), PixelToCell(p.x() / pbGame->Zoom()),
+                        PixelToCell(p.y() / pbGame->Zoom()));
 }
 
 // ---- window events ----

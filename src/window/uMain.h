@@ -118,6 +118,8 @@ private:
     QAction *Open8onstart1, *Errorcorrection1, *Solveable1, *Noguessing1, *Exportplayersdata1,
         *Importplayersdata1;
     QAction* Configuremouse1;
+    QMenu* Zoom1 = nullptr;
+    QAction *Zoom100, *Zoom200, *Zoom300, *Zoom400, *Zoomin1, *Zoomout1;
     QMenu* Help1 = nullptr;
     QAction *HelpTopics1, *AboutKestrove1;
 
@@ -229,6 +231,18 @@ private:
     // runs what the option changes in the window.
     void ToggleOption(QAction* TfrmMain::*item);
     void ShowStatusBarAndLayout();
+    // ---- zoom: the field, the counters, the face and the bevels at a whole factor ----
+    // The current player's factor, 1 to 4.
+    int Zoom() const;
+    // Stores the zoom (percent) with the player and lays the window out at it.
+    void SetZoom(int percent);
+    void Zoomin1Click();
+    void Zoomout1Click();
+    // Gives the controls the factor and their sizes at it, then lays the window out.
+    void ApplyZoom();
+    void ZoomControls(int zoom);
+    // The client area and its controls at the controls' factor, the window left as it is.
+    void LayoutClient();
 
     // ---- the tray, the custom field, help, the mouse settings, About ----
     void HideToTray();

@@ -12,7 +12,7 @@
 void TfrmMain::DrawTile(int c, int r, int tile, bool fromWadSet) {
     const TImageList& list = fromWadSet ? Skin.Wad() : Skin.Mines();
     list.Draw(pbGame->Canvas, 16 * c, 16 * r, tile);
-    pbGame->update(16 * c, 16 * r, 16, 16);
+    pbGame->update(pbGame->OnScreen(QRect(16 * c, 16 * r, 16, 16)));
 }
 
 // The placement loop runs without returning to the event loop; its sign of activity is painted
@@ -29,9 +29,9 @@ void TfrmMain::DrawFaceOnField(int c, int r, int face) {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (now - LastForcedPaint >= 16) {
         LastForcedPaint = now;
-        pbGame->repaint(area);
+        pbGame->repaint(pbGame->OnScreen(area));
     } else {
-        pbGame->update(area);
+        pbGame->update(pbGame->OnScreen(area));
     }
 }
 

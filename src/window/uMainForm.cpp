@@ -195,6 +195,31 @@ void TfrmMain::BuildMenu() {
                       &TfrmMain::Solveable1Click, true);
     Noguessing1 =
         item(Options1, "Noguessing1", "&No guessing", {}, &TfrmMain::Noguessing1Click, true);
+    Zoom1 = Named(Options1->addMenu(QStringLiteral("&Zoom")), "Zoom1");
+    Zoom100 = item(Zoom1, "Zoom100", "&100%", QKeySequence(Qt::CTRL | Qt::Key_0), nullptr, true);
+    Zoom200 = item(Zoom1, "Zoom200", "&200%", {}, nullptr, true);
+    Zoom300 = item(Zoom1, "Zoom300", "&300%", {}, nullptr, true);
+    Zoom400 = item(Zoom1, "Zoom400", "&400%", {}, nullptr, true);
+    int percent = 100;
+    for (QAction* zoom : {Zoom100, Zoom200, Zoom300, Zoom400}) {
+        zoom->setEnabled(true);
+        connect(zoom, &QAction::triggered, this,
+                Guarded(this, [this, percent] { SetZoom(percent); }));
+        percent += 100;
+    }
+    separator(Zoom1);
+    Zoomin1 = item(Zoom1, "Zoomin1", "Zoom &in", QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                   &TfrmMain::Zoomin1Click);
+    Zoomin1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                           QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)});
+    Zoomout1 = item(Zoom1, "Zoomout1", "Zoom &out", QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                    &TfrmMain::Zoomout1Click);
+    Zoomout1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+         QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)});
+    Zoom100->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_0),
+                           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)});
     separator(Options1);
     Exportplayersdata1 = item(Options1, "Exportplayersdata1", "&Export players data...", {},
                               &TfrmMain::Exportplayersdata1Click);
@@ -212,18 +237,19 @@ void TfrmMain::BuildMenu() {
 }
 
 int TfrmMain::FieldClientWidth(int columns) const {
-    return 16 * columns + 2 * pnlBla->FrameInset() + 2 * pnlGame->FrameInset();
+    return pbGame->Zoom() * 16 * columns + 2 * pnlBla->FrameInset() + 2 * pnlGame->FrameInset();
 }
 
 int TfrmMain::FieldClientHeight(int rows) const {
-    return 16 * rows + 2 * pnlBla->FrameInset() + 2 * pnlGame->FrameInset() + StatusPanelHeight +
-           (Player().StatusBar ? StatusBarHeight : 0);
+    return pbGame->Zoom() * (16 * rows + StatusPanelHeight) + 2 * pnlBla->FrameInset() +
+           2 * pnlGame->FrameInset() + (Player().StatusBar ? StatusBarHeight : 0);
 }
 
 int TfrmMain::MinClientWidth() const {
     // Both counters with their margins and the face between them, as far apart as on Beginner.
     const int counters =
-        2 * pnlBla->FrameInset() + 2 * (CounterMargin + CounterWidth + CounterFaceGap) + ShapeSize;
+        2 * pnlBla->FrameInset() +
+        pbGame->Zoom() * (2 * (CounterMargin + CounterWidth + CounterFaceGap) + ShapeSize);
     // The menu titles on one line, none behind the menu bar's extension button.
     const QMenuBar* bar = menuBar();
     int titles = 0;
@@ -253,13 +279,14 @@ QSize TfrmMain::FramedSize(int columns, int rows) const {
 // filling pnlGame. A field narrower than the window sits in its middle.
 void TfrmMain::AlignControls() {
     const QRect client = pnlBla->ClientRect();
-    pnlStatus->setGeometry(client.left(), client.top(), client.width(), StatusPanelHeight);
+    const int statusHeight = pnlStatus->Zoom * StatusPanelHeight;
+    pnlStatus->setGeometry(client.left(), client.top(), client.width(), statusHeight);
     int bottom = client.top() + client.height();
     if (!sbarMain->isHidden()) {
         bottom -= StatusBarHeight;
         sbarMain->setGeometry(client.left(), bottom, client.width(), StatusBarHeight);
     }
-    const int gameTop = client.top() + StatusPanelHeight;
+    const int gameTop = client.top() + statusHeight;
     const int gameWidth =
         std::min(client.width(), FieldClientWidth(ShownColumns()) - 2 * pnlBla->FrameInset());
     pnlGame->setGeometry(client.left() + (client.width() - gameWidth) / 2, gameTop, gameWidth,
@@ -278,25 +305,27 @@ int TfrmMain::FieldRows() const {
 }
 
 void TfrmMain::LayoutWindow() {
-    // A narrow field gets the width the counters, the face and the menu titles need.
-    const int width = WindowClientWidth(ShownColumns());
-    const int height = FieldClientHeight(FieldRows());
-    pnlBla->setFixedSize(width, height);
+    LayoutClient();
     // The menu bar may wrap on a narrow window: that changes the window's height, never the
     // client area below it.
-    setFixedSize(width, MenuBarHeight(width) + height);
-    AlignControls();
-    if (pbGame->SetCanvasSize(16 * Game->FieldWidth(), 16 * Game->FieldHeight())) pbGamePaint();
-    if (Keyboard) Keyboard->FieldResized();
-
-    shpStart->move(pnlStatus->width() / 2 - shpStart->width() / 2, ShapeTop);
-    btnStart->move(pnlStatus->width() / 2 - btnStart->width() / 2, ButtonTop);
-    bvlTime->move(pnlStatus->width() - bvlTime->width() - CounterMargin, CounterTop);
-
+    setFixedSize(pnlBla->width(), MenuBarHeight(pnlBla->width()) + pnlBla->height());
     if (Centerwindow1->isChecked())
         CentreOnScreen(*this);
     else
         KeepOnScreen();
+}
+
+void TfrmMain::LayoutClient() {
+    // A narrow field gets the width the counters, the face and the menu titles need.
+    pnlBla->setFixedSize(WindowClientWidth(ShownColumns()), FieldClientHeight(FieldRows()));
+    AlignControls();
+    if (pbGame->SetCanvasSize(16 * Game->FieldWidth(), 16 * Game->FieldHeight())) pbGamePaint();
+    if (Keyboard) Keyboard->FieldResized();
+
+    const int zoom = pbGame->Zoom();
+    shpStart->move(pnlStatus->width() / 2 - shpStart->width() / 2, zoom * ShapeTop);
+    btnStart->move(pnlStatus->width() / 2 - btnStart->width() / 2, zoom * ButtonTop);
+    bvlTime->move(pnlStatus->width() - bvlTime->width() - zoom * CounterMargin, zoom * CounterTop);
 }
 
 // A window grown past the screen's right or bottom edge moves back onto it, as far as it fits.
@@ -334,4 +363,49 @@ void TfrmMain::SetCaption() {
 void TfrmMain::SetLevelChecks(int level) {
     QAction* items[4] = {Beginner1, Intermediate1, Expert1, Custom1};
     for (int i = 0; i < 4; ++i) items[i]->setChecked(i == level);
+}
+
+// ---- zoom ----
+
+int TfrmMain::Zoom() const {
+    return ZoomFactor(Player());
+}
+
+void TfrmMain::ZoomControls(int zoom) {
+    for (TBevelPanel* panel : {pnlBla, pnlStatus, bvlMines, bvlTime, pnlGame}) {
+        panel->Zoom = zoom;
+        panel->update();
+    }
+    for (TPaintBox* box : {pbMines, pbTime, pbGame}) box->SetZoom(zoom);
+    btnStart->Zoom = shpStart->Zoom = zoom;
+    bvlMines->setGeometry(zoom * CounterMargin, zoom * CounterTop, zoom * CounterWidth,
+                          zoom * CounterHeight);
+    bvlTime->resize(zoom * CounterWidth, zoom * CounterHeight);
+    pbMines->setGeometry(bvlMines->ClientRect());
+    pbTime->setGeometry(bvlTime->ClientRect());
+    shpStart->resize(zoom * ShapeSize, zoom * ShapeSize);
+    btnStart->resize(zoom * ButtonSize, zoom * ButtonSize);
+    btnStart->update();
+    shpStart->update();
+}
+
+void TfrmMain::ApplyZoom() {
+    const int zoom = Zoom();
+    QAction* items[4] = {Zoom100, Zoom200, Zoom300, Zoom400};
+    for (int i = 0; i < 4; ++i) items[i]->setChecked(i + 1 == zoom);
+    ZoomControls(zoom);
+    LayoutWindow();
+}
+
+void TfrmMain::SetZoom(int percent) {
+    if (TPlayer* player = Current()) player->Zoom = percent;
+    ApplyZoom();
+}
+
+void TfrmMain::Zoomin1Click() {
+    SetZoom(100 * std::min(Zoom() + 1, 4));
+}
+
+void TfrmMain::Zoomout1Click() {
+    SetZoom(100 * std::max(Zoom() - 1, 1));
 }

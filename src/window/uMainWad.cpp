@@ -45,6 +45,7 @@ TMapScreen TfrmMain::MapScreen() const {
     const QSize framed = FramedSize(0, 0);
     room.ClientExtraWidth = FieldClientWidth(0);
     room.ClientExtraHeight = FieldClientHeight(0);
+    room.CellSize = 16 * pbGame->Zoom();
     room.FrameWidth = framed.width() - WindowClientWidth(0);
     room.FrameHeight = framed.height() - room.ClientExtraHeight;
     return room;

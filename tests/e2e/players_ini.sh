@@ -80,7 +80,7 @@ player_block() {
   printf '"UseDefaultIcon"=dword:00000001\n"MouseMetrics"=hex:%s\n' "$6"
   local i
   for i in 0 1 2 4 5 6 7; do printf '"Sound%d"=dword:00000001\n' $i; done
-  printf '"Sound3"=dword:%08x\n"NoGuess"=dword:00000001\n\n' "$7"
+  printf '"Sound3"=dword:%08x\n"NoGuess"=dword:00000001\n"Zoom"=dword:000000c8\n\n' "$7"
 }
 mkdir -p "$(dirname "$store")"
 {
@@ -106,7 +106,7 @@ for _ in $(seq 100); do grep -q '^MouseMetrics3=' "$ini" 2>/dev/null && break; s
 [[ -f $ini ]] || fail "the export wrote no $ini"
 for line in Count=2 Player0=Ann Player1=Bob Score0=31 Date0=45000 Score1=45 Date1=45001 \
             Score0=240 Date0=45100 Score0=77 Date0=45200 SkinName=Ice MouseMetrics1=5 Sound3=0 \
-            NoGuess=1; do
+            NoGuess=1 Zoom=200; do
   grep -qx "$line" "$ini" || fail "the export lacks $line"
 done
 exit_game "$main"

@@ -63,6 +63,13 @@ public:
     using TfrmMain::Solveable1;
     using TfrmMain::Sound1;
     using TfrmMain::Systemtray1;
+    using TfrmMain::Zoom1;
+    using TfrmMain::Zoom100;
+    using TfrmMain::Zoom200;
+    using TfrmMain::Zoom300;
+    using TfrmMain::Zoom400;
+    using TfrmMain::Zoomin1;
+    using TfrmMain::Zoomout1;
     // ---- operations and handlers ----
     using TfrmMain::ApplyCustomLevel;
     using TfrmMain::ApplySkin;

@@ -197,7 +197,7 @@ private slots:
         const TItem items[] = {
             {"New1", "&New", "F2", true},
             {"Replaythisboard1", "&Replay this board", "Ctrl+R", true},  // the game decides
-            {"Pause1", "&Pause", "P", true},                              // the game decides
+            {"Pause1", "&Pause", "P", true},                             // the game decides
             {"Changeplayer1", "Change &player...", "F3", true},
             {"OpenWAD1", "&Open WAD...", "Ctrl+W", false},
             {"CloseWAD1", "Clo&se WAD", "", false},
@@ -224,13 +224,20 @@ private slots:
             {"Exportplayersdata1", "&Export players data...", "", true},
             {"Importplayersdata1", "&Import players data...", "", true},
             {"Configuremouse1", "Configure mouse...", "", true},
+            // Options > Zoom
+            {"Zoom100", "&100%", "Ctrl+0", true},
+            {"Zoom200", "&200%", "", true},
+            {"Zoom300", "&300%", "", true},
+            {"Zoom400", "&400%", "", true},
+            {"Zoomin1", "Zoom &in", "Ctrl++", true},
+            {"Zoomout1", "Zoom &out", "Ctrl+-", true},
             {"HelpTopics1", "&Help Topics", "", true},
             {"AboutKestrove1", "&About Kestrove", "", true},
         };
         QStringList inMenus;
-        for (QMenu* menu : {form->Game1, form->Options1, form->Help1})
+        for (QMenu* menu : {form->Game1, form->Options1, form->Zoom1, form->Help1})
             for (QAction* a : menu->actions())
-                if (!a->isSeparator()) inMenus << a->objectName();
+                if (!a->isSeparator() && !a->menu()) inMenus << a->objectName();
         QStringList expected;
         for (const TItem& item : items) {
             expected << QString::fromLatin1(item.Name);

@@ -360,6 +360,7 @@ TEST_F(PlayerStore, SaveWritesTheValuesInOrderAndLoadsThemBack) {
     p.CustomNum = 99;
     p.CenterWindow = p.Marks = p.AlwaysOnTop = p.StatusBar = p.OpenChunk = p.ErrorCorrection =
         p.RightClose = p.NoGuess = true;
+    p.Zoom = 200;
     p.ClickStartsNewGame = p.UseSolveable = p.DisplayStatus = p.UseDefaultIcon = p.SoundON = false;
     p.SkinName = "Moss \"green\"";
     p.WADDir = "/home/ann/wads";
@@ -379,7 +380,7 @@ TEST_F(PlayerStore, SaveWritesTheValuesInOrderAndLoadsThemBack) {
             "CustomHeight", "CustomNum",     "SoundON",    "StatusBar",      "ErrorCorrection",
             "UseSolveable", "DisplayStatus", "RightClose", "UseDefaultIcon", "MouseMetrics",
             "Sound0",       "Sound1",        "Sound2",     "Sound3",         "Sound4",
-            "Sound5",       "Sound6",        "Sound7",     "NoGuess"}));
+            "Sound5",       "Sound6",        "Sound7",     "NoGuess", "Zoom"}));
     const auto* mm = StoredKey("Players\\Ann")->Values.Find("MouseMetrics");
     ASSERT_NE(mm, nullptr);
     EXPECT_EQ(mm->Type, registry::REG_BINARY);
@@ -397,6 +398,7 @@ TEST_F(PlayerStore, SaveWritesTheValuesInOrderAndLoadsThemBack) {
     EXPECT_EQ(q->CustomNum, 99);
     EXPECT_TRUE(q->CenterWindow && q->Marks && q->AlwaysOnTop && q->StatusBar && q->OpenChunk &&
                 q->ErrorCorrection && q->RightClose && q->NoGuess);
+    EXPECT_EQ(q->Zoom, 200);
     EXPECT_FALSE(q->ClickStartsNewGame || q->UseSolveable || q->DisplayStatus ||
                  q->UseDefaultIcon || q->SoundON);
     EXPECT_EQ(q->SkinName, p.SkinName);

@@ -94,6 +94,7 @@ TEST_F(PlayersIni, TwoPlayersWithRealTimesMoveToAnEmptyStoreIntact) {
     alice.StatusBar = alice.OpenChunk = alice.ErrorCorrection = alice.RightClose = true;
     alice.UseDefaultIcon = false;
     alice.NoGuess = true;
+    alice.Zoom = 300;
     alice.MouseMetrics = {3, 7, 0};
     bob.MouseMetrics = {-1, 2147483647, 5};
     ExportPlayers(*from, Ini);
@@ -121,8 +122,10 @@ TEST_F(PlayersIni, TwoPlayersWithRealTimesMoveToAnEmptyStoreIntact) {
     EXPECT_EQ(file.ReadInteger("HiScoreBeginner0", "Date1", 0), day);
     EXPECT_EQ(file.ReadInteger("HiScoreBeginner0", "Date2", 0), 36424);
     EXPECT_EQ(file.ReadSection("Options1").front(), "Sound0");
-    EXPECT_EQ(file.ReadSection("Options1").back(), "NoGuess");  // after the classic keys
-    EXPECT_EQ(file.ReadSection("Options1").size(), 31u);
+    const std::vector<std::string> keys = file.ReadSection("Options1");
+    ASSERT_EQ(keys.size(), 32u);
+    EXPECT_EQ(keys[30], "NoGuess");  // after the classic keys
+    EXPECT_EQ(keys[31], "Zoom");
 
     auto to = Store("to");
     const TPlayer* selected = ImportPlayers(*to, Ini);
@@ -157,6 +160,7 @@ TEST_F(PlayersIni, TwoPlayersWithRealTimesMoveToAnEmptyStoreIntact) {
         EXPECT_EQ(b->RightClose, a.RightClose);
         EXPECT_EQ(b->UseDefaultIcon, a.UseDefaultIcon);
         EXPECT_EQ(b->NoGuess, a.NoGuess);
+        EXPECT_EQ(b->Zoom, a.Zoom);
         EXPECT_EQ(b->MouseMetrics, a.MouseMetrics);
         for (int level = 0; level < 3; ++level) EXPECT_EQ(b->BestTimes[level].size(), 10u);
     }
