@@ -15,6 +15,7 @@
 #include "platform/RegText.h"
 #include "platform/Registry.h"
 #include "players/Scores.h"
+#include "players/StatisticsStore.h"
 
 namespace {
 constexpr const char* LevelKeyNames[3] = {"Beginner", "Intermediate", "Expert"};
@@ -232,6 +233,7 @@ std::unique_ptr<TPlayer> LoadPlayerFrom(TRegistry& reg, const std::string& name)
     ZeroFields(*p);
     ReadPlayerValues(reg, *p);
     ReadLevelTables(reg, *p);
+    ReadStatistics(reg, PlayerKey(name), p->Statistics);
     return p;
 }
 
@@ -253,6 +255,7 @@ void SavePlayerTo(TRegistry& reg, TPlayer& p, bool inUse = true) {
             reg.WriteFloat("Date" + std::to_string(n), e.Date);
         }
     }
+    if (p.Statistics.HasChanges()) StoreStatistics(reg, PlayerKey(p.Name), p.Statistics);
 }
 
 void DeleteTree(TRegistry& reg, const std::string& path) {
@@ -351,6 +354,7 @@ void TPlayerList::SavePlayer(TPlayer& player) {
     try {
         (*reg).Update([&] { SavePlayerTo(*reg, player); });
         (*reg).CloseKey();
+        player.Statistics.CommitStaged();
     } catch (const ERegistryReadOnly&) {
         // The player has been told once that nothing can be saved; the record lives on in memory.
     }
@@ -363,6 +367,42 @@ void TPlayerList::SavePlayers(const std::vector<TPlayer*>& players) {
             if (p && !p->Name.empty()) SavePlayerTo(*reg, *p, p == CurrentPlayer);
     });
     (*reg).CloseKey();
+    for (TPlayer* p : players)
+        if (p) p->Statistics.CommitStaged();
+}
+
+void TPlayerList::RecordGame(TPlayer& player, int bucket, const TGameResult& game) {
+    if (bucket < 0 || bucket >= StatBucketCount) return;
+    player.Statistics.Pending[bucket].push_back(game);
+    WriteStatistics(player);
+}
+
+void TPlayerList::ResetStatistics(TPlayer& player, int bucket) {
+    if (bucket < 0 || bucket >= StatBucketCount) return;
+    TPlayerStatistics& stats = player.Statistics;
+    stats.Pending[bucket].clear();
+    stats.Levels[bucket] = {};
+    stats.Imported[bucket] = false;
+    stats.ResetPending[bucket] = true;
+    WriteStatistics(player);
+}
+
+// Only below a key the store holds already: a key made for the statistics alone would list a
+// player with none of its settings at the next start.
+void TPlayerList::WriteStatistics(TPlayer& player) {
+    if (player.Name.empty()) return;
+    player.Statistics.Staged.fill(false);
+    TRegistryUse reg(*this);
+    try {
+        (*reg).Update([&] {
+            if ((*reg).KeyExists(PlayerKey(player.Name)))
+                StoreStatistics(*reg, PlayerKey(player.Name), player.Statistics);
+        });
+        (*reg).CloseKey();
+        player.Statistics.CommitStaged();
+    } catch (const ERegistryReadOnly&) {
+        // Kept in memory; the player has been told once that nothing can be saved.
+    }
 }
 
 TPlayer* TPlayerList::FindPlayer(const std::string& name) {
@@ -483,6 +523,7 @@ void TPlayerList::Close() {
             SavePlayerTo(*reg, *CurrentPlayer);
         });
         (*reg).CloseKey();
+        CurrentPlayer->Statistics.CommitStaged();
     } catch (const ERegistryReadOnly& e) {
         throw ERegistryReadOnly(e.Reason(), "The changes of this run were not saved.");
     }

@@ -17,6 +17,8 @@
 #include "dialogs/uAbout.h"
 #include "dialogs/uCustom.h"
 #include "dialogs/uHiScore.h"
+#include "dialogs/uStatistics.h"
+#include "players/GameStatistics.h"
 #include "dialogs/uMAP.h"
 #include "dialogs/uSelect.h"
 #include "dialogs/uSkins.h"
@@ -217,6 +219,10 @@ TfrmScore& TfrmMain::scoreWindow() {
     return score;
 }
 
+TfrmStatistics& TfrmMain::statisticsWindow() {
+    return MadeOnFirstUse(frmStatistics, *PlayerList, this);
+}
+
 TfrmSelect& TfrmMain::selectWindow() {
     return MadeOnFirstUse(
         frmSelect, *PlayerList, [this](const std::string& name) { return SelectPlayer(name); },
@@ -293,6 +299,7 @@ void TfrmMain::FormDestroy() {
     frmMAP.reset();
     frmSelect.reset();
     frmScore.reset();
+    frmStatistics.reset();
     PlayerList.reset();
 }
 
@@ -328,6 +335,19 @@ void TfrmMain::RecordBestTime() {
     RecordWonGame(
         *Game, Current(), NowAsDayCount(), RecordPictureOf(*pnlBla),
         [this](const std::string& error) { ShowErrorBox(this, QString::fromStdString(error)); });
+}
+
+void TfrmMain::GameEnded(bool won) {
+    try {
+        RecordEndedGame(*PlayerList, *Game, won, NowAsDayCount());
+    } catch (const std::exception& e) {
+        // The game stays in memory and goes with the next write.
+        ShowErrorBox(this, QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmMain::Statistics1Click() {
+    statisticsWindow().exec();
 }
 
 void TfrmMain::SetStatusText(int panel, const std::string& text) {
