@@ -12,6 +12,7 @@
 
 #include "platform/MouseParams.h"
 #include "players/Scores.h"
+#include "players/StatisticsIni.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ void ExportPlayers(const TPlayerList& list, const std::filesystem::path& path) {
             }
         }
         WriteOptions(ini, Numbered(OptionsSection, n), p);
+        WriteStatisticsSections(ini, n, p);
     }
     ini.UpdateFile();
 }
@@ -255,6 +257,7 @@ TPlayer* ImportPlayers(TPlayerList& list, const std::filesystem::path& path) {
                     times.Add(*player, level, score, static_cast<double>(day));
                 }
             ReadOptions(ini, Numbered(OptionsSection, n), *player);
+            ReadStatisticsSections(ini, n, *player);
         }
     }
 

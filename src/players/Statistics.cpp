@@ -61,13 +61,11 @@ void TLevelStats::Bound() {
     });
     if (Games.size() > static_cast<std::size_t>(MaxKeptGames))
         Games.erase(Games.begin(), Games.end() - MaxKeptGames);
-    if (Won == 0)
-        BestTime = -1;
-    else if (BestTime < 0 || BestTime > MaxSeconds)
-        BestTime = -1;
+    // No more kept games than won ones.
+    if (static_cast<std::size_t>(Won) < Games.size()) Games.erase(Games.begin(), Games.end() - Won);
+    if (Won == 0 || BestTime < 0 || BestTime > MaxSeconds) BestTime = -1;
     for (const TWonGame& g : Games)
         if (BestTime < 0 || g.Seconds < BestTime) BestTime = g.Seconds;
-    if (static_cast<std::size_t>(Won) < Games.size()) Games.erase(Games.begin(), Games.end() - Won);
 }
 
 TLevelStats MergeImported(const TLevelStats& own, const TLevelStats& imported) {
