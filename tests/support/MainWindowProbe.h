@@ -59,6 +59,7 @@ public:
     using TfrmMain::Showstatusbar1;
     using TfrmMain::Skins1;
     using TfrmMain::Solveable1;
+    using TfrmMain::Statistics1;
     using TfrmMain::Sound1;
     using TfrmMain::Systemtray1;
     // ---- operations and handlers ----
