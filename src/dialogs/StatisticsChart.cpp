@@ -32,8 +32,8 @@ void DrawStatisticsChart(QPainter& painter, const QRect& rect, const std::vector
     const QFontMetrics fm = painter.fontMetrics();
     const int lineH = fm.height();
     const int numW = fm.horizontalAdvance(QStringLiteral("00000"));
-    const QRect plot = rect.adjusted(numW + lineH + 8, lineH + 6, -(numW + lineH + 8),
-                                     -(2 * lineH + 10));
+    const QRect plot =
+        rect.adjusted(numW + lineH + 8, 2 * lineH, -(numW + lineH + 8), -(2 * lineH + 10));
     painter.setPen(Qt::black);
     if (games.empty() || plot.width() < 20 || plot.height() < 20) {
         painter.drawText(rect, Qt::AlignCenter, QStringLiteral("No game won yet"));
@@ -52,15 +52,19 @@ void DrawStatisticsChart(QPainter& painter, const QRect& rect, const std::vector
     const double rateTop = std::ceil(maxRate / rateStep) * rateStep;
     const std::size_t n = games.size();
     const auto xOf = [&](std::size_t i) {
+        // The first and last points stand clear of the axes.
+        const double inset = std::min(plot.width() / 10.0, lineH * 0.75);
         return n == 1 ? plot.center().x()
-                      : plot.left() + plot.width() * static_cast<double>(i) / double(n - 1);
+                      : plot.left() + inset +
+                            (plot.width() - 2 * inset) * static_cast<double>(i) / double(n - 1);
     };
     const auto yOf = [&](double v, double top) { return plot.bottom() - plot.height() * v / top; };
 
     // Grid, axes and their numbers.
     painter.setPen(QPen(QColor(220, 220, 220), 1));
     for (double v = timeStep; v <= timeTop + 1e-9; v += timeStep)
-        painter.drawLine(QPointF(plot.left(), yOf(v, timeTop)), QPointF(plot.right(), yOf(v, timeTop)));
+        painter.drawLine(QPointF(plot.left(), yOf(v, timeTop)),
+                         QPointF(plot.right(), yOf(v, timeTop)));
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
@@ -90,8 +94,8 @@ void DrawStatisticsChart(QPainter& painter, const QRect& rect, const std::vector
     painter.drawText(QRect(plot.left(), plot.bottom() + lineH + 6, plot.width(), lineH),
                      Qt::AlignCenter, QStringLiteral("Won games, oldest first"));
     painter.setPen(TimeColour);
-    painter.drawText(QRect(rect.left() + 2, rect.top() + 2, rect.width() / 2, lineH),
-                     Qt::AlignLeft, QStringLiteral("\u25CF Time (seconds)"));
+    painter.drawText(QRect(rect.left() + 2, rect.top() + 2, rect.width() / 2, lineH), Qt::AlignLeft,
+                     QStringLiteral("\u25CF Time (seconds)"));
     painter.setPen(RateColour);
     painter.drawText(QRect(rect.center().x(), rect.top() + 2, rect.width() / 2 - 2, lineH),
                      Qt::AlignRight, QStringLiteral("3BV/s \u25A0"));
@@ -102,7 +106,8 @@ void DrawStatisticsChart(QPainter& painter, const QRect& rect, const std::vector
     for (std::size_t i = 0; i < n; ++i) {
         const double x = xOf(i);
         painter.setBrush(RateColour);
-        painter.drawRect(QRectF(x - r, yOf(games[i].ThreeBVPerSecond(), rateTop) - r, 2 * r, 2 * r));
+        painter.drawRect(
+            QRectF(x - r, yOf(games[i].ThreeBVPerSecond(), rateTop) - r, 2 * r, 2 * r));
         painter.setBrush(TimeColour);
         painter.drawEllipse(QPointF(x, yOf(games[i].Seconds, timeTop)), r, r);
     }

@@ -54,13 +54,17 @@ TfrmStatistics::TfrmStatistics(TPlayerList& players, QWidget* parent)
                               QStringLiteral("3BV/s")});
     lvGames->setRootIsDecorated(false);
     lvGames->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Wide enough for every column, so the list never scrolls sideways.
+    lvGames->setMinimumWidth(lvGames->fontMetrics().horizontalAdvance(
+                                 QStringLiteral("Game 0000 Time 00 Sep 0000 3BV 3BV/s")) +
+                             60);
     auto* page = new QGridLayout(pnlPage);
     page->setContentsMargins(6, 6, 6, 6);
     page->addWidget(lblFigures, 0, 0);
     page->addWidget(lvGames, 0, 1, 2, 1);
     page->addWidget(pbxChart, 1, 0);
-    page->setColumnStretch(0, 3);
-    page->setColumnStretch(1, 2);
+    page->setColumnStretch(0, 1);
+    page->setColumnStretch(1, 0);
     page->setRowStretch(1, 1);
 
     btnReset = new QPushButton(QStringLiteral("&Reset"), this);
@@ -70,7 +74,7 @@ TfrmStatistics::TfrmStatistics(TPlayerList& players, QWidget* parent)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    resize(640, 420);
+    resize(760, 440);
     setMinimumSize(420, 300);
 }
 

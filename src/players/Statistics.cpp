@@ -77,9 +77,8 @@ TLevelStats MergeImported(const TLevelStats& own, const TLevelStats& imported) {
                      [](const TWonGame& a, const TWonGame& b) { return a.Date < b.Date; });
     merged.Games = std::move(games);
     // The joined games may be more than either side counted.
-    merged.Won = std::max<std::int32_t>(merged.Won,
-                                        static_cast<std::int32_t>(std::min<std::size_t>(
-                                            merged.Games.size(), MaxKeptGames)));
+    merged.Won = std::max<std::int32_t>(merged.Won, static_cast<std::int32_t>(std::min<std::size_t>(
+                                                        merged.Games.size(), MaxKeptGames)));
     merged.Played = std::max(merged.Played, merged.Won);
     if (own.BestTime >= 0 && (merged.BestTime < 0 || own.BestTime < merged.BestTime))
         merged.BestTime = own.BestTime;

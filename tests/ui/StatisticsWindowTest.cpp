@@ -11,9 +11,9 @@
 #include "StatisticsProbe.h"
 #include "UiFixture.h"
 #include "WhenModal.h"
-#include "widgets/PaintBox.h"
 #include "platform/Paths.h"
 #include "players/ThreeBV.h"
+#include "widgets/PaintBox.h"
 #include "widgets/TabControl.h"
 
 class StatisticsWindowTest : public QObject {
@@ -49,17 +49,16 @@ private slots:
             form->game().SeedRandom(11);
             threeBV = WinWithTheMouse(*form);
             QCOMPARE(form->game().GameState(), gsWon);
-            QCOMPARE(form->Statistics1->shortcut(),
-                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+            QCOMPARE(form->Statistics1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
             const QList<QAction*> items = form->Game1->actions();
             QCOMPARE(items.indexOf(form->Statistics1), items.indexOf(form->Besttimes1) + 1);
-            QFile::remove(QString::fromStdString(WritableDataDir()) + QStringLiteral("Player0.bmp"));
+            QFile::remove(QString::fromStdString(WritableDataDir()) +
+                          QStringLiteral("Player0.bmp"));
             form->close();  // the window closes as at the end of a run
         }
         // A new window reads the figures back from the store.
-        SetMessageBoxHook([](TMessageKind, QWidget*, const QString&, const QString&) {
-            return true;
-        });
+        SetMessageBoxHook(
+            [](TMessageKind, QWidget*, const QString&, const QString&) { return true; });
         TMainWindowProbe form;
         form.show();
         bool checked = false;

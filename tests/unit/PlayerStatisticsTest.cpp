@@ -34,9 +34,12 @@ TEST(LevelStatsTest, FiguresOfGameSequences) {
         double Rate;
     };
     const Case cases[] = {
-        {"", 0, 0, 0, 0, 0.0},          {"L", 0, 1, 0, 0, 0.0},
-        {"W", 1, 0, 1, 1, 100.0},       {"WWLW", 3, 1, 1, 2, 75.0},
-        {"LWWWLWW", 5, 2, 2, 3, 500.0 / 7}, {"WWWL", 3, 1, 0, 3, 75.0},
+        {"", 0, 0, 0, 0, 0.0},
+        {"L", 0, 1, 0, 0, 0.0},
+        {"W", 1, 0, 1, 1, 100.0},
+        {"WWLW", 3, 1, 1, 2, 75.0},
+        {"LWWWLWW", 5, 2, 2, 3, 500.0 / 7},
+        {"WWWL", 3, 1, 0, 3, 75.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Games);
@@ -163,9 +166,9 @@ TEST(ThreeBVTest, HandMadeBoards) {
         int Expected;
     };
     const Case cases[] = {
-        {{"....", "....", "...."}, 1},        // one opening clears all
-        {{"*..", "...", "..."}, 1},           // the corner mine borders the opening
-        {{".*.", "*.*", ".*."}, 5},           // no opening: every safe cell a click
+        {{"....", "....", "...."}, 1},                       // one opening clears all
+        {{"*..", "...", "..."}, 1},                          // the corner mine borders the opening
+        {{".*.", "*.*", ".*."}, 5},                          // no opening: every safe cell a click
         {{"*.*.*", ".....", ".....", ".....", "*.*.*"}, 5},  // one opening, four lone cells
         {{"..*..", "..*..", "..*..", "..*..", "..*.."}, 2},  // two openings, one each side
         {{"*"}, 0},
@@ -337,9 +340,9 @@ TEST(StatisticsIniTest, RoundTripAndFilesWithoutThem) {
         TPlayerList list(folder.Path() / "a.reg");
         list.LoadPlayers();
         TPlayer* ann = list.SelectPlayer("Ann");
-        for (const TGameResult& g : {TGameResult{true, 40, 45000.75, 20},
-                                     TGameResult{false, 3, 45001.0, 7},
-                                     TGameResult{true, 35, 45002.0, 18}})
+        for (const TGameResult& g :
+             {TGameResult{true, 40, 45000.75, 20}, TGameResult{false, 3, 45001.0, 7},
+              TGameResult{true, 35, 45002.0, 18}})
             list.RecordGame(*ann, sbIntermediate, g);
         list.RecordGame(*ann, sbReplay, TGameResult{true, 9, 45003.0, 4});
         ExportPlayers(list, ini);
