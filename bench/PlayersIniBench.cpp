@@ -9,6 +9,12 @@
 // BM_ImportOnePlayerEverywhere: the most times one file can bring to one player: all of the 1000
 // numbers name "Ann", each with ten distinct times on each level (30000 entries).
 // BM_ImportManyPlayers: 1000 new players with full tables, into an empty store.
+//
+// BM_ImportIntoLargeStore/N: the same 1000 new players into a store of N players (1000: 2.6 MB,
+// 5000: 13 MB) with full tables, one of them in use. Its proxy is reading and writing that store
+// once (one read-modify-write of the registry under its lock), so `ratio` stays about the same
+// whatever N is when the import's cost grows with the sizes of the two files and not with their
+// product. Goal: ratio <= 5.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,8 +25,10 @@
 
 #include "TempFolder.h"
 #include "platform/IniFile.h"
+#include "platform/Registry.h"
 #include "players/PlayerList.h"
 #include "players/PlayersIni.h"
+#include "players/Scores.h"
 
 namespace {
 
@@ -93,5 +101,61 @@ void BM_ImportManyPlayers(benchmark::State& state) {
         state, [](int n) { return Numbered("P", n); }, 10 + 20 * MaxImportedPlayers);
 }
 BENCHMARK(BM_ImportManyPlayers)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ImportIntoLargeStore(benchmark::State& state) {
+    const int stored = static_cast<int>(state.range(0));
+    const TTempFolder dir("bench");
+    const fs::path file = dir.Path() / "players.ini";
+    WriteFile(file, MaxImportedPlayers, [](int n) { return Numbered("P", n); });
+    const fs::path seed = dir.Path() / "seed" / "registry.reg";
+    {
+        TPlayerList list(seed);
+        list.LoadPlayers();
+        std::vector<TPlayer*> players;
+        for (int n = 0; n < stored; ++n) {
+            TPlayer& p = list.AddPlayer(list.LoadPlayer(Numbered("Stored", n)));
+            for (int level = 0; level < 3; ++level)
+                for (int k = 0; k < 10; ++k) AddScore(p, level, 20 + k, 40000 + n + k, false);
+            players.push_back(&p);
+        }
+        list.SavePlayers(players);
+    }
+    double import = 0, proxy = 0;
+    int round = 0;
+    for (auto _ : state) {
+        const fs::path store = dir.Path() / Numbered("store", round++) / "registry.reg";
+        fs::create_directories(store.parent_path());
+        fs::copy_file(seed, store);
+        TPlayerList list(store);
+        list.LoadPlayers();
+        list.CurrentPlayer = list.FindPlayer("Stored0");
+        const auto t0 = Clock::now();
+        ImportPlayers(list, file);
+        const auto t1 = Clock::now();
+        fs::copy_file(seed, store, fs::copy_options::overwrite_existing);
+        {
+            TRegistry reg(store);
+            reg.Update([&] {
+                reg.OpenKey(GameKey, true);
+                reg.WriteString("LastPlayer", "Stored1");
+            });
+        }
+        const auto t2 = Clock::now();
+        state.SetIterationTime(Seconds(t1 - t0));
+        import += Seconds(t1 - t0);
+        proxy += Seconds(t2 - t1);
+        if (list.Count() != stored + MaxImportedPlayers + 1)
+            state.SkipWithError("not every player was imported");
+        fs::remove_all(store.parent_path());
+    }
+    state.counters["ratio"] = proxy > 0 ? import / proxy : 0;
+    state.counters["players"] = stored;
+}
+BENCHMARK(BM_ImportIntoLargeStore)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A players data file as "Import players data" takes it: the INI file read, its players merged
-// into a store that already lists two players (one of them in use), and every player the import
-// reached stored. The store is a registry file of its own in the fuzz folder.
+// A players data file as "Import players data" takes it: the INI text read, its players merged
+// into a list of two players (one of them in use), and every player the import reached stored.
+// Everything happens in memory, the store included (a registry held as text), so each input costs
+// no file at all.
 //
 // Besides not failing, each input must keep three promises: an INI file that is only read comes
 // out of the writer as the very text it was, the store the import wrote reads back undamaged,
@@ -10,12 +11,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "fuzz/FuzzFolder.h"
 #include "platform/IniFile.h"
 #include "players/PlayerList.h"
 #include "players/PlayersIni.h"
@@ -26,64 +25,46 @@ namespace {
     std::abort();
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The registry file of a store listing "Ann" (with a best time) and "bob".
-const std::string& StartingStore() {
-    static const std::string text = [] {
-        const std::filesystem::path file = fuzz::TFolder::Path() / "start.reg";
-        {
-            TPlayerList list(file);
-            list.LoadPlayers();
-            TPlayer& ann = list.AddPlayer(list.LoadPlayer("Ann"));
-            TPlayer& bob = list.AddPlayer(list.LoadPlayer("bob"));
-            ann.CustomWidth = 40;
-            list.SavePlayers({&ann, &bob});
-        }
-        return ReadText(file);
-    }();
-    return text;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::string& start = StartingStore();
-    const std::string iniFile = fuzz::TFolder::Write("players.ini", input);
-    const std::string storeFile = fuzz::TFolder::Write("registry.reg", start);
-    fuzz::TFolder::Remove("export.ini");
+    std::string store;  // an empty store: what the import writes is all it holds
 
+    std::optional<TIniFile> ini;
     try {
-        const TIniFile ini(iniFile);
-        if (ini.Text() != input) Broken("an INI file read and not changed is written differently");
+        ini.emplace("players.ini", input);
     } catch (const EIniFileException&) {
-        // refused as a whole: the import below must refuse it too
+        return 0;  // refused as a whole, as the import refuses it
     }
+    if (ini->Text() != input) Broken("an INI file read and not changed is written differently");
 
     {
-        TPlayerList list(storeFile);
-        list.LoadPlayers();
-        if (!list.SelectPlayer("Ann")) Broken("the starting store has no player Ann");
+        // Ann in use with a setting of her own and "bob" listed, in a store that holds nothing
+        // yet: what it holds afterwards is what the import wrote, Ann at least.
+        TPlayerList list(&store);
+        TPlayer& ann = list.AddPlayer(list.LoadPlayer("Ann"));
+        ann.CustomWidth = 40;
+        list.CurrentPlayer = &ann;
+        list.AddPlayer(list.LoadPlayer("bob"));
         try {
-            ImportPlayers(list, iniFile);
+            ImportPlayers(list, *ini);
         } catch (const EIniFileException&) {
             return 0;
         }
-        list.Close();
         const std::string damage = list.TakeDamageReport();
         if (!damage.empty()) Broken("the import left the store complaining: " + damage);
     }
 
-    TPlayerList reloaded(storeFile);
+    TPlayerList reloaded(&store);
     reloaded.LoadPlayers();
     const std::string damage = reloaded.TakeDamageReport();
     if (!damage.empty()) Broken("the store the import wrote reads back damaged: " + damage);
-    if (reloaded.Count() < 2) Broken("the import lost a stored player");
+    if (!reloaded.FindPlayer("Ann")) Broken("the import did not store the player in use");
     try {
-        ExportPlayers(reloaded, fuzz::TFolder::Path() / "export.ini");
+        TIniFile out("export.ini", "");
+        ExportPlayers(reloaded, out);
+        out.Text();
     } catch (const EIniFileException& e) {
         Broken(std::string("imported players cannot be exported: ") + e.what() + " " + e.Reason());
     }

@@ -18,7 +18,18 @@ namespace {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const TBmpDecode d = DecodeBmp(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // As the game takes each strip: exactly its size, or refused.
+    for (const TSkinStrip& strip : {MinesStrip, SmilesStrip, NumbersStrip}) {
+        const TStripRead read = DecodeSkinStrip(bytes, strip);
+        if (read.Result == TStripLoad::Loaded &&
+            (!strip.Fits(read.Image.Width, read.Image.Height) ||
+             read.Image.Pixels.size() != static_cast<std::size_t>(strip.Width()) * strip.Height()))
+            Broken("a strip taken at another size");
+        if (read.Result != TStripLoad::Loaded && read.Reason.empty())
+            Broken("a strip refused without a reason");
+    }
+    const TBmpDecode d = DecodeBmp(bytes);
     if (!d.Image) {
         if (d.Reason.empty()) Broken("a refusal without a reason");
         return 0;

@@ -6,35 +6,42 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "app/VersionText.h"
 #include "app/Termination.h"
+#include "app/VersionText.h"
 #include "platform/MouseParams.h"
 #include "platform/MouseX11.h"
 #include "platform/SoundOutput.h"
 #include "players/uPlayer.h"
 #include "window/uMain.h"
 
+namespace {
+// The few runs that print write with stdio: <iostream> would set up its stream objects at every
+// start, which touches a quarter of a MiB of the C++ library's pages the game never uses.
+bool Print(std::FILE* to, const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), to) == text.size() && std::fflush(to) == 0;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     // Before anything of Qt: --help and --version are answered without a display, and a refused
     // option never opens a window.
     switch (const TCommandLine line = ParseCommandLine(argc, argv); line.Action) {
-    case TCommandLine::Help:
-        std::cout << KestroveUsage << std::flush;
-        return std::cout ? 0 : 1;
-    case TCommandLine::Version:
-        std::cout << VersionText("kestrove", KESTROVE_VERSION) << std::flush;
-        return std::cout ? 0 : 1;
-    case TCommandLine::Refuse:
-        std::cerr << "kestrove: " << line.Error << "\n\n" << KestroveUsage;
-        return 2;
-    case TCommandLine::Run:
-        break;
+        case TCommandLine::Help:
+            return Print(stdout, KestroveUsage) ? 0 : 1;
+        case TCommandLine::Version:
+            return Print(stdout, VersionText("kestrove", KESTROVE_VERSION)) ? 0 : 1;
+        case TCommandLine::Refuse:
+            Print(stderr, "kestrove: " + line.Error + "\n\n" + KestroveUsage);
+            return 2;
+        case TCommandLine::Run:
+            break;
     }
     // The few threads beside the window's (fonts, sound, clock) allocate little and seldom: one
     // heap for all keeps the memory they leave free usable by the others.

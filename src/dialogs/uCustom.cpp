@@ -98,8 +98,9 @@ bool TfrmCustom::FormClose(int result) {
     const QSize screen = Host.ScreenSize();
     const int w = edtWidth->AsInteger();
     const int h = edtHeight->AsInteger();
-    if (Host.FieldClientWidth(w) > screen.width() ||
-        Host.FieldClientHeight(h) + Host.MainFrameWidth() > screen.height()) {
+    // The whole window must fit, so that every cell and the status bar stay on the screen.
+    const QSize window = Host.MainWindowSize(w, h);
+    if (window.width() > screen.width() || window.height() > screen.height()) {
         ShowErrorBox(this, QStringLiteral("Field is too big for the current screen resolution."));
         return false;
     }

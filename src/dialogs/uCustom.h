@@ -19,10 +19,10 @@ public:
     virtual ~TCustomFieldHost() = default;
     // The player whose Custom field the window shows and stores; none keeps nothing.
     virtual TPlayer* CustomPlayer() = 0;
-    virtual int FieldClientWidth(int columns) const = 0;
-    virtual int FieldClientHeight(int rows) const = 0;
-    // The main window's outer width minus its client width.
-    virtual int MainFrameWidth() const = 0;
+    // The main window's whole size for a field of columns x rows as the window manager frames
+    // it: the client area (with the status bar when shown), the menu bar, the title bar and the
+    // borders.
+    virtual QSize MainWindowSize(int columns, int rows) const = 0;
     // The size of the screen the main window is on.
     virtual QSize ScreenSize() const = 0;
 };

@@ -42,18 +42,35 @@ std::optional<std::string> TfrmSkins::Choose(const std::vector<std::string>& ski
     SkinsDirs = skinsDirs;
     SkinName = current;
     if (exec() != QDialog::Accepted) return std::nullopt;
-    return cmbSkins->currentText().toStdString();
+    return ChosenSkinName();
 }
 
 void TfrmSkins::FormShow() {
     cmbSkins->clear();
-    cmbSkins->addItem(QString::fromLatin1(DefaultSkinName));
-    cmbSkins->addItem(QString::fromLatin1(DoomSkinName));
-    for (const std::string& name : SkinNames(SkinsDirs))
-        cmbSkins->addItem(QString::fromStdString(name));
+    // Each item keeps the folder name's bytes: a name that is not UTF-8 is shown as well as it
+    // can be, but chosen, opened and stored as the bytes it is.
+    const auto add = [this](const std::string& name) {
+        cmbSkins->addItem(QString::fromStdString(name), QByteArray::fromStdString(name));
+    };
+    add(DefaultSkinName);
+    add(DoomSkinName);
+    for (const std::string& name : SkinNames(SkinsDirs)) add(name);
     const std::string wanted = text::FoldCase(SkinName);
     int selected = -1;
     for (int i = 0; i < cmbSkins->count() && selected < 0; ++i)
-        if (text::FoldCase(cmbSkins->itemText(i).toStdString()) == wanted) selected = i;
+        if (text::FoldCase(ItemSkinName(i)) == wanted) selected = i;
     cmbSkins->setCurrentIndex(selected);
+}
+
+std::string TfrmSkins::ItemSkinName(int index) const {
+    const QVariant bytes = cmbSkins->itemData(index);
+    return bytes.isValid() ? bytes.toByteArray().toStdString()
+                           : cmbSkins->itemText(index).toStdString();
+}
+
+std::string TfrmSkins::ChosenSkinName() const {
+    const int index = cmbSkins->currentIndex();
+    if (index >= 0 && cmbSkins->itemText(index) == cmbSkins->currentText())
+        return ItemSkinName(index);
+    return cmbSkins->currentText().toStdString();  // typed, not chosen from the list
 }

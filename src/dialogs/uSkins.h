@@ -16,8 +16,8 @@ public:
     explicit TfrmSkins(QWidget* parent = nullptr);
 
     // Shows the window modally, listing the skins of skinsDirs (in the order their skins take
-    // precedence) with `current` selected. On OK gives the text of the list, "" when nothing is
-    // selected; nothing when cancelled.
+    // precedence) with `current` selected. On OK gives the chosen name (a folder's name as its
+    // bytes, whether or not they are UTF-8), "" when nothing is selected; nothing when cancelled.
     std::optional<std::string> Choose(const std::vector<std::string>& skinsDirs,
                                       const std::string& current);
 
@@ -30,6 +30,9 @@ private:
     // Lists "<Default>", "<Doom>" and the folders, and selects SkinName's item (letter case
     // ignored), or none.
     void FormShow();
+    // The skin name of the item chosen, as the bytes of its folder's name.
+    std::string ChosenSkinName() const;
+    std::string ItemSkinName(int index) const;
 
     QComboBox* cmbSkins = nullptr;
     QPushButton* btnOK = nullptr;

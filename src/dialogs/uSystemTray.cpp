@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,21 @@ template <typename T>
 T* Named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
+}
+
+// The path on one line of `width` pixels: whole when it fits, else its folders shortened in the
+// middle before the whole file name, or the file name shortened in its middle when even that
+// does not fit.
+QString ShortenedPath(const QFontMetrics& metrics, const QString& path, int width) {
+    if (metrics.horizontalAdvance(path) <= width) return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    const int room = width - metrics.horizontalAdvance(name);
+    const QString folder = path.left(slash + 1);
+    const QString ellipsis(QChar(0x2026));
+    if (slash < 0 || room < metrics.horizontalAdvance(ellipsis + QLatin1Char('/')))
+        return metrics.elidedText(path, Qt::ElideMiddle, width);
+    return metrics.elidedText(folder, Qt::ElideMiddle, room) + name;
 }
 }  // namespace
 
@@ -48,8 +64,9 @@ TfrmSystemtray::TfrmSystemtray(std::function<TPlayer*()> currentPlayer, QWidget*
     btnBrowse->setAutoDefault(false);
     connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
     lblModule = Named(new QLabel(GroupBox1), "lblModule");
+    // Two lines: the file (a long path shortened in its middle, whole in the tooltip) and, when
+    // the file has no icon, the note saying so.
     lblModule->setGeometry(10, 76, 216, 26);
-    lblModule->setWordWrap(true);
     lblModule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     chkDisplayStatus =
@@ -114,19 +131,23 @@ bool TfrmSystemtray::ShowIcon(const QString& fileName) {
     return !icon.isNull();
 }
 
+void TfrmSystemtray::ShowModule(const QString& path, const QString& shown, bool hasIcon) {
+    const QString line = ShortenedPath(lblModule->fontMetrics(), shown, lblModule->width());
+    lblModule->setText(hasIcon ? line
+                               : (line.isEmpty() ? QString() : line + QLatin1Char('\n')) +
+                                     QStringLiteral("(no icon: the game's own is used)"));
+    lblModule->setToolTip(path);
+}
+
 void TfrmSystemtray::UpdateIconPreview() {
     if (chkDefaultIcon->isChecked()) {
         Image1->setPixmap(ProgramIcon().pixmap(32, 32));
-        lblModule->setText(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        const QString program = QCoreApplication::applicationFilePath();
+        ShowModule(program, QFileInfo(program).fileName(), true);
         return;
     }
     const QString module = QString::fromStdString(Player().IconModule);
-    const QString name = QFileInfo(module).fileName();
-    if (ShowIcon(module))
-        lblModule->setText(name);
-    else
-        lblModule->setText((name.isEmpty() ? QString() : name + QLatin1Char(' ')) +
-                           QStringLiteral("(no icon: the game's own is used)"));
+    ShowModule(module, QFileInfo(module).fileName(), ShowIcon(module));
 }
 
 void TfrmSystemtray::btnBrowseClick() {
@@ -135,9 +156,8 @@ void TfrmSystemtray::btnBrowseClick() {
     if (!current.isEmpty()) dialog->setDirectory(QFileInfo(current).absolutePath());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
     const QString file = QFileInfo(dialog->selectedFiles().front()).absoluteFilePath();
-    ShowIcon(file);
     Player().IconModule = file.toStdString();
-    lblModule->setText(file);
+    ShowModule(file, file, ShowIcon(file));
 }
 
 void TfrmSystemtray::FormClose() {

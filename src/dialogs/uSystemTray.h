@@ -55,6 +55,9 @@ private:
     TPlayer& Player();
     // Shows the file's first icon, or the program's when it has none; true when it had one.
     bool ShowIcon(const QString& fileName);
+    // lblModule: `shown` (the path or its file name) on one line, shortened in its middle when
+    // long, the note of a file without an icon below it; the whole path in the tooltip.
+    void ShowModule(const QString& path, const QString& shown, bool hasIcon);
     std::function<TPlayer*()> CurrentPlayer;
     TPlayer NoPlayer{std::string()};  // stands in while nobody plays; never stored
 };

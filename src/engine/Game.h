@@ -160,6 +160,10 @@ public:
     void pbGameMouseDown(TShiftState shift, int c, int r);
     void pbGameMouseMove(TShiftState shift, int c, int r);
     void pbGameMouseUp(TShiftState shift, int c, int r);
+    // A press whose release will never come (the window hidden or minimised, the pointer taken
+    // by another window) ends as a release outside the field does: nothing stays drawn pressed
+    // and the face closes its mouth. Does nothing when no button press is under way.
+    void EndPress();
 
     // ---- game clock ----
     bool ClockRunning() const { return ClockOn; }

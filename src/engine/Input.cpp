@@ -132,3 +132,11 @@ void TGame::pbGameMouseUp(TShiftState, int, int) {
     }
     if (Player().UseSolveable) AnalyseField();
 }
+
+void TGame::EndPress() {
+    if (FGameState != gsSinglePress && FGameState != gsChordPress) return;
+    // Two cells off the field: even a chord's 3 x 3 block holds none of its cells.
+    constexpr int Off = -2;
+    pbGameMouseMove(0, Off, Off);
+    pbGameMouseUp(0, Off, Off);
+}

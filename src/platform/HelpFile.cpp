@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 
 std::string HelpFileName(const std::string& executablePath) {
@@ -26,9 +27,8 @@ std::vector<std::string> HelpFilePlaces(const std::string& name, const std::stri
 
 std::string FindHelpFile(const std::string& name, const std::string& exeDir) {
     for (const std::string& place : HelpFilePlaces(name, exeDir)) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(place, error) && access(place.c_str(), R_OK) == 0)
-            return place;
+        // Opened as the reader will open it: a regular file that can be read, never a pipe.
+        if (fileio::CheckRegularFile(place).Ok()) return place;
     }
     return {};
 }

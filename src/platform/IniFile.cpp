@@ -2,6 +2,7 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -133,7 +134,9 @@ std::optional<std::string> ReadBounded(const std::filesystem::path& file) {
         case fileio::TReadStatus::Failed:
             break;
     }
-    throw EIniFileException(Cat({"Cannot read the file \"", file.native(), "\"."}), read.Reason);
+    const std::string why = read.Error ? std::strerror(read.Error) : read.Reason;
+    throw EIniFileException(Cat({"Cannot read the file \"", file.native(), "\": ", why, "."}),
+                            read.Reason);
 }
 
 }  // namespace
@@ -141,6 +144,14 @@ std::optional<std::string> ReadBounded(const std::filesystem::path& file) {
 TIniFile::TIniFile(std::filesystem::path fileName) : Path(std::move(fileName)) {
     const std::optional<std::string> text = ReadBounded(Path);
     Parse(text ? std::string_view(*text) : std::string_view());
+}
+
+TIniFile::TIniFile(std::filesystem::path fileName, std::string_view text)
+    : Path(std::move(fileName)) {
+    if (text.size() > MaxFileSize)
+        throw EIniFileException(Cat({"The file \"", Path.native(),
+                                     "\" is larger than 16 MiB; it is not read as an INI file."}));
+    Parse(text);
 }
 
 void TIniFile::Parse(std::string_view text) {

@@ -54,6 +54,8 @@ public:
     static constexpr std::size_t MaxLineLength = 64u << 10;  // bytes of one line, without its end
 
     explicit TIniFile(std::filesystem::path fileName);
+    // The INI text given, as if read from fileName (which is not read); refused as a file would be.
+    TIniFile(std::filesystem::path fileName, std::string_view text);
 
     const std::filesystem::path& FileName() const { return Path; }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ModuleIcon.h"
 
-#include <fstream>
+#include "platform/FileIO.h"
+
 #include <iterator>
 
 namespace {
@@ -204,12 +205,8 @@ std::optional<std::vector<std::uint8_t>> FirstModuleIcon(const std::vector<std::
 }
 
 std::optional<std::vector<std::uint8_t>> FirstModuleIconOfFile(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary | std::ios::ate);
-    if (!file) return std::nullopt;
-    const std::streamoff size = file.tellg();
-    if (size <= 0 || static_cast<std::uintmax_t>(size) > LargestModule) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    const fileio::TReadResult read = fileio::ReadFile(fileName, LargestModule);
+    if (!read.Ok() || read.Bytes.empty()) return std::nullopt;
+    const std::vector<std::uint8_t> bytes(read.Bytes.begin(), read.Bytes.end());
     return FirstModuleIcon(bytes);
 }

@@ -79,6 +79,21 @@ int WaitProcess(pid_t pid) {
     }
 }
 
+bool ProcessEnded(pid_t pid, int& status) {
+    status = -1;
+    if (pid <= 0) return true;
+    int got = 0;
+    for (;;) {
+        const pid_t result = waitpid(pid, &got, WNOHANG);
+        if (result == 0) return false;
+        if (result == pid) {
+            status = got;
+            return true;
+        }
+        if (errno != EINTR) return true;
+    }
+}
+
 bool RunAndWait(const std::vector<std::string>& argv) {
     const pid_t pid = StartProcess(argv);
     if (pid < 0) return false;

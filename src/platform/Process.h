@@ -16,6 +16,9 @@ pid_t StartProcess(const std::vector<std::string>& argv);
 // Waits until the process has ended and returns its exit status as waitpid gives it; -1 when
 // there is no such child.
 int WaitProcess(pid_t pid);
+// Whether the process has ended, without waiting; its exit status as waitpid gives it in
+// `status` then. A process that is not (or no longer) a child counts as ended, with status -1.
+bool ProcessEnded(pid_t pid, int& status);
 
 // Starts the program and waits until it ends. True when it could be started, however it ended.
 bool RunAndWait(const std::vector<std::string>& argv);

@@ -60,6 +60,8 @@ TRegistry::TRegistry() : TRegistry(DefaultFileName()) {}
 
 TRegistry::TRegistry(std::filesystem::path fileName) : StoreFile(std::move(fileName)) {}
 
+TRegistry::TRegistry(std::string* text) : StoreFile("(memory)"), MemoryText(text) {}
+
 TRegistry::~TRegistry() {
     try {
         Flush();
@@ -90,6 +92,14 @@ std::filesystem::path TRegistry::DefaultFileName() {
 // ---- reading and writing the file
 
 TRegKey& TRegistry::Root() {
+    if (!RootKey && MemoryText) {
+        try {
+            RootKey = ParseRegText(*MemoryText);
+        } catch (const ERegFormatError& e) {
+            DamageNotices += std::string("The registry in memory is damaged (") + e.what() + ").";
+            RootKey = std::make_unique<TRegKey>();
+        }
+    }
     if (!RootKey) {
         std::error_code ec;
         if (std::filesystem::exists(StoreFile, ec) || ec) {
@@ -161,17 +171,34 @@ void TRegistry::CreateFolder() const {
 
 void TRegistry::Flush() {
     if (Journal.empty()) return;
+    if (MemoryText) {
+        std::string text = FormatRegText(Root());
+        if (text.size() > kMaxFileSize)
+            throw ERegistryException(
+                "The registry would grow beyond 16 MiB; the last changes were not written.");
+        *MemoryText = std::move(text);
+        Journal.clear();
+        return;
+    }
     if (const std::string reason = ReadOnlyReason(); !reason.empty())
         throw ERegistryReadOnly(reason, kCannotSave);
     CreateFolder();
     std::optional<TFileLock> lock;
     if (!HeldLock) lock.emplace(StoreFile);  // a second lock of our own would wait for the first
     std::string diskText;
-    std::unique_ptr<TRegKey> merged = ReadDisk(&diskText, "replaced by the registry in memory");
-    if (merged)
-        for (const TRegOp& op : Journal) ApplyOp(*merged, op);
+    std::unique_ptr<TRegKey> merged;
+    if (HeldLock && LockedRead) {
+        // Read under the lock that is still held: the tree in memory is the file's with the
+        // changes made since, and nobody can have written in between.
+        diskText = std::move(*LockedRead);
+        LockedRead.reset();
+    } else {
+        merged = ReadDisk(&diskText, "replaced by the registry in memory");
+        if (merged)
+            for (const TRegOp& op : Journal) ApplyOp(*merged, op);
+    }
     // Once the file turned out damaged, what this process last read and changed is the best left.
-    const std::string text = FormatRegText(merged ? *merged : *RootKey);
+    const std::string text = FormatRegText(merged ? *merged : Root());
     if (text.size() > kMaxFileSize)
         throw ERegistryException(
             "The registry would grow beyond 16 MiB; the last changes were not written.");
@@ -182,22 +209,54 @@ void TRegistry::Flush() {
             DamageNotices += notice;
         }
     }
-    if (merged) RootKey = std::move(merged);
+    if (merged) {
+        RootKey = std::move(merged);
+        OpenKeyFound = false;
+    }
     Journal.clear();
 }
 
 void TRegistry::Update(const std::function<void()>& fn) {
     Flush();
-    if (const std::string reason = ReadOnlyReason(); !reason.empty())
-        throw ERegistryReadOnly(reason, kCannotSave);
+    if (MemoryText) {
+        fn();
+        Flush();
+        return;
+    }
+    // A store not read yet is read once, under the lock below, when it can take changes.
+    if (RootKey || CheckWritable(StoreFile).Kind != TWriteCheck::Writable)
+        if (const std::string reason = ReadOnlyReason(); !reason.empty())
+            throw ERegistryReadOnly(reason, kCannotSave);
     CreateFolder();
     HeldLock = std::make_unique<TFileLock>(StoreFile);
     struct TRelease {
         std::unique_ptr<TFileLock>& Lock;
-        ~TRelease() { Lock.reset(); }
-    } release{HeldLock};
-    std::unique_ptr<TRegKey> fresh = ReadDisk(nullptr, "a new, empty registry is used");
-    RootKey = fresh ? std::move(fresh) : std::make_unique<TRegKey>();
+        std::optional<std::string>& Read;
+        ~TRelease() {
+            Lock.reset();
+            Read.reset();
+        }
+    } release{HeldLock, LockedRead};
+    std::string text;
+    std::unique_ptr<TRegKey> fresh;
+    const bool first = RootKey == nullptr;
+    try {
+        fresh = ReadDisk(&text, "a new, empty registry is used");
+    } catch (const ERegistryException& e) {
+        if (!first) throw;
+        // As at a first read anywhere else: a file that cannot be read is never written over.
+        UnusableReason = e.what();
+        RootKey = std::make_unique<TRegKey>();
+        OpenKeyFound = false;
+        throw ERegistryReadOnly(UnusableReason, kCannotSave);
+    }
+    if (fresh) {
+        RootKey = std::move(fresh);
+        LockedRead = std::move(text);
+    } else {
+        RootKey = std::make_unique<TRegKey>();
+    }
+    OpenKeyFound = false;
     fn();
     Flush();
 }
@@ -209,12 +268,18 @@ std::string TRegistry::TakeDamageReport() {
 
 std::string TRegistry::ReadOnlyReason() {
     Root();  // a file that cannot be read is found so when it is first read
-    if (!UnusableReason.empty()) return UnusableReason;
+    if (!UnusableReason.empty() || MemoryText) return UnusableReason;
     return CheckWritable(StoreFile).Reason;
 }
 
 void TRegistry::Apply(TRegOp op) {
-    ApplyOp(Root(), op);
+    TRegKey* open = op.Kind == TRegOp::SetValue && op.Key == OpenPath ? CurrentKey() : nullptr;
+    if (open)
+        open->SetValue(op.Name, op.Type, op.Data);
+    else
+        ApplyOp(Root(), op);
+    // A key created or deleted may be the open one or lie on its path.
+    if (op.Kind == TRegOp::CreateKey || op.Kind == TRegOp::DeleteKey) OpenKeyFound = false;
     Journal.push_back(std::move(op));
 }
 
@@ -239,7 +304,14 @@ std::optional<TRegPath> TRegistry::ResolvePath(std::string_view key) const {
 }
 
 TRegKey* TRegistry::CurrentKey() {
-    return FindKey(Root(), OpenPath);
+    // Every value read or written goes through the open key: found once per OpenKey, not by its
+    // path again for each value (keys are held by pointer, so adding others never moves it).
+    TRegKey& root = Root();
+    if (!OpenKeyFound) {
+        OpenKey_ = FindKey(root, OpenPath);
+        OpenKeyFound = true;
+    }
+    return OpenKey_;
 }
 
 bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
@@ -267,11 +339,13 @@ bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
         name = k->Name;
     }
     OpenPath = std::move(*path);
+    OpenKeyFound = false;
     return true;
 }
 
 void TRegistry::CloseKey() {
     OpenPath.clear();
+    OpenKeyFound = false;
     Flush();
 }
 

@@ -61,6 +61,9 @@ class TRegistry {
 public:
     TRegistry();  // at DefaultFileName()
     explicit TRegistry(std::filesystem::path fileName);
+    // A registry held in *text rather than in a file, for tests and fuzzing: read from it, and
+    // each write replaces it; there is no lock, and it can always take changes.
+    explicit TRegistry(std::string* text);
     ~TRegistry();  // flushes; a failure is swallowed
     TRegistry(const TRegistry&) = delete;
     TRegistry& operator=(const TRegistry&) = delete;
@@ -120,12 +123,18 @@ public:
 
 private:
     std::filesystem::path StoreFile;
+    std::string* MemoryText = nullptr;           // set for a registry held in memory
     std::unique_ptr<registry::TRegKey> RootKey;  // null until the file is first read
     registry::TRegPath OpenPath;
+    registry::TRegKey* OpenKey_ = nullptr;  // the key at OpenPath, once OpenKeyFound
+    bool OpenKeyFound = false;
     std::vector<registry::TRegOp> Journal;
     std::string DamageNotices;
     std::string UnusableReason;  // why the file could not be read; it is then never written
     std::unique_ptr<registry::TFileLock> HeldLock;  // set only inside Update
+    // The file's text as Update read it under HeldLock; the tree in memory is that text with the
+    // journal applied, so the write inside Update needs no second read.
+    std::optional<std::string> LockedRead;
 
     registry::TRegKey& Root();
     void CreateFolder() const;

@@ -271,12 +271,15 @@ void DeleteTree(TRegistry& reg, const std::string& path) {
 // cannot be written, are collected for the player.
 class TPlayerList::TRegistryUse {
 public:
-    explicit TRegistryUse(TPlayerList& list) : List(list), Reg(list.StoreFile) {}
+    explicit TRegistryUse(TPlayerList& list)
+        : List(list),
+          Reg(list.MemoryStore ? std::make_unique<TRegistry>(list.MemoryStore)
+                               : std::make_unique<TRegistry>(list.StoreFile)) {}
     ~TRegistryUse() {
         try {
-            List.AddNotice(Reg.TakeDamageReport());
+            List.AddNotice(Reg->TakeDamageReport());
             if (List.ReadOnlyTold) return;
-            if (const std::string reason = Reg.ReadOnlyReason(); !reason.empty()) {
+            if (const std::string reason = Reg->ReadOnlyReason(); !reason.empty()) {
                 List.ReadOnlyTold = true;
                 List.AddNotice(reason +
                                " You can play on, but players, settings and best times cannot be "
@@ -286,11 +289,11 @@ public:
             // Reading the file failed already where it mattered, and was reported there.
         }
     }
-    TRegistry& operator*() { return Reg; }
+    TRegistry& operator*() { return *Reg; }
 
 private:
     TPlayerList& List;
-    TRegistry Reg;
+    std::unique_ptr<TRegistry> Reg;
 };
 
 int ComparePlayerNames(const std::string& a, const std::string& b) {
@@ -302,6 +305,13 @@ int ComparePlayerNames(const std::string& a, const std::string& b) {
 
 TPlayerList::TPlayerList(std::filesystem::path fileName)
     : StoreFile(fileName.empty() ? TRegistry::DefaultFileName() : std::move(fileName)),
+      OverallPlayer(std::make_unique<TPlayer>("")) {
+    ZeroFields(*OverallPlayer);
+}
+
+TPlayerList::TPlayerList(std::string* registryText)
+    : StoreFile("(memory)"),
+      MemoryStore(registryText),
       OverallPlayer(std::make_unique<TPlayer>("")) {
     ZeroFields(*OverallPlayer);
 }
@@ -361,14 +371,36 @@ void TPlayerList::SavePlayer(TPlayer& player) {
 }
 
 void TPlayerList::SavePlayers(const std::vector<TPlayer*>& players) {
+    UpdatePlayers([&](const TStoredPlayers&) { return players; });
+}
+
+void TPlayerList::UpdatePlayers(
+    const std::function<std::vector<TPlayer*>(const TStoredPlayers&)>& change) {
     TRegistryUse reg(*this);
-    (*reg).Update([&] {
+    const TStoredPlayers stored = [&](const std::string& name) {
+        return LoadPlayerFrom(*reg, name);
+    };
+    const auto store = [&](const std::vector<TPlayer*>& players) {
         for (TPlayer* p : players)
             if (p && !p->Name.empty()) SavePlayerTo(*reg, *p, p == CurrentPlayer);
-    });
-    (*reg).CloseKey();
-    for (TPlayer* p : players)
-        if (p) p->Statistics.CommitStaged();
+    };
+    std::vector<TPlayer*> written;
+    bool changed = false;
+    try {
+        (*reg).Update([&] {
+            changed = true;
+            written = change(stored);
+            store(written);
+        });
+        (*reg).CloseKey();
+        // The statistics written are the players' own now.
+        for (TPlayer* p : written)
+            if (p) p->Statistics.CommitStaged();
+    } catch (const ERegistryReadOnly&) {
+        // Nothing can be saved: the change is made in memory only, and the player has been told
+        // once that nothing can be saved (TRegistryUse).
+        if (!changed) change(stored);
+    }
 }
 
 void TPlayerList::RecordGame(TPlayer& player, int bucket, const TGameResult& game) {

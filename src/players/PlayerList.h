@@ -3,6 +3,7 @@
 // The player store: every player in memory for the whole run, loaded from and saved to the
 // per-user registry, the current player, and the switch from one player to another.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class TPlayerList {
 public:
     // The store in the registry file fileName; the per-user default when empty.
     explicit TPlayerList(std::filesystem::path fileName = {});
+    // The store held in *registryText (the text of a registry file) instead of a file, for tests
+    // and fuzzing; every write of the store replaces it.
+    explicit TPlayerList(std::string* registryText);
     ~TPlayerList();
     TPlayerList(const TPlayerList&) = delete;
     TPlayerList& operator=(const TPlayerList&) = delete;
@@ -56,8 +60,19 @@ public:
     // without an error; the player has been told so once (TakeDamageReport).
     void SavePlayer(TPlayer& player);
     // Writes several records under one lock of the store, each as SavePlayer does; a player that
-    // is not in use keeps its own mouse parameters.
+    // is not in use keeps its own mouse parameters. A store that cannot be written is left alone
+    // without an error, as by SavePlayer.
     void SavePlayers(const std::vector<TPlayer*>& players);
+
+    // Loads a stored player's record from the read a batch made.
+    using TStoredPlayers = std::function<std::unique_ptr<TPlayer>(const std::string& name)>;
+    // A batch over the store in one read and one write, under one lock held from the read to the
+    // write, so whatever another running copy stored before the read is kept and nothing it
+    // stores can land in between: change gets the stored records (for new players) and returns
+    // the players to store, which are written as SavePlayers writes them. When change throws,
+    // nothing is written. A store that cannot be written is read without the lock, change runs,
+    // and nothing is written (the player has been told so once, TakeDamageReport).
+    void UpdatePlayers(const std::function<std::vector<TPlayer*>(const TStoredPlayers&)>& change);
 
     // An ended game enters the player's statistics in the bucket and is written to the store at
     // once (under the store's lock, on what the store holds then, so a second running copy's
@@ -106,6 +121,7 @@ public:
 private:
     class TRegistryUse;
     std::filesystem::path StoreFile;
+    std::string* MemoryStore = nullptr;
     std::vector<std::unique_ptr<TPlayer>> Players;
     // Players removed from the list; kept to the end of the run, so no reference to them dangles.
     std::vector<std::unique_ptr<TPlayer>> RemovedPlayers;

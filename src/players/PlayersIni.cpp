@@ -8,9 +8,12 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
+#include "platform/CaseFold.h"
 #include "platform/MouseParams.h"
+#include "platform/RegText.h"
 #include "players/Scores.h"
 #include "players/StatisticsIni.h"
 
@@ -156,21 +159,75 @@ private:
     std::map<std::pair<TPlayer*, int>, TTable> Tables_;
 };
 
-// The player a name from the file reaches, or nullptr when the name is skipped.
-TPlayer* PlayerFor(TPlayerList& list, const std::string& name) {
-    const TPlayer* sameKey = nullptr;
-    switch (list.ClassifyName(name, &sameKey)) {
-        case TNameUse::Listed:
-            return list.FindPlayer(name);
-        case TNameUse::SameKeyAsListed:
-            return list.FindPlayer(sameKey->Name);
-        case TNameUse::New:
-            return &list.AddPlayer(list.LoadPlayer(name));
-        case TNameUse::Invalid:
-            break;
+// The players an import reaches, worked on as copies: the list and the store change only when
+// the whole file has been read, so a cancelled import leaves both as they were. Names are found
+// through maps made once, so each name of the file costs the same however many players the list
+// holds.
+class TImportStage {
+public:
+    TImportStage(TPlayerList& list, const TPlayerList::TStoredPlayers& stored)
+        : List(list), Stored(stored) {
+        for (const auto& p : list.Items()) Index(*p, p.get());
     }
-    return nullptr;
-}
+
+    // The player a name from the file reaches, or nullptr when the name is skipped.
+    TPlayer* PlayerFor(const std::string& name) {
+        if (name == OverallName) return nullptr;
+        if (const auto it = Exact.find(name); it != Exact.end()) return Work(it->second);
+        if (!IsValidPlayerName(name) || !registry::NameProblem(name, true).empty()) return nullptr;
+        // A name that differs from a listed one only in letter case names that player's key.
+        if (const auto it = Folded.find(text::FoldCase(name)); it != Folded.end())
+            return Work(it->second);
+        Staged.push_back({nullptr, Stored(name)});
+        Index(*Staged.back().Work, nullptr, Staged.size() - 1);
+        return Staged.back().Work.get();
+    }
+
+    // Puts the worked copies in place of the listed players and appends the new ones; returns
+    // the players reached, in the order they were first reached.
+    std::vector<TPlayer*> Commit() {
+        std::vector<TPlayer*> reached;
+        for (TStaged& s : Staged) {
+            if (s.Listed) {
+                *s.Listed = std::move(*s.Work);
+                reached.push_back(s.Listed);
+            } else {
+                reached.push_back(&List.AddPlayer(std::move(s.Work)));
+            }
+        }
+        Staged.clear();
+        return reached;
+    }
+
+private:
+    struct TStaged {
+        TPlayer* Listed;  // nullptr for a new player
+        std::unique_ptr<TPlayer> Work;
+    };
+    // A listed player, or staged player `staged` when listed is nullptr.
+    struct TEntry {
+        TPlayer* Listed;
+        std::size_t Staged;
+    };
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+    TPlayerList& List;
+    const TPlayerList::TStoredPlayers& Stored;
+    std::vector<TStaged> Staged;
+    std::unordered_map<std::string, TEntry> Exact, Folded;
+    std::unordered_map<TPlayer*, std::size_t> CopyOf;
+
+    void Index(const TPlayer& p, TPlayer* listed, std::size_t staged = None) {
+        Exact.emplace(p.Name, TEntry{listed, staged});
+        Folded.emplace(text::FoldCase(p.Name), TEntry{listed, staged});  // the first one stays
+    }
+    TPlayer* Work(const TEntry& e) {
+        if (!e.Listed) return Staged[e.Staged].Work.get();
+        const auto [it, added] = CopyOf.emplace(e.Listed, Staged.size());
+        if (added) Staged.push_back({e.Listed, std::make_unique<TPlayer>(*e.Listed)});
+        return Staged[it->second].Work.get();
+    }
+};
 
 // The player numbers an import visits: every number below count that the file mentions (as a
 // "Player" key or in a section name), and one number of each run of numbers it does not mention.
@@ -212,10 +269,9 @@ std::int32_t ExportedDay(double date) {
     return static_cast<std::int32_t>(day);
 }
 
-void ExportPlayers(const TPlayerList& list, const std::filesystem::path& path) {
-    if (list.Count() == 0) return;
-    TIniFile ini(path);
+void ExportPlayers(const TPlayerList& list, TIniFile& ini, const TPlayersProgress& progress) {
     for (int n = 0; n < list.Count(); ++n) {
+        if (progress && !progress(n, list.Count())) throw EPlayersCancelled();
         const TPlayer& p = *list.Items()[static_cast<std::size_t>(n)];
         ini.WriteInteger(PlayersSection, "Count", list.Count());
         ini.WriteString(PlayersSection, Numbered("Player", n), p.Name);
@@ -231,46 +287,78 @@ void ExportPlayers(const TPlayerList& list, const std::filesystem::path& path) {
         WriteOptions(ini, Numbered(OptionsSection, n), p);
         WriteStatisticsSections(ini, n, p);
     }
-    ini.UpdateFile();
+    // The last chance to cancel: the file is replaced in one step, or not at all.
+    if (progress && !progress(list.Count(), list.Count())) throw EPlayersCancelled();
 }
 
-TPlayer* ImportPlayers(TPlayerList& list, const std::filesystem::path& path) {
-    const TIniFile ini(path);
-    const std::int32_t count = ini.ReadInteger(PlayersSection, "Count", 0);
-    std::vector<TPlayer*> reached;
-    {
-        TImportedTimes times;
-        for (const std::int32_t n : NumbersToVisit(ini, count)) {
-            const std::string name =
-                ini.ReadString(PlayersSection, Numbered("Player", n), ImportDefaultName);
-            TPlayer* player = PlayerFor(list, name);
-            if (!player) continue;
-            if (std::find(reached.begin(), reached.end(), player) == reached.end())
-                reached.push_back(player);
-            for (int k = 0; k < ScoreTableSize; ++k)
-                for (int level = 0; level < 3; ++level) {
-                    const std::string section = Numbered(LevelSections[level], n);
-                    const std::int32_t score = ini.ReadInteger(section, Numbered("Score", k), 999);
-                    const std::int32_t day =
-                        ini.ReadInteger(section, Numbered("Date", k), DefaultDay);
-                    if (score == 999 || score < 0) continue;
-                    times.Add(*player, level, score, static_cast<double>(day));
-                }
-            ReadOptions(ini, Numbered(OptionsSection, n), *player);
-            ReadStatisticsSections(ini, n, *player);
-        }
-    }
+std::string ExportPlayers(const TPlayerList& list, const std::filesystem::path& path,
+                          const TPlayersProgress& progress) {
+    if (list.Count() == 0) return {};
+    TIniFile ini(path);
+    ExportPlayers(list, ini, progress);
+    ini.UpdateFile();
+    return ini.WriteNotice();
+}
 
-    // Every player the import reached is stored now, not only once it is next in use, so that
-    // nothing imported is lost at the end of the run. The player in use is stored with the
-    // pointer parameters in force, so its imported ones are put in force first.
-    TPlayer* const inUse = list.CurrentPlayer;
-    if (inUse && std::find(reached.begin(), reached.end(), inUse) != reached.end())
-        SystemMouseParams().Set(inUse->MouseMetrics);
-    if (!reached.empty()) list.SavePlayers(reached);
-    // A listed player whose name differs only in letter case has the default player's key.
-    std::string closing = ImportDefaultName;
-    const TPlayer* sameKey = nullptr;
-    if (list.ClassifyName(closing, &sameKey) == TNameUse::SameKeyAsListed) closing = sameKey->Name;
-    return list.SelectPlayer(closing);
+TPlayer* ImportPlayers(TPlayerList& list, const std::filesystem::path& path,
+                       const TPlayersProgress& progress) {
+    const TIniFile ini(path);
+    return ImportPlayers(list, ini, progress);
+}
+
+TPlayer* ImportPlayers(TPlayerList& list, const TIniFile& ini, const TPlayersProgress& progress) {
+    const std::int32_t count = ini.ReadInteger(PlayersSection, "Count", 0);
+    const std::vector<std::int32_t> numbers = NumbersToVisit(ini, count);
+    TPlayer* closing = nullptr;
+    // One read of the store and one write, under one lock: new players come from that read, and
+    // every player the import reached is stored, not only once it is next in use, so that
+    // nothing imported is lost at the end of the run. The closing selection saves the player in
+    // use before it, in the same write.
+    list.UpdatePlayers([&](const TPlayerList::TStoredPlayers& stored) {
+        TImportStage stage(list, stored);
+        {
+            TImportedTimes times;
+            int done = 0;
+            for (const std::int32_t n : numbers) {
+                if (progress && !progress(done, static_cast<int>(numbers.size())))
+                    throw EPlayersCancelled();
+                ++done;
+                const std::string name =
+                    ini.ReadString(PlayersSection, Numbered("Player", n), ImportDefaultName);
+                TPlayer* player = stage.PlayerFor(name);
+                if (!player) continue;
+                for (int k = 0; k < ScoreTableSize; ++k)
+                    for (int level = 0; level < 3; ++level) {
+                        const std::string section = Numbered(LevelSections[level], n);
+                        const std::int32_t score =
+                            ini.ReadInteger(section, Numbered("Score", k), 999);
+                        const std::int32_t day =
+                            ini.ReadInteger(section, Numbered("Date", k), DefaultDay);
+                        if (score == 999 || score < 0) continue;
+                        times.Add(*player, level, score, static_cast<double>(day));
+                    }
+                ReadOptions(ini, Numbered(OptionsSection, n), *player);
+                ReadStatisticsSections(ini, n, *player);
+            }
+            if (progress && !progress(done, static_cast<int>(numbers.size())))
+                throw EPlayersCancelled();
+        }
+        std::vector<TPlayer*> save = stage.Commit();
+        // The player in use is stored with the pointer parameters in force, so its imported ones
+        // are put in force first.
+        TPlayer* const inUse = list.CurrentPlayer;
+        if (inUse && std::find(save.begin(), save.end(), inUse) != save.end())
+            SystemMouseParams().Set(inUse->MouseMetrics);
+        else if (inUse)
+            save.push_back(inUse);
+        // A listed player whose name differs only in letter case has the default player's key.
+        std::string name = ImportDefaultName;
+        const TPlayer* sameKey = nullptr;
+        if (list.ClassifyName(name, &sameKey) == TNameUse::SameKeyAsListed) name = sameKey->Name;
+        closing = list.FindPlayer(name);
+        if (!closing) closing = &list.AddPlayer(stored(name));
+        return save;
+    });
+    list.CurrentPlayer = closing;
+    return closing;
 }

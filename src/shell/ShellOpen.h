@@ -4,10 +4,15 @@
 #include <QString>
 #include <functional>
 
-// Opens the document with the program the desktop associates with its type and does not wait
-// for it. False when no such program could be started.
-bool ShellOpen(const QString& fileName);
+class QObject;
 
-// Replaces what ShellOpen does (tests); an empty function restores the desktop's handler.
+// Opens the document with the program the desktop associates with its type (xdg-open) and does
+// not wait for it. When the desktop reports that it could not (no opener, no program for the
+// type, a program that failed: the opener's exit status), onFailure runs on the window thread,
+// at once or later, as long as `context` lives.
+void ShellOpen(const QString& fileName, QObject* context, std::function<void()> onFailure);
+
+// Replaces what ShellOpen does (tests): the hook gets the file and returns false for a failure;
+// an empty function restores the desktop's opener.
 using TShellOpenHook = std::function<bool(const QString& fileName)>;
 TShellOpenHook SetShellOpenHook(TShellOpenHook hook);

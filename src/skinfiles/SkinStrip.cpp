@@ -39,13 +39,21 @@ struct TChannel {
 
 class TDecoder {
 public:
-    explicit TDecoder(std::string_view bytes)
-        : B(reinterpret_cast<const unsigned char*>(bytes.data())), Size(bytes.size()) {}
+    explicit TDecoder(std::string_view bytes, const TSkinStrip* want = nullptr)
+        : B(reinterpret_cast<const unsigned char*>(bytes.data())), Size(bytes.size()), Want(want) {}
+
+    // Set when the bitmap is sound but not of the size wanted: its pixels are not decoded.
+    bool WrongSize = false;
 
     TBmpDecode Run() {
         TBmpDecode out;
         if (!Header()) {
             out.Reason = kNotABitmap;
+            return out;
+        }
+        if (Want && !Want->Fits(Width, Height)) {
+            WrongSize = true;
+            out.Reason = std::to_string(Width) + 'x' + std::to_string(Height);
             return out;
         }
         Image.Width = Width;
@@ -63,6 +71,7 @@ public:
 private:
     const unsigned char* B;
     std::size_t Size;
+    const TSkinStrip* Want;
     std::uint32_t Offset = 0, HeaderSize = 0, Bits = 0, Compression = 0;
     int Width = 0, Height = 0;
     bool TopDown = false;
@@ -242,16 +251,17 @@ TStripRead ReadSkinStrip(const std::string& path, const TSkinStrip& strip) {
         case fileio::TReadStatus::Ok:
             break;
     }
-    TBmpDecode decoded = DecodeBmp(read.Bytes);
-    out.Result = TStripLoad::Invalid;
+    return DecodeSkinStrip(read.Bytes, strip);
+}
+
+TStripRead DecodeSkinStrip(std::string_view bytes, const TSkinStrip& strip) {
+    TStripRead out;
+    TDecoder decoder(bytes, &strip);
+    TBmpDecode decoded = decoder.Run();
     if (!decoded.Image) {
+        out.Result = TStripLoad::Invalid;
         out.Reason = decoded.Reason;
-        return out;
-    }
-    if (!strip.Fits(decoded.Image->Width, decoded.Image->Height)) {
-        out.Reason =
-            std::to_string(decoded.Image->Width) + 'x' + std::to_string(decoded.Image->Height);
-        out.Image = std::move(*decoded.Image);
+        out.WrongSize = decoder.WrongSize;
         return out;
     }
     out.Result = TStripLoad::Loaded;

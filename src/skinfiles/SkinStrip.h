@@ -15,7 +15,7 @@
 
 #include "skinfiles/SkinFolder.h"
 
-inline constexpr std::uint32_t MaxBmpPixels = 1u << 22;  // 16 MiB of pixels; a strip has 4 Ki
+inline constexpr std::uint32_t MaxBmpPixels = 1u << 20;  // 4 MiB of pixels; a strip has 4 Ki
 
 // Pixels as 0xFFRRGGBB, row by row from the top.
 struct TBmpPixels {
@@ -37,9 +37,13 @@ inline constexpr std::uint64_t MaxStripFileSize = 1u << 20;
 enum class TStripLoad { Loaded, Missing, Invalid };
 struct TStripRead {
     TStripLoad Result = TStripLoad::Missing;
-    TBmpPixels Image;    // when Loaded
-    std::string Reason;  // why it is Missing (a pipe, a device...) or Invalid; "" for no file
+    TBmpPixels Image;        // when Loaded
+    std::string Reason;      // why it is Missing (a pipe, a device...) or Invalid; "" for no file
+    bool WrongSize = false;  // Invalid as a bitmap of another size, which Reason gives
 };
 // The strip at path ("" for no file): Loaded when it is a bitmap of exactly the strip's width and
 // height. Anything but a regular file counts as missing.
 TStripRead ReadSkinStrip(const std::string& path, const TSkinStrip& strip);
+// The same for the file's bytes. A bitmap of another size is Invalid with its size as the reason
+// ("16x257"), its pixels not decoded.
+TStripRead DecodeSkinStrip(std::string_view bytes, const TSkinStrip& strip);

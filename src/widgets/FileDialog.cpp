@@ -21,7 +21,7 @@ bool RealFileDialog(TFileDialog& d, QWidget* parent) {
     dialog.setFileMode(d.Kind == TFileDialog::dkOpen && d.FileMustExist ? QFileDialog::ExistingFile
                                                                         : QFileDialog::AnyFile);
     if (!d.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDefaultSuffix(d.DefaultExt);
+    // The default extension is added afterwards, once the typed name is known not to exist.
     dialog.setNameFilter(d.QtFilter());
     dialog.setDirectory(d.InitialDir.isEmpty() ? QDir::homePath() : d.InitialDir);
     if (!d.FileName.isEmpty()) dialog.selectFile(QFileInfo(d.FileName).fileName());
@@ -47,8 +47,27 @@ QString TFileDialog::QtFilter() const {
 bool TFileDialog::Execute(QWidget* parent) {
     const TFileDialogHook& hook = Hook();
     const bool chosen = hook ? hook(*this, parent) : RealFileDialog(*this, parent);
-    if (chosen) InitialDir = QFileInfo(FileName).absolutePath();
-    return chosen;
+    if (!chosen) return false;
+    FileName = WithDefaultExtension(FileName, DefaultExt);
+    InitialDir = QFileInfo(FileName).absolutePath();
+    return true;
+}
+
+QString WithDefaultExtension(const QString& typed, const QString& defaultExt) {
+    const QFileInfo file(typed);
+    if (defaultExt.isEmpty() || file.exists() || !file.suffix().isEmpty() ||
+        file.fileName().isEmpty())
+        return typed;
+    // On a file system that tells letter cases apart, "players" finds players.ini as well as
+    // players.INI; the first in the folder's order when there are several.
+    const QString stem = file.fileName() + QLatin1Char('.');
+    const QDir folder = file.dir();
+    for (const QString& entry :
+         folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (entry.startsWith(stem) &&
+            QStringView(entry).mid(stem.size()).compare(defaultExt, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    return typed + QLatin1Char('.') + defaultExt;
 }
 
 TFileDialogHook SetFileDialogHook(TFileDialogHook hook) {

@@ -19,8 +19,10 @@ public:
           Filter(std::move(filter)) {}
 
     TKind Kind;
-    QString Name;        // the component's name, also the Qt dialog's object name
-    QString DefaultExt;  // appended (after a dot) to a chosen name without an extension
+    QString Name;  // the component's name, also the Qt dialog's object name
+    // Appended (after a dot) to a chosen name without an extension when no file of that name
+    // exists (WithDefaultExtension).
+    QString DefaultExt;
     // Pairs of caption and patterns, "INI files|*.INI|All files|*.*"; "*.*" matches every file.
     QString Filter;
     QString InitialDir;  // where the dialog opens; the last chosen file's folder once there is one
@@ -33,6 +35,11 @@ public:
     // The filter in Qt's form: "INI files (*.INI);;All files (*)".
     QString QtFilter() const;
 };
+
+// The file a typed name stands for: the name itself when a file of that name exists or the name
+// has an extension; else an existing file of the name with the default extension in any letter
+// case; else the name with the default extension appended.
+QString WithDefaultExtension(const QString& typed, const QString& defaultExt);
 
 // Answers a dialog: sets dialog.FileName and returns true, or returns false for Cancel.
 using TFileDialogHook = std::function<bool(TFileDialog& dialog, QWidget* parent)>;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -28,6 +29,7 @@
 #include "platform/uTimer.h"
 #include "players/GameStatistics.h"
 #include "players/WonGame.h"
+#include "shell/HelpWindow.h"
 #include "sound/uSound.h"
 #include "widgets/BevelPanel.h"
 #include "widgets/DialogFrame.h"
@@ -294,6 +296,7 @@ void TfrmMain::FormDestroy() {
     frmSound.reset();
     frmSystemtray.reset();
     frmAbout.reset();
+    frmHelp.reset();
     frmCustom.reset();
     frmSkins.reset();
     frmMAP.reset();
@@ -332,9 +335,21 @@ void TfrmMain::PlaySoundEvent(int event) {
 }
 
 void TfrmMain::RecordBestTime() {
-    RecordWonGame(
-        *Game, Current(), NowAsDayCount(), RecordPictureOf(*pnlBla),
-        [this](const std::string& error) { ShowErrorBox(this, QString::fromStdString(error)); });
+    // The picture is of the window as the game draws it, without the keyboard's cell cursor that
+    // the screen shows over the field.
+    const TSaveRecordPicture picture = [this, save = RecordPictureOf(*pnlBla)](
+                                           const std::string& name, int level,
+                                           std::int32_t seconds) {
+        struct TWithoutCursor {
+            TPaintBox& Box;
+            std::function<void(QPainter&)> Over = std::exchange(Box.OnPaintOver, nullptr);
+            ~TWithoutCursor() { Box.OnPaintOver = std::move(Over); }
+        } hidden{*pbGame};
+        save(name, level, seconds);
+    };
+    RecordWonGame(*Game, Current(), NowAsDayCount(), picture, [this](const std::string& error) {
+        ShowErrorBox(this, QString::fromStdString(error));
+    });
 }
 
 void TfrmMain::GameEnded(bool won) {
@@ -472,6 +487,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::Paint && !std::exchange(PaintedOnce, true))
         QMetaObject::invokeMethod(
             this, [] { ReleaseSystemSoundOutput(); }, Qt::QueuedConnection);
+    // A menu that pops up takes the pointer, and the release of a button held over the field.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+        Game->EndPress();
     // The next press of a mouse button in the window hides the keyboard's cell cursor.
     if (event->type() == QEvent::MouseButtonPress && Keyboard) Keyboard->Hide();
     return QMainWindow::eventFilter(watched, event);
@@ -492,11 +511,15 @@ void TfrmMain::changeEvent(QEvent* event) {
         const bool minimised = windowState().testFlag(Qt::WindowMinimized);
         if (minimised && !Minimised) {
             Minimised = true;
+            Game->EndPress();
             PauseClock();
         } else if (!minimised && Minimised) {
             Minimised = false;
             ResumeClock();
         }
+    } else if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        // Another window has the input now, and with it the release of a button held here.
+        Game->EndPress();
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (!Activated) {
             Activated = true;
@@ -523,6 +546,12 @@ void TfrmMain::showEvent(QShowEvent* event) {
                            ReleaseSystemSoundOutput();
                            if (!Activated) FormActivate();
                        }));
+}
+
+// A hidden window gets no release of a button held over its field.
+void TfrmMain::hideEvent(QHideEvent* event) {
+    Game->EndPress();
+    QMainWindow::hideEvent(event);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

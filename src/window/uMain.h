@@ -33,6 +33,7 @@ class TStatusBar;
 class TCustomFieldHost;
 class TTrayIcon;
 class TfrmAbout;
+class TfrmHelp;
 class TfrmCustom;
 class TfrmMAP;
 class TfrmScore;
@@ -60,6 +61,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -82,6 +84,8 @@ private:
     TfrmCustom& customWindow();
     TfrmSystemtray& systemtrayWindow();
     TfrmAbout& aboutWindow();
+    // The game's own window for the help text, made when the desktop first cannot show it.
+    TfrmHelp& helpWindow();
     TfrmMAP& mapWindow();
     TfrmSkins& skinsWindow();
     TfrmSound& soundWindow();
@@ -135,6 +139,14 @@ private:
     // Client size (below the menu bar) that a field of n columns or rows needs.
     int FieldClientWidth(int columns) const;
     int FieldClientHeight(int rows) const;
+    // The narrowest client area at which the two counters, the face and the menu titles fit
+    // beside each other; a narrower field is centred in it.
+    int MinClientWidth() const;
+    // The client width the window takes for a field of n columns.
+    int WindowClientWidth(int columns) const;
+    // The whole window for a field, as the window manager frames it: the client area, the menu
+    // bar, the title bar and the borders (as far as the window manager has told them).
+    QSize FramedSize(int columns, int rows) const;
 
     // Makes the named player current through the store and applies it; false (and nothing
     // changed) for a name that selects nobody.
@@ -271,6 +283,12 @@ private:
         return *window;
     }
     void AlignControls();
+    // The columns the window is laid out for: the field's, or Beginner's before there is one.
+    int ShownColumns() const;
+    int FieldRows() const;
+    void KeepOnScreen();
+    // The menu bar's height on a window of this client width.
+    int MenuBarHeight(int width) const;
     // Notices gathered before the window could show them (a damaged store, a failed start-up),
     // shown at the next activation.
     void ShowPendingNotices();
@@ -280,6 +298,8 @@ private:
     // the focus (it had no widget to give it back to).
     void TakeFocusFromIdleMenuBar();
     void CreateShellWindows();
+    // The help text in the game's own window, brought to the front.
+    void ShowHelpText(const QString& fileName);
 
     std::unique_ptr<TGame> Game;
     std::unique_ptr<TMMTimer> GameClock;
@@ -290,8 +310,10 @@ private:
     std::unique_ptr<TCustomFieldHost> CustomHost;
     std::unique_ptr<TfrmCustom> frmCustom;
     std::unique_ptr<TfrmAbout> frmAbout;
+    std::unique_ptr<TfrmHelp> frmHelp;
     std::unique_ptr<TfrmSystemtray> frmSystemtray;
     QTimer* TrayWatch = nullptr;  // brings the window back should the tray go away meanwhile
+    QPoint TrayReturnPosition;    // the client area's place when the window went into the tray
     std::unique_ptr<TfrmSound> frmSound;
     std::unique_ptr<TfrmMAP> frmMAP;
     std::unique_ptr<TfrmSkins> frmSkins;

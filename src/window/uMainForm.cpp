@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "widgets/BevelPanel.h"
@@ -25,6 +26,9 @@ constexpr int CounterWidth = 42, CounterHeight = 25;
 constexpr int CounterTop = 9, CounterMargin = 10;
 constexpr int ShapeSize = 24, ShapeTop = 10;
 constexpr int ButtonSize = 22, ButtonTop = 11;
+// Between each counter and the face on the narrowest window: the space they keep on a Beginner
+// field, the narrowest of the specified layouts.
+constexpr int CounterFaceGap = 6;
 
 template <typename T>
 T* Named(T* widget, const char* name) {
@@ -208,8 +212,37 @@ int TfrmMain::FieldClientHeight(int rows) const {
            (Player().StatusBar ? StatusBarHeight : 0);
 }
 
+int TfrmMain::MinClientWidth() const {
+    // Both counters with their margins and the face between them, as far apart as on Beginner.
+    const int counters =
+        2 * pnlBla->FrameInset() + 2 * (CounterMargin + CounterWidth + CounterFaceGap) + ShapeSize;
+    // The menu titles on one line, none behind the menu bar's extension button.
+    const QMenuBar* bar = menuBar();
+    int titles = 0;
+    for (QAction* title : bar->actions())
+        if (title->isVisible()) titles = std::max(titles, bar->actionGeometry(title).right() + 1);
+    titles += bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+    return std::max(counters, titles);
+}
+
+int TfrmMain::WindowClientWidth(int columns) const {
+    return std::max(FieldClientWidth(columns), MinClientWidth());
+}
+
+int TfrmMain::MenuBarHeight(int width) const {
+    const int height = menuBar()->heightForWidth(width);
+    return height > 0 ? height : menuBar()->sizeHint().height();
+}
+
+QSize TfrmMain::FramedSize(int columns, int rows) const {
+    const int width = WindowClientWidth(columns);
+    // The frame's parts: its outer size minus the window's own.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return {width + frame.width(), MenuBarHeight(width) + FieldClientHeight(rows) + frame.height()};
+}
+
 // pnlStatus at the top, sbarMain at the bottom when shown, pnlGame in what is left, pbGame
-// filling pnlGame.
+// filling pnlGame. A field narrower than the window sits in its middle.
 void TfrmMain::AlignControls() {
     const QRect client = pnlBla->ClientRect();
     pnlStatus->setGeometry(client.left(), client.top(), client.width(), StatusPanelHeight);
@@ -219,22 +252,31 @@ void TfrmMain::AlignControls() {
         sbarMain->setGeometry(client.left(), bottom, client.width(), StatusBarHeight);
     }
     const int gameTop = client.top() + StatusPanelHeight;
-    pnlGame->setGeometry(client.left(), gameTop, client.width(), std::max(bottom - gameTop, 0));
+    const int gameWidth =
+        std::min(client.width(), FieldClientWidth(ShownColumns()) - 2 * pnlBla->FrameInset());
+    pnlGame->setGeometry(client.left() + (client.width() - gameWidth) / 2, gameTop, gameWidth,
+                         std::max(bottom - gameTop, 0));
     pbGame->setGeometry(pnlGame->ClientRect());
 }
 
+// Until a player is chosen the field has no size; the window then keeps the look of an empty
+// Beginner field instead of shrinking to its frame.
+int TfrmMain::ShownColumns() const {
+    return !Current() && Game->FieldWidth() == 0 ? 8 : Game->FieldWidth();
+}
+
+int TfrmMain::FieldRows() const {
+    return !Current() && Game->FieldWidth() == 0 ? 8 : Game->FieldHeight();
+}
+
 void TfrmMain::LayoutWindow() {
-    // Until a player is chosen the field has no size; the window then keeps the look of an empty
-    // Beginner field instead of shrinking to its frame.
-    const bool noField = !Current() && Game->FieldWidth() == 0;
-    const int width = FieldClientWidth(noField ? 8 : Game->FieldWidth());
-    const int height = FieldClientHeight(noField ? 8 : Game->FieldHeight());
+    // A narrow field gets the width the counters, the face and the menu titles need.
+    const int width = WindowClientWidth(ShownColumns());
+    const int height = FieldClientHeight(FieldRows());
     pnlBla->setFixedSize(width, height);
     // The menu bar may wrap on a narrow window: that changes the window's height, never the
     // client area below it.
-    int menuHeight = menuBar()->heightForWidth(width);
-    if (menuHeight <= 0) menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(width, menuHeight + height);
+    setFixedSize(width, MenuBarHeight(width) + height);
     AlignControls();
     if (pbGame->SetCanvasSize(16 * Game->FieldWidth(), 16 * Game->FieldHeight())) pbGamePaint();
     if (Keyboard) Keyboard->FieldResized();
@@ -243,7 +285,23 @@ void TfrmMain::LayoutWindow() {
     btnStart->move(pnlStatus->width() / 2 - btnStart->width() / 2, ButtonTop);
     bvlTime->move(pnlStatus->width() - bvlTime->width() - CounterMargin, CounterTop);
 
-    if (Centerwindow1->isChecked()) CentreOnScreen(*this);
+    if (Centerwindow1->isChecked())
+        CentreOnScreen(*this);
+    else
+        KeepOnScreen();
+}
+
+// A window grown past the screen's right or bottom edge moves back onto it, as far as it fits.
+void TfrmMain::KeepOnScreen() {
+    if (!isVisible()) return;
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display) return;
+    const QRect area = display->geometry();
+    const QRect frame(frameGeometry().topLeft(), FramedSize(ShownColumns(), FieldRows()));
+    const int left =
+        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) move(left, top);
 }
 
 void TfrmMain::ApplyAlwaysOnTop() {

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include "dialogs/uAbout.h"
 #include "dialogs/uCustom.h"
@@ -15,10 +16,12 @@
 #include "platform/MouseParams.h"
 #include "platform/MouseSettings.h"
 #include "platform/Paths.h"
+#include "shell/HelpWindow.h"
 #include "shell/ProgramIcon.h"
 #include "shell/ShellOpen.h"
 #include "shell/TrayIcon.h"
 #include "shell/WaitForProgram.h"
+#include "widgets/HandlerGuard.h"
 #include "widgets/MessageBox.h"
 #include "window/uMain.h"
 
@@ -31,9 +34,9 @@ class TfrmMain::TMainFieldHost : public TCustomFieldHost {
 public:
     explicit TMainFieldHost(TfrmMain& main) : Main(main) {}
     TPlayer* CustomPlayer() override { return Main.Current(); }
-    int FieldClientWidth(int columns) const override { return Main.FieldClientWidth(columns); }
-    int FieldClientHeight(int rows) const override { return Main.FieldClientHeight(rows); }
-    int MainFrameWidth() const override { return Main.FrameWidth; }
+    QSize MainWindowSize(int columns, int rows) const override {
+        return Main.FramedSize(columns, rows);
+    }
     QSize ScreenSize() const override {
         const QScreen* display = Main.screen() ? Main.screen() : QGuiApplication::primaryScreen();
         return display ? display->geometry().size() : QSize(1024, 768);
@@ -72,6 +75,8 @@ void TfrmMain::HideToTray() {
         showMinimized();
         return;
     }
+    // Where the window was: a window shown again is placed anew by the window manager.
+    TrayReturnPosition = geometry().topLeft();
     hide();
     const TPlayer& p = Player();
     trayicon->SetHint(p.DisplayStatus ? QString::fromStdString(Game->TrayStatusText()) : QString());
@@ -96,6 +101,10 @@ void TfrmMain::trayiconClick(Qt::MouseButton button) {
     TrayWatch->stop();
     trayicon->SetActive(false);
     ResumeClock();
+    // Back where it was (the middle of the screen when "Center window" put it there). A window
+    // mapped again is placed as a new one by the window manager unless it asks for its place;
+    // setting the geometry on the native window asks for it, even when Qt holds it unchanged.
+    if (QWindow* native = windowHandle()) native->setGeometry(QRect(TrayReturnPosition, size()));
     show();
     raise();
     activateWindow();
@@ -144,10 +153,25 @@ void TfrmMain::HelpTopics1Click() {
                          .arg(QString::fromStdString(name), folders.join(QStringLiteral(", "))));
         return;
     }
-    if (!ShellOpen(QString::fromStdString(file)))
-        ShowErrorBox(this, QStringLiteral("The help text \"%1\" could not be opened: the desktop "
-                                          "has no program for text files.")
-                               .arg(QString::fromStdString(file)));
+    // The desktop's viewer first; where it cannot show the text, the game's own window does.
+    const QString text = QString::fromStdString(file);
+    ShellOpen(text, this, Guarded(this, [this, text] { ShowHelpText(text); }));
+}
+
+TfrmHelp& TfrmMain::helpWindow() {
+    if (!frmHelp) frmHelp = std::make_unique<TfrmHelp>(this);
+    return *frmHelp;
+}
+
+void TfrmMain::ShowHelpText(const QString& fileName) {
+    TfrmHelp& help = helpWindow();
+    if (!help.LoadText(fileName)) {
+        ShowErrorBox(this, QStringLiteral("The help text \"%1\" could not be read.").arg(fileName));
+        return;
+    }
+    help.show();
+    help.raise();
+    help.activateWindow();
 }
 
 void TfrmMain::Configuremouse1Click() {

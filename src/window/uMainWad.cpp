@@ -41,10 +41,12 @@ TMapScreen TfrmMain::MapScreen() const {
     TMapScreen room;
     room.ScreenWidth = area.width();
     room.ScreenHeight = area.height();
-    room.FrameWidth = FrameWidth;
-    room.FrameHeight = frameGeometry().height() - pnlBla->height();
+    // The whole window as the window manager frames it now, beside what the field needs.
+    const QSize framed = FramedSize(0, 0);
     room.ClientExtraWidth = FieldClientWidth(0);
     room.ClientExtraHeight = FieldClientHeight(0);
+    room.FrameWidth = framed.width() - WindowClientWidth(0);
+    room.FrameHeight = framed.height() - room.ClientExtraHeight;
     return room;
 }
 

@@ -27,6 +27,7 @@ public:
     using TfrmMain::sbarMain;
     using TfrmMain::shpStart;
     using TfrmMain::trayicon;
+    using TfrmMain::odIMport;
     // ---- the menu ----
     using TfrmMain::AboutKestrove1;
     using TfrmMain::Alwaysontop1;
@@ -63,12 +64,15 @@ public:
     using TfrmMain::Sound1;
     using TfrmMain::Systemtray1;
     // ---- operations and handlers ----
+    using TfrmMain::ApplyCustomLevel;
     using TfrmMain::ApplySkin;
     using TfrmMain::Current;
     using TfrmMain::FindMouseSettings;
     using TfrmMain::FormActivate;
+    using TfrmMain::helpWindow;
     using TfrmMain::HideToTray;
     using TfrmMain::mapWindow;
+    using TfrmMain::MinClientWidth;
     using TfrmMain::New1Click;
     using TfrmMain::OpenWadFile;
     using TfrmMain::Player;

@@ -10,18 +10,19 @@
 #include "widgets/NumEdit.h"
 
 namespace {
-// The main window's sizes for a field: 16 pixels a cell, the frames, the status panel and the
-// status bar when shown.
+// The main window's sizes for a field: 16 pixels a cell, the panels' frames, the status panel
+// and the status bar when shown, the menu bar, and the window manager's borders and title bar.
 struct THost : TCustomFieldHost {
     TPlayer Player{"Ann"};
     bool HasPlayer = true;
     bool StatusBar = false;
     QSize Screen{1024, 768};
-    int Frame = 8;
+    int Sides = 8, MenuBar = 21, TitleAndBottom = 28;
     TPlayer* CustomPlayer() override { return HasPlayer ? &Player : nullptr; }
-    int FieldClientWidth(int columns) const override { return 16 * columns + 24; }
-    int FieldClientHeight(int rows) const override { return 16 * rows + 67 + (StatusBar ? 19 : 0); }
-    int MainFrameWidth() const override { return Frame; }
+    QSize MainWindowSize(int columns, int rows) const override {
+        return {16 * columns + 24 + Sides,
+                16 * rows + 67 + (StatusBar ? 19 : 0) + MenuBar + TitleAndBottom};
+    }
     QSize ScreenSize() const override { return Screen; }
 };
 
@@ -187,10 +188,11 @@ private slots:
             int Width, Height;
             bool StatusBar, Fits;
         };
-        // 1024 x 768 with a frame of 8: 16 w + 24 <= 1024, 16 h + 67 (+ 19) + 8 <= 768.
+        // 1024 x 768 with side borders of 8: 16 w + 24 + 8 <= 1024; with a menu bar of 21 and a
+        // title bar and bottom border of 28 together: 16 h + 67 (+ 19) + 21 + 28 <= 768.
         const Case cases[] = {
-            {62, 10, false, true},  {63, 10, false, false}, {10, 43, false, true},
-            {10, 44, false, false}, {10, 42, true, true},   {10, 43, true, false},
+            {62, 10, false, true},  {63, 10, false, false}, {10, 40, false, true},
+            {10, 41, false, false}, {10, 39, true, true},   {10, 40, true, false},
         };
         for (const Case& c : cases) {
             host.StatusBar = c.StatusBar;

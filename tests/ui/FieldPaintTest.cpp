@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window draws: cells against the tile images, counters, faces.
+#include <QMenu>
 #include <QtTest/QtTest>
 
 #include "GameProbe.h"
 #include "UiFixture.h"
 #include "platform/Paths.h"
+#include "shell/TrayIcon.h"
 #include "widgets/PaintBox.h"
 #include "widgets/SpeedButton.h"
 
@@ -168,6 +170,75 @@ private slots:
             QString::fromStdString(WritableDataDir()) + QStringLiteral("Player0.bmp");
         QVERIFY(QFile::exists(picture));
         QFile::remove(picture);
+    }
+
+    // A press whose release never reaches the field ends as a release off the field does: the
+    // window hidden into the tray or minimised, another window activated, a menu popped up.
+    void aPressWhoseReleaseIsLostEnds() {
+        TShownWindow form;
+        TGame& game = form->game();
+        game.SeedRandom(7);
+        form->Expert1->trigger();
+        QTest::mouseClick(form->pbGame, Qt::LeftButton, {}, CellCentre(15, 8));
+        if (game.GameState() != gsPlaying) QSKIP("this layout ends with the first release");
+        const TCellPos covered = FindCell(game, false);
+        QVERIFY(!covered.IsNone());
+        bool trayAvailable = true;
+        TTrayIcon::SetAvailableHook([&] { return trayAvailable; });
+        QWidget other;
+        QMenu menu;
+        menu.addAction(QStringLiteral("item"));
+
+        const struct {
+            const char* Way;
+            std::function<void()> LoseRelease, Return;
+        } ways[] = {
+            {"Escape into the tray", [&] { QTest::keyClick(form->pbGame, Qt::Key_Escape); },
+             [&] { form->trayiconClick(Qt::LeftButton); }},
+            {"minimised",
+             [&] {
+                 trayAvailable = false;
+                 QTest::keyClick(form->pbGame, Qt::Key_Escape);
+                 QVERIFY(form->isMinimized());
+                 trayAvailable = true;
+             },
+             [&] { form->showNormal(); }},
+            {"another window active",
+             [&] {
+                 other.show();
+                 other.activateWindow();
+                 QVERIFY(QTest::qWaitForWindowActive(&other));
+             },
+             [&] {
+                 other.hide();
+                 form->activateWindow();
+                 QVERIFY(QTest::qWaitForWindowActive(form.Form.get()));
+             }},
+            {"a menu popped up", [&] { menu.popup(form->mapToGlobal(QPoint(10, 10))); },
+             [&] { menu.hide(); }},
+        };
+        for (const auto& way : ways)
+            for (const Qt::MouseButton second : {Qt::NoButton, Qt::RightButton}) {
+                const int releases = game.ReleaseCount();
+                const QPoint at = CellCentre(covered.X, covered.Y);
+                QTest::mousePress(form->pbGame, Qt::LeftButton, {}, at);
+                if (second != Qt::NoButton) QTest::mousePress(form->pbGame, second, {}, at);
+                QCOMPARE(game.GameState(), second == Qt::NoButton ? gsSinglePress : gsChordPress);
+                QCOMPARE(form->pbGame->Canvas.copy(16 * covered.X, 16 * covered.Y, 16, 16),
+                         Tiles().Image(Tile::Empty));
+                way.LoseRelease();
+                way.Return();
+                QVERIFY2(game.GameState() == gsPlaying, way.Way);
+                QVERIFY2(form->btnStart->Glyph() == Faces().Image(Face::Normal), way.Way);
+                QCOMPARE(game.ReleaseCount(), releases + 1);
+                QCOMPARE(game.Cells()[covered.X][covered.Y].Image, Tile::Covered);
+                CheckFieldDrawn(*form);
+                // The buttons let go later, over the field, act on nothing.
+                if (second != Qt::NoButton) QTest::mouseRelease(form->pbGame, second, {}, at);
+                QTest::mouseRelease(form->pbGame, Qt::LeftButton, {}, at);
+                QCOMPARE(game.Cells()[covered.X][covered.Y].Image, Tile::Covered);
+            }
+        TTrayIcon::SetAvailableHook({});
     }
 
     void chordAndLoss() {

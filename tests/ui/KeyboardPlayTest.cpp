@@ -9,6 +9,7 @@
 #include "WadFiles.h"
 #include "app/Application.h"
 #include "platform/Paths.h"
+#include "widgets/BevelPanel.h"
 #include "widgets/PaintBox.h"
 #include "widgets/SpeedButton.h"
 #include "window/KeyboardPlay.h"
@@ -352,6 +353,42 @@ private slots:
                                      .arg(steps[i].C)
                                      .arg(steps[i].R)));
         }
+    }
+
+    // A first place won from the keyboard: the record picture shows the field, not the cursor
+    // still framing the last cell opened.
+    void theRecordPictureLeavesTheCursorOut() {
+        TShownWindow form;
+        TGame& g = form->game();
+        g.SeedRandom(5);
+        form->New1->trigger();
+        KeyStep(form, {'L', 4, 4});
+        TCellPos last{};
+        for (int i = 0; i < 64 && g.GameState() == gsPlaying; ++i) {
+            last = Find(g, [&](int c, int r) {
+                return !g.Cells()[c][r].Mine && g.Cells()[c][r].Image == Tile::Covered;
+            });
+            KeyStep(form, {'L', last.X, last.Y});
+        }
+        if (last.IsNone()) QSKIP("this layout is won by the first release");
+        QCOMPARE(g.GameState(), gsWon);
+        QVERIFY(FrameShownAt(*form, last.X, last.Y));
+        const QString file =
+            QString::fromStdString(WritableDataDir()) + QStringLiteral("Player0.bmp");
+        const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+        QFile::remove(file);
+        QVERIFY(!picture.isNull());
+        // The picture is of the client area; the record sits in the lowest bit of each channel.
+        const QPoint field = form->pbGame->mapTo(form->pnlBla, QPoint(0, 0));
+        const QImage cell = picture.copy(field.x() + 16 * last.X, field.y() + 16 * last.Y, 16, 16);
+        const QImage drawn = form->pbGame->Canvas.copy(16 * last.X, 16 * last.Y, 16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if ((cell.pixel(x, y) | 0x010101) != (drawn.pixel(x, y) | 0x010101))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the last cell differs from "
+                                                    "the field")
+                                         .arg(x)
+                                         .arg(y)));
     }
 
     void aHiddenCursorIsShownBeforeAnyKeyActs() {

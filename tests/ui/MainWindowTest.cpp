@@ -104,6 +104,43 @@ private slots:
         QCOMPARE(form->sbarMain->isVisible(), statusBar);
     }
 
+    // Five to seven columns: the window keeps the width at which the counters, the face and the
+    // menu titles fit, with the field in its middle; a press there still finds its cell.
+    void narrowFieldsKeepTheCountersAndTheMenuApart() {
+        TShownWindow form;
+        if (!form->Showstatusbar1->isChecked()) form->Showstatusbar1->trigger();
+        TPlayer& player = *form->Current();
+        for (const int columns : {5, 6, 7, 8}) {
+            player.CustomWidth = columns;
+            player.CustomHeight = 6;
+            player.CustomNum = 3;
+            form->ApplyCustomLevel();
+            const int client = form->pnlBla->width();
+            CheckClientArea(*form, QSize(client, 16 * 6 + 86));
+            const QRect game = form->pnlGame->geometry();
+            QCOMPARE(game.width(), 16 * columns + 12);
+            QCOMPARE(game.left(), (client - game.width()) / 2);
+            QCOMPARE(form->pbGame->size(), QSize(16 * columns, 16 * 6));
+            QCOMPARE(form->sbarMain->width(), client - 12);
+            // Counters, face and counter from left to right, apart.
+            const QRect mines = form->bvlMines->geometry(), face = form->shpStart->geometry(),
+                        time = form->bvlTime->geometry();
+            QVERIFY(mines.right() + 6 <= face.left());
+            QVERIFY(face.right() + 6 <= time.left());
+            QCOMPARE(time.right(), form->pnlStatus->width() - 11);
+            // Every menu title on the bar, none behind its extension button.
+            const QMenuBar* bar = form->menuBar();
+            for (QAction* title : bar->actions())
+                QVERIFY(bar->rect().contains(bar->actionGeometry(title)));
+            auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+            QVERIFY(!more || !more->isVisible());
+            QCOMPARE(client, std::max(16 * columns + 24, form->MinClientWidth()));
+            QCOMPARE(form->MinClientWidth(), 152);  // Beginner's width: the titles fit in it
+            QTest::mouseClick(form->pbGame, Qt::RightButton, {}, QPoint(16 * columns - 8, 8));
+            QCOMPARE(form->game().Cell(columns - 1, 0).Image, Tile::Flag);
+        }
+    }
+
     void statusBarOffShrinksAtOnceWithoutNewGame() {
         TShownWindow form;
         form->Expert1->trigger();

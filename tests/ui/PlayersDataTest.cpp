@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -11,6 +13,11 @@
 #include "platform/IniFile.h"
 #include "players/Scores.h"
 #include "widgets/FileDialog.h"
+#include "widgets/ProgressWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 QByteArray FileText(const QString& path) {
@@ -100,6 +107,67 @@ private slots:
         QCOMPARE(imported->BestTimes[LevelExpert][0]->Date, DayCountOf(2024, 5, 2));
     }
 
+    // A typed name gets the default extension only when no file of that name exists, and finds
+    // the file with the extension in any letter case.
+    void theDefaultExtensionIsAddedOnlyWhenNoFileHasTheTypedName() {
+        QTemporaryDir dir;
+        for (const char* name : {"players.ini", "plain", "Upper.INI", "mixed.Ini", "notes.txt"})
+            QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+        const struct {
+            const char *Typed, *Chosen;
+        } cases[] = {
+            {"players", "players.ini"}, {"plain", "plain"},         {"Upper", "Upper.INI"},
+            {"mixed", "mixed.Ini"},     {"upper", "upper.INI"},     {"notes", "notes.INI"},
+            {"new", "new.INI"},         {"given.ext", "given.ext"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(WithDefaultExtension(dir.filePath(QString::fromLatin1(c.Typed)),
+                                          QStringLiteral("INI")),
+                     dir.filePath(QString::fromLatin1(c.Chosen)));
+    }
+
+    // The real dialog: "players" typed for players.ini imports it; a name of no file says so
+    // and the import ends as ever, with the default player.
+    void importTakesTheTypedNameAndReportsAMissingFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("players.ini"));
+        {
+            TShownWindow form;
+            TDialogAnswers answers;
+            form->Marks1->trigger();
+            answers.Paths << path;
+            form->Exportplayersdata1->trigger();
+            QVERIFY(FileText(path).contains("Player0=Player"));
+        }
+        SeedPlayerStore("Other");
+        TShownWindow form;
+        form->odIMport.InitialDir = dir.path();
+        auto typeInto = [](const QString& typed) {
+            // Once the dialog has listed its folder and selected the file chosen last time.
+            QTimer::singleShot(300, [typed] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(typed);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            });
+        };
+        typeInto(QStringLiteral("players"));
+        form->Importplayersdata1->trigger();
+        QCOMPARE(form->odIMport.FileName, path);
+        QVERIFY(form.Messages.isEmpty());
+        QVERIFY(form->players().FindPlayer("Player"));
+
+        typeInto(QStringLiteral("nobody"));
+        form->Importplayersdata1->trigger();
+        QCOMPARE(form.Messages,
+                 QStringList{QStringLiteral("The file \"%1\" was not found: no players were "
+                                            "imported from it.")
+                                 .arg(dir.filePath(QStringLiteral("nobody.INI")))});
+        QCOMPARE(form->windowTitle(), QStringLiteral("DefaultPlayer - Kestrove"));
+    }
+
     void aFailedExportEndsInOneErrorBoxNamingTheFile() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("missing/players.INI"));
@@ -113,6 +181,51 @@ private slots:
         QCOMPARE(form.Messages[0], QStringLiteral("Unable to write to ") + path);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(form->windowTitle(), QStringLiteral("Player - Kestrove"));
+    }
+
+    // A long import shows the players counted and its Cancel leaves everything as it was; let
+    // through, it ends with the default player as ever.
+    void aLongImportShowsItsProgressAndCancelChangesNothing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("many.ini"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray text = "[Players]\nCount=300\n";
+            for (int n = 0; n < 300; ++n)
+                text += "Player" + QByteArray::number(n) + "=P" + QByteArray::number(n) + "\n";
+            file.write(text);
+        }
+        TShownWindow form;
+        TDialogAnswers answers;
+        const auto delay =
+            std::exchange(TProgressWindow::DefaultDelay, std::chrono::milliseconds(0));
+        const QString store = QString::fromStdString(form->players().FileName().string());
+        const QByteArray before = FileText(store);
+        QString shown;
+        const auto cancelWhenShown = [&] {
+            QTimer::singleShot(0, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* p = qobject_cast<TProgressWindow*>(w); p && p->isVisible()) {
+                        shown = p->lblCount->text();
+                        p->btnCancel->click();
+                    }
+            });
+        };
+        answers.Paths << path;
+        cancelWhenShown();
+        form->Importplayersdata1->trigger();
+        QVERIFY2(shown.endsWith(QStringLiteral(" of 300 players")), qPrintable(shown));
+        QCOMPARE(FileText(store), before);
+        QCOMPARE(form->players().Count(), 1);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Player - Kestrove"));
+
+        answers.Paths << path;
+        form->Importplayersdata1->trigger();
+        TProgressWindow::DefaultDelay = delay;
+        QCOMPARE(form->players().Count(), 302);
+        QCOMPARE(form->windowTitle(), QStringLiteral("DefaultPlayer - Kestrove"));
+        QVERIFY(FileText(store).contains("P299"));
     }
 };
 

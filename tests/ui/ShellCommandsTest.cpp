@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "platform/HelpFile.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
+#include "shell/HelpWindow.h"
 #include "shell/ProgramIcon.h"
 #include "shell/ShellOpen.h"
 #include "shell/TrayIcon.h"
@@ -206,10 +208,20 @@ private slots:
         QCOMPARE(opened.back(), name);
         QCOMPARE(form.Messages.size(), 1);
 
+        // A desktop that cannot show it: the game's own window shows the whole text.
+        {
+            QFile here(cwd.filePath(name));
+            QVERIFY(here.open(QIODevice::WriteOnly));
+            here.write("First line\nlast line\n");
+        }
+        QVERIFY(!form->helpWindow().isVisible());
         opens = false;
         form->HelpTopics1->trigger();
-        QCOMPARE(form.Messages.size(), 2);
-        QVERIFY(form.Messages.back().contains(QStringLiteral("could not be opened")));
+        QCOMPARE(form.Messages.size(), 1);
+        QVERIFY(form->helpWindow().isVisible());
+        QCOMPARE(form->helpWindow().memText->toPlainText(),
+                 QStringLiteral("First line\nlast line\n"));
+        form->helpWindow().close();
 
         QFile::remove(beside);
         QDir::setCurrent(saved);

@@ -272,6 +272,39 @@ private slots:
         QCOMPARE(form->CurrentSmilyList, &Images().imgSmily);
     }
 
+    // A folder name that is not UTF-8 is kept as its bytes from the list to the folder opened and
+    // to the store.
+    void aFolderNameThatIsNotUtf8IsChosenAndStoredAsItsBytes() {
+        const std::string cafe = "Caf\xe9";
+        {
+            TShownWindow form;
+            TTempSkins skins;
+            skins.Write(cafe + "/MINES.BMP", MakeStrip(16, 16, 16));
+            form->SkinsDirs = {skins.SkinsDir()};
+            form->Current()->SkinName = "<Default>";
+            WithSkinsWindow(
+                *form, [&] { form->Skins1->trigger(); },
+                [&](TfrmSkins& window) {
+                    QCOMPARE(Probe(window).cmbSkins->count(), 3);
+                    Probe(window).cmbSkins->setCurrentIndex(2);
+                    Probe(window).btnOK->click();
+                });
+            QCOMPARE(form->Current()->SkinName, cafe);
+            QCOMPARE(form->CurrentMinesList, &form->imgSkinMine);
+            QVERIFY(form.Messages.isEmpty());
+            // Listed again, the stored name selects its own item.
+            WithSkinsWindow(
+                *form, [&] { form->Skins1->trigger(); },
+                [&](TfrmSkins& window) {
+                    QCOMPARE(Probe(window).cmbSkins->currentIndex(), 2);
+                    Probe(window).Button1->click();
+                });
+            form->players().SavePlayer(*form->Current());
+            TPlayerList again(form->players().FileName());
+            QCOMPARE(again.LoadPlayer(form->Current()->Name)->SkinName, cafe);
+        }
+    }
+
     // An installed copy: the per-user SKINS folder, then the shipped one.
     void aPerUserSkinIsListedFirstAndWinsOverAShippedOneOfTheSameName() {
         TShownWindow form;

@@ -218,6 +218,43 @@ private slots:
         form.accept();
     }
 
+    // A path of several lines' length keeps both ends, its file name among them, shortened in
+    // the middle, whole in the tooltip; a chosen file without an icon says so at once.
+    void aLongPathIsShortenedInItsMiddle() {
+        QString folder = Dir.path();
+        for (int i = 0; i < 4; ++i)
+            folder += QStringLiteral("/a folder with a rather long name %1").arg(i);
+        QVERIFY(QDir().mkpath(folder));
+        const QString noIcon = Write(folder + QStringLiteral("/notes without an icon.dll"), "none");
+        const QString withIcon = folder + QStringLiteral("/yellow.ico");
+        QVERIFY(QFile::copy(Ico, withIcon));
+        TPlayer player("Ann");
+        player.UseDefaultIcon = false;
+        TfrmSystemtray form([&] { return &player; });
+        Show(form);
+        for (const QString& file : {noIcon, withIcon}) {
+            QTimer::singleShot(0, Probe(form).IconDialog(), [&] {
+                auto* name = Probe(form).OD->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(file);
+                QMetaObject::invokeMethod(Probe(form).OD, "accept");
+            });
+            Probe(form).btnBrowseClick();
+            QCOMPARE(QString::fromStdString(player.IconModule), file);
+            const QStringList lines = Probe(form).lblModule->text().split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), file == noIcon ? 2 : 1);
+            QVERIFY(lines[0].startsWith(Dir.path().left(4)));
+            QVERIFY(lines[0].endsWith(QFileInfo(file).fileName()));
+            QVERIFY(lines[0].contains(QChar(0x2026)));
+            QVERIFY(Probe(form).lblModule->fontMetrics().horizontalAdvance(lines[0]) <=
+                    Probe(form).lblModule->width());
+            if (file == noIcon)
+                QCOMPARE(lines[1], QStringLiteral("(no icon: the game's own is used)"));
+            QCOMPARE(Probe(form).lblModule->toolTip(), file);
+        }
+        form.accept();
+    }
+
     void withoutAPlayerNothingIsStoredAnywhere() {
         TfrmSystemtray form([] { return static_cast<TPlayer*>(nullptr); });
         Show(form);

@@ -551,3 +551,78 @@ TEST_F(PlayersIni, ImportedPlayersAreStoredWhicheverPlayerIsInUse) {
 }
 
 }  // namespace
+
+namespace {
+// Three players in a store, one of them in use, and a file of two more.
+class PlayersIniBatch : public PlayersIni {
+protected:
+    void SetUp() override {
+        PlayersIni::SetUp();
+        {
+            auto seed = Store("store");
+            seed->SavePlayers({&Add(*seed, "Ann"), &Add(*seed, "Ben")});
+        }
+        WriteText(Ini,
+                  "[Players]\nCount=3\nPlayer0=Ann\nPlayer1=Cy\nPlayer2=Dee\n[Options0]\n"
+                  "Marks=1\n[HiScoreExpert1]\nScore0=77\nDate0=45000\n");
+        StoreFile = Dir / "store" / "registry.reg";
+    }
+    fs::path StoreFile;
+};
+
+TEST_F(PlayersIniBatch, AWriteProtectedStoreIsToldOnceAndTheImportEndsAsUsual) {
+    auto list = Store("store");
+    ASSERT_TRUE(list->SelectPlayer("Ben"));
+    list->TakeDamageReport();
+    ASSERT_EQ(::chmod(StoreFile.c_str(), 0444), 0);
+    const std::string before = ReadText(StoreFile);
+    TPlayer* selected = nullptr;
+    ASSERT_NO_THROW(selected = ImportPlayers(*list, Ini));
+    // Imported in memory, then the closing switch to the default player.
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->Name, ImportDefaultName);
+    EXPECT_EQ(list->CurrentPlayer, selected);
+    ASSERT_NE(list->FindPlayer("Cy"), nullptr);
+    EXPECT_EQ(list->FindPlayer("Cy")->BestTimes[LevelExpert][0]->Score, 77);
+    EXPECT_TRUE(list->FindPlayer("Ann")->Marks);
+    EXPECT_NE(list->FindPlayer("Dee"), nullptr);
+    const std::string report = list->TakeDamageReport();
+    EXPECT_NE(report.find("write-protected"), std::string::npos) << report;
+    EXPECT_EQ(report.find('\n'), std::string::npos) << "told more than once: " << report;
+    EXPECT_EQ(ReadText(StoreFile), before);
+    // A second import says nothing more.
+    ImportPlayers(*list, Ini);
+    EXPECT_EQ(list->TakeDamageReport(), "");
+}
+
+TEST_F(PlayersIniBatch, ACancelledImportOrExportLeavesStoreFileAndListAsTheyWere) {
+    auto list = Store("store");
+    ASSERT_TRUE(list->SelectPlayer("Ben"));
+    const std::string store = ReadText(StoreFile);
+    const int count = list->Count();
+    for (const int cancelAt : {0, 2, 3}) {
+        int calls = 0;
+        EXPECT_THROW(ImportPlayers(*list, Ini,
+                                   [&](int done, int total) {
+                                       EXPECT_EQ(total, 3);
+                                       EXPECT_EQ(done, calls++);
+                                       return done < cancelAt;
+                                   }),
+                     EPlayersCancelled);
+        EXPECT_EQ(ReadText(StoreFile), store) << cancelAt;
+        EXPECT_EQ(list->Count(), count) << cancelAt;
+        EXPECT_FALSE(list->FindPlayer("Ann")->Marks) << cancelAt;
+        EXPECT_EQ(list->CurrentPlayer, list->FindPlayer("Ben"));
+    }
+    const std::string file = ReadText(Ini);
+    EXPECT_THROW(ExportPlayers(*list, Ini, [](int done, int total) { return done < total; }),
+                 EPlayersCancelled);
+    EXPECT_EQ(ReadText(Ini), file);
+    // Let through, both run to their end, the import counting every number of the file.
+    int last = -1;
+    ImportPlayers(*list, Ini, [&](int done, int) { return last = done, true; });
+    EXPECT_EQ(last, 3);
+    EXPECT_TRUE(list->FindPlayer("Ann")->Marks);
+    EXPECT_NE(ReadText(StoreFile), store);
+}
+}  // namespace

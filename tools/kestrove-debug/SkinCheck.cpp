@@ -32,7 +32,7 @@ void PrintStrip(const std::string& folder, const TSkinStrip& strip, std::ostream
             break;
         case TStripLoad::Invalid:
             // A size alone is a bitmap of the wrong size; anything else says what is wrong.
-            if (!read.Image.Pixels.empty())
+            if (read.WrongSize)
                 out << "invalid " << read.Reason << want << '\n';
             else
                 out << "invalid, " << read.Reason << want << '\n';

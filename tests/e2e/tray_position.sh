@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Under a window manager with a tray (openbox and trayer): with "Center window" off, a window
+# moved by the player, hidden into the tray with Escape and brought back with a click on the
+# tray icon comes back where it was, not where the window manager puts new windows.
+# usage: tray_position.sh <kestrove executable>
+set -euo pipefail
+
+source "$(dirname "$0")/e2e_lib.sh" tray_position "$1"
+command -v openbox >/dev/null || fail "openbox is missing (scripts/install-deps installs it)"
+unset DBUS_SESSION_BUS_ADDRESS  # the tray is trayer's, not one of the desktop's session bus
+wm= tray=
+trap 'kill "$tray" "$wm" 2>/dev/null || true; cleanup' EXIT
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for try in 1 2; do
+  HOME=$work openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 300); do
+    wm_running && break 2
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$wm" 2>/dev/null || true
+  wait "$wm" 2>/dev/null || true
+done
+wm_running || { cat "$work/openbox.log" >&2 || true; fail "openbox did not start"; }
+trayer --edge top --align right --widthtype pixel --width 200 --height 32 >>"$work/trayer.log" 2>&1 &
+tray=$!
+tray_up() { [[ $(xwininfo -root -tree 2>/dev/null) == *'"panel": ("panel" "trayer")'* ]]; }
+for _ in $(seq 300); do tray_up && break; sleep 0.1; done
+tray_up || { cat "$work/trayer.log" >&2; fail "trayer did not start"; }
+
+# The game's icon in the tray: the centre of its window, "x y"; nothing while there is none.
+tray_icon() {
+  local tree
+  tree=$(xwininfo -root -tree 2>/dev/null) || return 0
+  awk '
+    /"panel": \("panel" "trayer"\)/ { inpanel = 1; next }
+    inpanel && /^     0x/ { inpanel = 0 }
+    inpanel && /\("kestrove" "Kestrove 2000"\)/ {
+      split($0, parts, "  *"); for (i in parts) if (parts[i] ~ /^[0-9]+x[0-9]+\+/) size = parts[i]
+      if (match($0, /\+-?[0-9]+\+-?[0-9]+$/)) {
+        split(substr($0, RSTART + 1), at, "+"); split(size, wh, "[x+]")
+        print at[1] + int(wh[1] / 2), at[2] + int(wh[2] / 2); exit
+      }
+    }' <<<"$tree"
+}
+map_state() { xwininfo -id "$1" | sed -n 's/^ *Map State: //p'; }
+# The client area's place on the screen as the X server has it.
+place() { xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x "," y }'; }
+
+# Ann plays Beginner with "Center window" off.
+mkdir -p "$(dirname "$store")"
+printf '%s\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\Kestrove 2000]' '"LastPlayer"="Ann"' '' \
+  '[HKEY_CURRENT_USER\Software\Kestrove 2000\Players\Ann]' '"LastSize"=dword:00000000' \
+  '"CustomHeight"=dword:00000000' '"CustomWidth"=dword:00000000' '"CustomNum"=dword:00000000' \
+  '"CenterWindow"=dword:00000000' '' >"$store"
+"$work/kestrove" 2>"$work/kestrove.log" &
+game=$!
+win=$(window_named "Ann - Kestrove") || fail "no game window"
+activate "$win"
+sleep 0.5
+timeout 10 xdotool windowmove --sync "$win" 517 333 || true
+sleep 0.5
+before=$(place)
+for round in 1 2; do
+  activate "$win"
+  keys Escape
+  for _ in $(seq 50); do [[ $(map_state "$win") == IsUnMapped ]] && break; sleep 0.1; done
+  [[ $(map_state "$win") == IsUnMapped ]] || fail "Escape did not hide the window"
+  at=
+  for _ in $(seq 50); do at=$(tray_icon); [[ -n $at ]] && break; sleep 0.1; done
+  [[ -n $at ]] || fail "no icon of the game in the tray"
+  read -r x y <<<"$at"
+  timeout 10 xdotool mousemove "$x" "$y" click 1
+  for _ in $(seq 50); do [[ $(map_state "$win") == IsViewable ]] && break; sleep 0.1; done
+  [[ $(map_state "$win") == IsViewable ]] || fail "a click on the tray icon did not bring the window back"
+  sleep 0.5
+  after=$(place)
+  [[ $after == "$before" ]] || fail "round $round: the window left at $before came back at $after"
+done
+exit_game "$win"
+echo "tray_position: the window comes back from the tray where it was"
