@@ -25,6 +25,7 @@ void TGame::New1Click() {
     GameSerial.fetch_add(1);
     FGameState = gsPlaying;
     FirstReleaseDone = false;
+    FPaused = false;
     FPressedCell = TCellPos{};
     FSafeLeft = FFieldWidth * FFieldHeight - FMineCount;
     MinesReady = ReplayGame = MayNeedGuess = EndTold = false;

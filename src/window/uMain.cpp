@@ -104,8 +104,6 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::FormCreate() {
     // The statistics counters and the analysis verdict start fresh.
     Game->ResetStatistics();
-    // The frame as far as it is known before the window is shown; measured again once shown.
-    FrameWidth = frameGeometry().width() - width();
     // The game clock ticks on its own thread.
     GameClock = std::make_unique<TMMTimer>();
     GameClock->SetOnTimer([this] { Game->ClockTick(); });
@@ -382,6 +380,15 @@ void TfrmMain::New1Click() {
 void TfrmMain::Replaythisboard1Click() {
     Game->ReplayBoard();
 }
+
+void TfrmMain::Pause1Click() {
+    if (Game->Paused())
+        Game->Resume();
+    else
+        Game->Pause();
+    // Whatever the menu did to the check mark, the game decides it.
+    Pause1->setChecked(Game->Paused());
+}
 void TfrmMain::DumpDEBUGfile1Click() {
     Game->DumpDebugFile();
 }
@@ -452,16 +459,30 @@ void TfrmMain::pbGameMouseDown(QMouseEvent* event) {
     // off) the sound library is not even loaded; the alert of a best time loads it when the
     // clock gets there.
     if (!Skin.IsDefault() && Player().SoundON) PrepareSystemSoundOutput();
+    // A fresh press: the resuming press's release went astray.
+    if (ResumingPress && event->buttons() == event->button()) ResumingPress = false;
+    // A paused field takes one click only: the one that resumes the game.
+    if (Game->Paused()) {
+        ResumingPress = true;
+        Game->Resume();
+        Pause1->setChecked(false);
+    }
+    if (ResumingPress) return;
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }
 
 void TfrmMain::pbGameMouseMove(QMouseEvent* event) {
+    if (ResumingPress) return;
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseMove(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }
 
 void TfrmMain::pbGameMouseUp(QMouseEvent* event) {
+    if (ResumingPress) {
+        ResumingPress = event->buttons() != Qt::NoButton;
+        return;
+    }
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseUp(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }
@@ -525,7 +546,6 @@ void TfrmMain::changeEvent(QEvent* event) {
             Activated = true;
             // The frame is known once shown: a window centred before it was placed its client
             // area, not its frame, in the middle.
-            FrameWidth = frameGeometry().width() - width();
             if (Centerwindow1->isChecked()) CentreOnScreen(*this);
         }
         if (!QApplication::focusWidget()) setFocus(Qt::ActiveWindowFocusReason);

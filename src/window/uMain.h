@@ -111,9 +111,10 @@ private:
 
     // ---- the menu ----
     QMenu* Game1 = nullptr;
-    QAction *New1, *Replaythisboard1, *Changeplayer1, *OpenWAD1, *CloseWAD1, *DumpDEBUGfile1,
-        *LoadDEBUGfile1;
-    QAction *Beginner1, *Intermediate1, *Expert1, *Custom1, *Marks1, *Besttimes1, *Statistics1, *Exit1;
+    QAction *New1, *Replaythisboard1, *Pause1, *Changeplayer1, *OpenWAD1, *CloseWAD1,
+        *DumpDEBUGfile1, *LoadDEBUGfile1;
+    QAction *Beginner1, *Intermediate1, *Expert1, *Custom1, *Marks1, *Besttimes1, *Statistics1,
+        *Exit1;
     QMenu* Options1 = nullptr;
     QAction *Skins1, *Sound1, *Systemtray1, *Clicknew1, *Alwaysontop1, *Centerwindow1,
         *Showstatusbar1;
@@ -133,7 +134,6 @@ private:
     // The applied skin: the lists the field, counters and face are drawn with, the waves, the
     // colour, and the SKINS folders the skins window lists.
     TSkin Skin;
-    int FrameWidth = 0;  // outer width minus client width
     bool ShowLastPlayerChoice = false;
 
     // Client size (below the menu bar) that a field of n columns or rows needs.
@@ -205,6 +205,7 @@ private:
     // ---- menu and form handlers ----
     void New1Click();
     void Replaythisboard1Click();
+    void Pause1Click();
     void Skins1Click();
     void Changeplayer1Click();
     void DumpDEBUGfile1Click();
@@ -320,7 +321,9 @@ private:
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
     std::vector<const QImage*> ShownTiles;  // pbGamePaint's tile of every cell, reused
-    bool Minimised = false;                 // the clock is paused while the window is minimised
+    // The press that resumed a paused game: it and its release go no further.
+    bool ResumingPress = false;
+    bool Minimised = false;  // the clock is paused while the window is minimised
     bool Closed = false;
     bool Activated = false;
     bool ShownOnce = false;

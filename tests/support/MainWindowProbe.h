@@ -55,6 +55,7 @@ public:
     using TfrmMain::Noguessing1;
     using TfrmMain::Open8onstart1;
     using TfrmMain::OpenWAD1;
+    using TfrmMain::Pause1;
     using TfrmMain::Replaythisboard1;
     using TfrmMain::Options1;
     using TfrmMain::Showstatusbar1;
