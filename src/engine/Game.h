@@ -272,6 +272,8 @@ private:
     bool ReplayGame = false;
     bool MayNeedGuess = false;
     bool FPaused = false;    // the player's pause
+    bool EndTold = false;  // the host was told that this game ended
+    void TellGameEnded(bool won);
     bool NoteShown = false;  // status panel 1 shows a note instead of the best time
     // The last placed board, for a replay.
     struct TKeptBoard {

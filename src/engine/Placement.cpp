@@ -28,7 +28,7 @@ void TGame::New1Click() {
     FPaused = false;
     FPressedCell = TCellPos{};
     FSafeLeft = FFieldWidth * FFieldHeight - FMineCount;
-    MinesReady = ReplayGame = MayNeedGuess = false;
+    MinesReady = ReplayGame = MayNeedGuess = EndTold = false;
     if (NoteShown) {
         NoteShown = false;
         ShowBestTime(Player().LastSize);

@@ -7,6 +7,7 @@
 
 #include "engine/PlayerSettings.h"
 #include "platform/MouseParams.h"
+#include "players/Statistics.h"
 
 // The pointer parameters found at program start: every new player's default, restored at exit.
 extern TMouseMetrics StartupMouseMetrics;
@@ -33,6 +34,8 @@ public:
     TMouseMetrics MouseMetrics = StartupMouseMetrics;
     // The window's size in percent: 100, 200, 300 or 400 (100 for a store that lacks it).
     std::int32_t Zoom = 100;
+    // Kept beside the settings, in a key of its own (players/StatisticsStore.h).
+    TPlayerStatistics Statistics;
 };
 
 // The whole factor the player's zoom gives: 1 to 4; any other stored value counts as 100%.

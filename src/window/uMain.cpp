@@ -21,11 +21,13 @@
 #include "dialogs/uMAP.h"
 #include "dialogs/uSelect.h"
 #include "dialogs/uSkins.h"
+#include "dialogs/uStatistics.h"
 #include "dialogs/uSystemTray.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "platform/SoundOutput.h"
 #include "platform/uTimer.h"
+#include "players/GameStatistics.h"
 #include "players/WonGame.h"
 #include "shell/HelpWindow.h"
 #include "sound/uSound.h"
@@ -218,6 +220,10 @@ TfrmScore& TfrmMain::scoreWindow() {
     return score;
 }
 
+TfrmStatistics& TfrmMain::statisticsWindow() {
+    return MadeOnFirstUse(frmStatistics, *PlayerList, this);
+}
+
 TfrmSelect& TfrmMain::selectWindow() {
     return MadeOnFirstUse(
         frmSelect, *PlayerList, [this](const std::string& name) { return SelectPlayer(name); },
@@ -295,6 +301,7 @@ void TfrmMain::FormDestroy() {
     frmMAP.reset();
     frmSelect.reset();
     frmScore.reset();
+    frmStatistics.reset();
     PlayerList.reset();
 }
 
@@ -353,6 +360,19 @@ void TfrmMain::RecordBestTime() {
     RecordWonGame(*Game, Current(), NowAsDayCount(), picture, [this](const std::string& error) {
         ShowErrorBox(this, QString::fromStdString(error));
     });
+}
+
+void TfrmMain::GameEnded(bool won) {
+    try {
+        RecordEndedGame(*PlayerList, *Game, won, NowAsDayCount());
+    } catch (const std::exception& e) {
+        // The game stays in memory and goes with the next write.
+        ShowErrorBox(this, QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmMain::Statistics1Click() {
+    statisticsWindow().exec();
 }
 
 void TfrmMain::SetStatusText(int panel, const std::string& text) {

@@ -37,6 +37,7 @@ class TfrmHelp;
 class TfrmCustom;
 class TfrmMAP;
 class TfrmScore;
+class TfrmStatistics;
 class TfrmSelect;
 class TfrmSound;
 class TfrmSkins;
@@ -78,6 +79,7 @@ private:
     // The other windows, each made when first asked for: making them all would cost the start-up
     // more than the main window itself.
     TfrmScore& scoreWindow();
+    TfrmStatistics& statisticsWindow();
     TfrmSelect& selectWindow();
     TfrmCustom& customWindow();
     TfrmSystemtray& systemtrayWindow();
@@ -111,7 +113,8 @@ private:
     QMenu* Game1 = nullptr;
     QAction *New1, *Replaythisboard1, *Pause1, *Changeplayer1, *OpenWAD1, *CloseWAD1,
         *DumpDEBUGfile1, *LoadDEBUGfile1;
-    QAction *Beginner1, *Intermediate1, *Expert1, *Custom1, *Marks1, *Besttimes1, *Exit1;
+    QAction *Beginner1, *Intermediate1, *Expert1, *Custom1, *Marks1, *Besttimes1, *Statistics1,
+        *Exit1;
     QMenu* Options1 = nullptr;
     QAction *Skins1, *Sound1, *Systemtray1, *Clicknew1, *Alwaysontop1, *Centerwindow1,
         *Showstatusbar1;
@@ -179,6 +182,7 @@ private:
     void SetLevelChecks(int level) override;
     void LayoutWindow() override;
     void RecordBestTime() override;
+    void GameEnded(bool won) override;
     bool StartGameClock() override;
     void StopGameClock() override;
     void PostToWindowThread(std::function<void()> fn) override;
@@ -215,6 +219,7 @@ private:
     void Expert1Click();
     void Marks1Click();
     void Besttimes1Click();
+    void Statistics1Click();
     void Exit1Click();
     void Clicknew1Click();
     void Alwaysontop1Click();
@@ -315,6 +320,7 @@ private:
     std::unique_ptr<TMMTimer> GameClock;
     std::unique_ptr<TPlayerList> PlayerList;
     std::unique_ptr<TfrmScore> frmScore;
+    std::unique_ptr<TfrmStatistics> frmStatistics;
     std::unique_ptr<TfrmSelect> frmSelect;
     std::unique_ptr<TCustomFieldHost> CustomHost;
     std::unique_ptr<TfrmCustom> frmCustom;

@@ -169,6 +169,8 @@ void TfrmMain::BuildMenu() {
     separator(Game1);
     Besttimes1 = item(Game1, "Besttimes1", "Best &Times...", QKeySequence(Qt::CTRL | Qt::Key_T),
                       &TfrmMain::Besttimes1Click);
+    Statistics1 = item(Game1, "Statistics1", "St&atistics...",
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &TfrmMain::Statistics1Click);
     separator(Game1);
     Exit1 = item(Game1, "Exit1", "E&xit", {}, &TfrmMain::Exit1Click);
 

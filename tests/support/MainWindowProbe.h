@@ -61,6 +61,7 @@ public:
     using TfrmMain::Showstatusbar1;
     using TfrmMain::Skins1;
     using TfrmMain::Solveable1;
+    using TfrmMain::Statistics1;
     using TfrmMain::Sound1;
     using TfrmMain::Systemtray1;
     using TfrmMain::Zoom1;

@@ -209,6 +209,7 @@ private slots:
             {"Custom1", "&Custom...", "Ctrl+C", true},
             {"Marks1", "&Marks (?)", "", true},
             {"Besttimes1", "Best &Times...", "Ctrl+T", true},
+            {"Statistics1", "St&atistics...", "Ctrl+Shift+T", true},
             {"Exit1", "E&xit", "", true},
             {"Skins1", "&Skins...", "Ctrl+S", true},
             {"Sound1", "Soun&d...", "Ctrl+D", true},
