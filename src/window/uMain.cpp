@@ -102,8 +102,6 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::FormCreate() {
     // The statistics counters and the analysis verdict start fresh.
     Game->ResetStatistics();
-    // The frame as far as it is known before the window is shown; measured again once shown.
-    FrameWidth = frameGeometry().width() - width();
     // The game clock ticks on its own thread.
     GameClock = std::make_unique<TMMTimer>();
     GameClock->SetOnTimer([this] { Game->ClockTick(); });
@@ -505,7 +503,6 @@ void TfrmMain::changeEvent(QEvent* event) {
             Activated = true;
             // The frame is known once shown: a window centred before it was placed its client
             // area, not its frame, in the middle.
-            FrameWidth = frameGeometry().width() - width();
             if (Centerwindow1->isChecked()) CentreOnScreen(*this);
         }
         if (!QApplication::focusWidget()) setFocus(Qt::ActiveWindowFocusReason);

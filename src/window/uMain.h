@@ -131,7 +131,6 @@ private:
     // The applied skin: the lists the field, counters and face are drawn with, the waves, the
     // colour, and the SKINS folders the skins window lists.
     TSkin Skin;
-    int FrameWidth = 0;  // outer width minus client width
     bool ShowLastPlayerChoice = false;
 
     // Client size (below the menu bar) that a field of n columns or rows needs.

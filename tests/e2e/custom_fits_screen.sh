@@ -48,9 +48,17 @@ try_field() {
   keys Tab ctrl+a
   timeout 10 xdotool type 10
   keys Return
-  sleep 0.7
-  [[ -z $(custom_shown) ]] && return 0
-  keys Return  # the message that the field is too big
+  # Accepted, the window goes; refused, the message that the field is too big comes up over it.
+  local box=
+  for _ in $(seq 200); do
+    [[ -z $(custom_shown) ]] && { sleep 0.3; return 0; }
+    box=$(xdotool search --onlyvisible --name '^Kestrove 2000$' 2>/dev/null | head -1) || true
+    [[ -n $box ]] && break
+    sleep 0.1
+  done
+  [[ -n $box ]] || fail "the custom field window neither closed nor refused $1 x $2"
+  activate "$box"
+  keys Return
   sleep 0.3
   activate "$dialog"
   keys Escape

@@ -4,10 +4,12 @@
 # game within a second, whatever is open. With a write-protected store (its "cannot be saved"
 # notice up) nothing is written and nothing more is asked; with a writable one and the sound
 # options window open, the player is saved as by "Exit".
-# usage: termination.sh <kestrove executable>
+# usage: termination.sh <kestrove executable> [limit in ms, 1000 by default: a sanitized build,
+#        several times slower at everything, its exit included, is given more]
 set -euo pipefail
 
 source "$(dirname "$0")/e2e_lib.sh" termination "$1"
+limit_ms=${2:-1000}
 
 mkdir -p "$(dirname "$store")"
 seed_store() {
@@ -15,7 +17,7 @@ seed_store() {
   printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"="Ann"\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000\\Players\\Ann]\n"LastSize"=dword:00000000\n\n' >"$store"
 }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-# Sends signal $1 to the game and fails unless it has ended, with status 0, within a second.
+# Sends signal $1 to the game and fails unless it has ended, with status 0, within the limit.
 end_with() {
   local sent gone status=0
   sent=$(now_ms)
@@ -25,7 +27,7 @@ end_with() {
   kill -0 "$game" 2>/dev/null && fail "SIG$1 did not end the game within 3 s"
   wait "$game" || status=$?
   game=
-  (( gone - sent <= 1000 )) || fail "SIG$1 took $(( gone - sent )) ms to end the game"
+  (( gone - sent <= limit_ms )) || fail "SIG$1 took $(( gone - sent )) ms to end the game"
   (( status == 0 )) || fail "SIG$1 ended the game with status $status"
   echo "termination: SIG$1 ended the game in $(( gone - sent )) ms"
 }

@@ -39,7 +39,7 @@ shot() { [[ -n ${SHOTS:-} ]] && import -window root "$SHOTS/$1.png" || true; }
 
 "$work/kestrove" 2>"$work/kestrove.log" &
 game=$!
-win=$(timeout 20 xdotool search --sync --name '^Player - Kestrove$' | head -1) || fail "no game window"
+win=$(timeout 60 xdotool search --sync --name '^Player - Kestrove$' | head -1) || fail "no game window"
 [[ -n $win ]] || fail "no game window"
 
 # Waits for a visible window named exactly $1 and prints its id.

@@ -4,6 +4,7 @@
 // replay of a board.
 #include <algorithm>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -193,8 +194,12 @@ TEST(NoGuessBoard, TheLargestFieldsAtTheHighestSureDensity) {
 }
 
 TEST(NoGuessBoard, SeedsGiveTheirOwnBoardsAndTheSameSeedTheSameBoard) {
-    std::set<std::vector<std::uint8_t>> boards;
-    for (int seed = 0; seed < 40; ++seed) boards.insert(Generate(30, 16, 99, 15, 8, seed).Mines);
+    // Boards kept as strings: a set of byte vectors trips a false -Wstringop-overread in g++ 12.
+    std::set<std::string> boards;
+    for (int seed = 0; seed < 40; ++seed) {
+        const std::vector<std::uint8_t> mines = Generate(30, 16, 99, 15, 8, seed).Mines;
+        boards.emplace(mines.begin(), mines.end());
+    }
     EXPECT_EQ(boards.size(), 40u);
     EXPECT_EQ(Generate(30, 16, 99, 3, 4, 77).Mines, Generate(30, 16, 99, 3, 4, 77).Mines);
 }
