@@ -16,12 +16,36 @@ void TGame::StopClock() {
 }
 
 void TGame::PauseClock() {
+    if (FPaused) return;
     ClockWasRunning = ClockOn;
     StopClock();
 }
 
 void TGame::ResumeClock() {
+    if (FPaused) return;
     if (ClockWasRunning) StartClock();
+}
+
+bool TGame::CanPause() const {
+    // A restored position counts as under way from its start: its clock runs without a first
+    // release.
+    return !FPaused && (FirstReleaseDone || ClockOn) && FGameState == gsPlaying;
+}
+
+void TGame::Pause() {
+    if (!CanPause()) return;
+    PauseClock();
+    FPaused = true;
+    ShowNote("Paused");
+    HostRef.RepaintField();
+}
+
+void TGame::Resume() {
+    if (!FPaused) return;
+    FPaused = false;
+    RestoreNote();
+    HostRef.RepaintField();
+    ResumeClock();
 }
 
 void TGame::ClockTick() {

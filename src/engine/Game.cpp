@@ -81,6 +81,7 @@ void TGame::RestorePosition(int width, int height, std::int32_t mineCount, std::
     FReleaseCount = 1;
     FElapsedSeconds = 0;
     FGameState = gsPlaying;
+    FPaused = false;
     FPressedCell = TCellPos{};
     StartClock();
 }

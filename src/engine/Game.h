@@ -148,9 +148,10 @@ public:
         for (int r = 0; r < FFieldHeight; ++r)
             for (int c = 0; c < FFieldWidth; ++c) {
                 const TFieldCell& cell = FCells[c][r];
-                draw(c, r, static_cast<int>(cell.Image), cell.WadShaped != 0);
+                draw(c, r, FPaused ? Tile::Covered : static_cast<int>(cell.Image),
+                     cell.WadShaped != 0);
             }
-        if (HintMarkShown())
+        if (HintMarkShown() && !FPaused)
             draw(HintX(), HintY(), static_cast<int>(FCells[HintX()][HintY()].Image), true);
     }
     // Whether a lost game marks its hint cell.
@@ -165,10 +166,21 @@ public:
     // and the face closes its mouth. Does nothing when no button press is under way.
     void EndPress();
 
+    // ---- the player's pause ----
+    // A game under way: its first release made, not yet won or lost, no button held.
+    bool CanPause() const;
+    bool Paused() const { return FPaused; }
+    // Stops the clock, covers every cell and says "Paused" until Resume; nothing happens when no
+    // game is under way. A new game ends the pause.
+    void Pause();
+    void Resume();
+
     // ---- game clock ----
     bool ClockRunning() const { return ClockOn; }
     void StartClock();
     void StopClock();
+    // The window's pause (minimised, in the tray). While the player's pause holds the clock
+    // these leave it to the player's resume.
     void PauseClock();
     void ResumeClock();
     // The game clock's tick; runs on the clock's thread.
@@ -241,6 +253,8 @@ private:
     void PlaceMinesWithoutGuessing(int c, int r, int target);
     void KeepBoard(int c, int r);
     void ShowNote(const char* text);
+    // Panel 1 as the game had it before a pause: its note, or the best time.
+    void RestoreNote();
     void MoveSinglePress(int c, int r);
     void MoveChordPress(int c, int r);
     void UndoPreview();
@@ -257,6 +271,9 @@ private:
     bool MinesReady = false;
     bool ReplayGame = false;
     bool MayNeedGuess = false;
+    bool FPaused = false;    // the player's pause
+    bool EndTold = false;  // the host was told that this game ended
+    void TellGameEnded(bool won);
     bool NoteShown = false;  // status panel 1 shows a note instead of the best time
     // The last placed board, for a replay.
     struct TKeptBoard {

@@ -40,6 +40,10 @@ public:
     // Enters the won game's time (raises "Victory", records, congratulates, refreshes "H:").
     virtual void RecordBestTime() = 0;
 
+    // The game ended, won or lost, once per game and only after its first release; the game's
+    // state is already gsWon or gsLost, the time and the field are final.
+    virtual void GameEnded(bool /*won*/) {}
+
     // The game clock. StartGameClock returns false when the platform timer could not start.
     virtual bool StartGameClock() = 0;
     virtual void StopGameClock() = 0;

@@ -15,6 +15,17 @@ void TGame::ShowNote(const char* text) {
     HostRef.SetStatusText(1, text);
 }
 
+void TGame::RestoreNote() {
+    if (ReplayGame)
+        ShowNote(ReplayNote);
+    else if (MayNeedGuess)
+        ShowNote(MayGuessNote);
+    else {
+        NoteShown = false;
+        ShowBestTime(Player().LastSize);
+    }
+}
+
 void TGame::PlaceMinesWithoutGuessing(int c, int r, int target) {
     ClearField();
     FSafeLeft = FFieldWidth * FFieldHeight - FMineCount;

@@ -25,9 +25,10 @@ void TGame::New1Click() {
     GameSerial.fetch_add(1);
     FGameState = gsPlaying;
     FirstReleaseDone = false;
+    FPaused = false;
     FPressedCell = TCellPos{};
     FSafeLeft = FFieldWidth * FFieldHeight - FMineCount;
-    MinesReady = ReplayGame = MayNeedGuess = false;
+    MinesReady = ReplayGame = MayNeedGuess = EndTold = false;
     if (NoteShown) {
         NoteShown = false;
         ShowBestTime(Player().LastSize);

@@ -18,4 +18,5 @@ void TGame::LoseGame(int c, int r) {
     const std::string report = LossReportText();
     if (!report.empty()) HostRef.ShowInfo(report);
     HostRef.RepaintField();
+    TellGameEnded(false);
 }

@@ -101,4 +101,12 @@ void TGame::WinGame() {
     else
         HostRef.RecordBestTime();
     FGameState = gsWon;
+    TellGameEnded(true);
+}
+
+void TGame::TellGameEnded(bool won) {
+    // A chord may open several mines, each a LoseGame: the game ends once.
+    if (EndTold || !(FirstReleaseDone || ReplayGame)) return;
+    EndTold = true;
+    HostRef.GameEnded(won);
 }

@@ -15,6 +15,7 @@
 #include "platform/RegText.h"
 #include "platform/Registry.h"
 #include "players/Scores.h"
+#include "players/StatisticsStore.h"
 
 namespace {
 constexpr const char* LevelKeyNames[3] = {"Beginner", "Intermediate", "Expert"};
@@ -232,6 +233,7 @@ std::unique_ptr<TPlayer> LoadPlayerFrom(TRegistry& reg, const std::string& name)
     ZeroFields(*p);
     ReadPlayerValues(reg, *p);
     ReadLevelTables(reg, *p);
+    ReadStatistics(reg, PlayerKey(name), p->Statistics);
     return p;
 }
 
@@ -253,6 +255,7 @@ void SavePlayerTo(TRegistry& reg, TPlayer& p, bool inUse = true) {
             reg.WriteFloat("Date" + std::to_string(n), e.Date);
         }
     }
+    if (p.Statistics.HasChanges()) StoreStatistics(reg, PlayerKey(p.Name), p.Statistics);
 }
 
 void DeleteTree(TRegistry& reg, const std::string& path) {
@@ -361,6 +364,7 @@ void TPlayerList::SavePlayer(TPlayer& player) {
     try {
         (*reg).Update([&] { SavePlayerTo(*reg, player); });
         (*reg).CloseKey();
+        player.Statistics.CommitStaged();
     } catch (const ERegistryReadOnly&) {
         // The player has been told once that nothing can be saved; the record lives on in memory.
     }
@@ -380,17 +384,56 @@ void TPlayerList::UpdatePlayers(
         for (TPlayer* p : players)
             if (p && !p->Name.empty()) SavePlayerTo(*reg, *p, p == CurrentPlayer);
     };
+    std::vector<TPlayer*> written;
     bool changed = false;
     try {
         (*reg).Update([&] {
             changed = true;
-            store(change(stored));
+            written = change(stored);
+            store(written);
         });
         (*reg).CloseKey();
+        // The statistics written are the players' own now.
+        for (TPlayer* p : written)
+            if (p) p->Statistics.CommitStaged();
     } catch (const ERegistryReadOnly&) {
         // Nothing can be saved: the change is made in memory only, and the player has been told
         // once that nothing can be saved (TRegistryUse).
         if (!changed) change(stored);
+    }
+}
+
+void TPlayerList::RecordGame(TPlayer& player, int bucket, const TGameResult& game) {
+    if (bucket < 0 || bucket >= StatBucketCount) return;
+    player.Statistics.Pending[bucket].push_back(game);
+    WriteStatistics(player);
+}
+
+void TPlayerList::ResetStatistics(TPlayer& player, int bucket) {
+    if (bucket < 0 || bucket >= StatBucketCount) return;
+    TPlayerStatistics& stats = player.Statistics;
+    stats.Pending[bucket].clear();
+    stats.Levels[bucket] = {};
+    stats.Imported[bucket] = false;
+    stats.ResetPending[bucket] = true;
+    WriteStatistics(player);
+}
+
+// Only below a key the store holds already: a key made for the statistics alone would list a
+// player with none of its settings at the next start.
+void TPlayerList::WriteStatistics(TPlayer& player) {
+    if (player.Name.empty()) return;
+    player.Statistics.Staged.fill(false);
+    TRegistryUse reg(*this);
+    try {
+        (*reg).Update([&] {
+            if ((*reg).KeyExists(PlayerKey(player.Name)))
+                StoreStatistics(*reg, PlayerKey(player.Name), player.Statistics);
+        });
+        (*reg).CloseKey();
+        player.Statistics.CommitStaged();
+    } catch (const ERegistryReadOnly&) {
+        // Kept in memory; the player has been told once that nothing can be saved.
     }
 }
 
@@ -512,6 +555,7 @@ void TPlayerList::Close() {
             SavePlayerTo(*reg, *CurrentPlayer);
         });
         (*reg).CloseKey();
+        CurrentPlayer->Statistics.CommitStaged();
     } catch (const ERegistryReadOnly& e) {
         throw ERegistryReadOnly(e.Reason(), "The changes of this run were not saved.");
     }

@@ -74,6 +74,14 @@ public:
     // and nothing is written (the player has been told so once, TakeDamageReport).
     void UpdatePlayers(const std::function<std::vector<TPlayer*>(const TStoredPlayers&)>& change);
 
+    // An ended game enters the player's statistics in the bucket and is written to the store at
+    // once (under the store's lock, on what the store holds then, so a second running copy's
+    // games are kept). A player not yet in the store keeps it until the player is saved, as does
+    // a store that cannot be written.
+    void RecordGame(TPlayer& player, int bucket, const TGameResult& game);
+    // Clears the player's figures of one bucket, in the store too.
+    void ResetStatistics(TPlayer& player, int bucket);
+
     // OverallName rebuilds and yields the overall tables; other names the listed player of
     // exactly that name, or nullptr.
     TPlayer* FindPlayer(const std::string& name);
@@ -122,6 +130,7 @@ private:
     bool ReadOnlyTold = false;  // the player knows that nothing can be saved
 
     void AddNotice(const std::string& notice);
+    void WriteStatistics(TPlayer& player);
 };
 
 // Why the player of that name cannot be deleted while it is the one in use.

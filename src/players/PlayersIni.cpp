@@ -15,6 +15,7 @@
 #include "platform/MouseParams.h"
 #include "platform/RegText.h"
 #include "players/Scores.h"
+#include "players/StatisticsIni.h"
 
 namespace {
 
@@ -284,6 +285,7 @@ void ExportPlayers(const TPlayerList& list, TIniFile& ini, const TPlayersProgres
             }
         }
         WriteOptions(ini, Numbered(OptionsSection, n), p);
+        WriteStatisticsSections(ini, n, p);
     }
     // The last chance to cancel: the file is replaced in one step, or not at all.
     if (progress && !progress(list.Count(), list.Count())) throw EPlayersCancelled();
@@ -336,6 +338,7 @@ TPlayer* ImportPlayers(TPlayerList& list, const TIniFile& ini, const TPlayersPro
                         times.Add(*player, level, score, static_cast<double>(day));
                     }
                 ReadOptions(ini, Numbered(OptionsSection, n), *player);
+                ReadStatisticsSections(ini, n, *player);
             }
             if (progress && !progress(done, static_cast<int>(numbers.size())))
                 throw EPlayersCancelled();

@@ -8,7 +8,9 @@
 //   [HiScoreIntermediate0]    (dates as whole day counts since 1899-12-30)
 //   [HiScoreExpert0]
 //   [Options0]                every setting of player 0 (see ImportPlayers for the defaults)
-//   ...                       the same four sections for player 1, 2, ...
+//   [StatisticsBeginner0]     player 0's statistics, one section per bucket with games
+//                             (players/StatisticsIni.h)
+//   ...                       the same sections for player 1, 2, ...
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -7,6 +7,7 @@
 
 #include "engine/PlayerSettings.h"
 #include "platform/MouseParams.h"
+#include "players/Statistics.h"
 
 // The pointer parameters found at program start: every new player's default, restored at exit.
 extern TMouseMetrics StartupMouseMetrics;
@@ -31,6 +32,8 @@ public:
     bool RightClose = false;
     bool UseDefaultIcon = true;
     TMouseMetrics MouseMetrics = StartupMouseMetrics;
+    // Kept beside the settings, in a key of its own (players/StatisticsStore.h).
+    TPlayerStatistics Statistics;
 };
 
 // The name under which the best-times window shows every player's times together.

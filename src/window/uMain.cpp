@@ -21,11 +21,13 @@
 #include "dialogs/uMAP.h"
 #include "dialogs/uSelect.h"
 #include "dialogs/uSkins.h"
+#include "dialogs/uStatistics.h"
 #include "dialogs/uSystemTray.h"
 #include "platform/MouseParams.h"
 #include "platform/Paths.h"
 #include "platform/SoundOutput.h"
 #include "platform/uTimer.h"
+#include "players/GameStatistics.h"
 #include "players/WonGame.h"
 #include "shell/HelpWindow.h"
 #include "sound/uSound.h"
@@ -217,6 +219,10 @@ TfrmScore& TfrmMain::scoreWindow() {
     return score;
 }
 
+TfrmStatistics& TfrmMain::statisticsWindow() {
+    return MadeOnFirstUse(frmStatistics, *PlayerList, this);
+}
+
 TfrmSelect& TfrmMain::selectWindow() {
     return MadeOnFirstUse(
         frmSelect, *PlayerList, [this](const std::string& name) { return SelectPlayer(name); },
@@ -294,6 +300,7 @@ void TfrmMain::FormDestroy() {
     frmMAP.reset();
     frmSelect.reset();
     frmScore.reset();
+    frmStatistics.reset();
     PlayerList.reset();
 }
 
@@ -343,6 +350,19 @@ void TfrmMain::RecordBestTime() {
     });
 }
 
+void TfrmMain::GameEnded(bool won) {
+    try {
+        RecordEndedGame(*PlayerList, *Game, won, NowAsDayCount());
+    } catch (const std::exception& e) {
+        // The game stays in memory and goes with the next write.
+        ShowErrorBox(this, QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmMain::Statistics1Click() {
+    statisticsWindow().exec();
+}
+
 void TfrmMain::SetStatusText(int panel, const std::string& text) {
     sbarMain->SetPanelText(panel, QString::fromStdString(text));
 }
@@ -359,6 +379,15 @@ void TfrmMain::New1Click() {
 
 void TfrmMain::Replaythisboard1Click() {
     Game->ReplayBoard();
+}
+
+void TfrmMain::Pause1Click() {
+    if (Game->Paused())
+        Game->Resume();
+    else
+        Game->Pause();
+    // Whatever the menu did to the check mark, the game decides it.
+    Pause1->setChecked(Game->Paused());
 }
 void TfrmMain::DumpDEBUGfile1Click() {
     Game->DumpDebugFile();
@@ -430,16 +459,30 @@ void TfrmMain::pbGameMouseDown(QMouseEvent* event) {
     // off) the sound library is not even loaded; the alert of a best time loads it when the
     // clock gets there.
     if (!Skin.IsDefault() && Player().SoundON) PrepareSystemSoundOutput();
+    // A fresh press: the resuming press's release went astray.
+    if (ResumingPress && event->buttons() == event->button()) ResumingPress = false;
+    // A paused field takes one click only: the one that resumes the game.
+    if (Game->Paused()) {
+        ResumingPress = true;
+        Game->Resume();
+        Pause1->setChecked(false);
+    }
+    if (ResumingPress) return;
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseDown(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }
 
 void TfrmMain::pbGameMouseMove(QMouseEvent* event) {
+    if (ResumingPress) return;
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseMove(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }
 
 void TfrmMain::pbGameMouseUp(QMouseEvent* event) {
+    if (ResumingPress) {
+        ResumingPress = event->buttons() != Qt::NoButton;
+        return;
+    }
     const QPoint p = event->position().toPoint();
     Game->pbGameMouseUp(ShiftOf(event), PixelToCell(p.x()), PixelToCell(p.y()));
 }

@@ -37,6 +37,7 @@ class TfrmHelp;
 class TfrmCustom;
 class TfrmMAP;
 class TfrmScore;
+class TfrmStatistics;
 class TfrmSelect;
 class TfrmSound;
 class TfrmSkins;
@@ -78,6 +79,7 @@ private:
     // The other windows, each made when first asked for: making them all would cost the start-up
     // more than the main window itself.
     TfrmScore& scoreWindow();
+    TfrmStatistics& statisticsWindow();
     TfrmSelect& selectWindow();
     TfrmCustom& customWindow();
     TfrmSystemtray& systemtrayWindow();
@@ -109,9 +111,10 @@ private:
 
     // ---- the menu ----
     QMenu* Game1 = nullptr;
-    QAction *New1, *Replaythisboard1, *Changeplayer1, *OpenWAD1, *CloseWAD1, *DumpDEBUGfile1,
-        *LoadDEBUGfile1;
-    QAction *Beginner1, *Intermediate1, *Expert1, *Custom1, *Marks1, *Besttimes1, *Exit1;
+    QAction *New1, *Replaythisboard1, *Pause1, *Changeplayer1, *OpenWAD1, *CloseWAD1,
+        *DumpDEBUGfile1, *LoadDEBUGfile1;
+    QAction *Beginner1, *Intermediate1, *Expert1, *Custom1, *Marks1, *Besttimes1, *Statistics1,
+        *Exit1;
     QMenu* Options1 = nullptr;
     QAction *Skins1, *Sound1, *Systemtray1, *Clicknew1, *Alwaysontop1, *Centerwindow1,
         *Showstatusbar1;
@@ -177,6 +180,7 @@ private:
     void SetLevelChecks(int level) override;
     void LayoutWindow() override;
     void RecordBestTime() override;
+    void GameEnded(bool won) override;
     bool StartGameClock() override;
     void StopGameClock() override;
     void PostToWindowThread(std::function<void()> fn) override;
@@ -201,6 +205,7 @@ private:
     // ---- menu and form handlers ----
     void New1Click();
     void Replaythisboard1Click();
+    void Pause1Click();
     void Skins1Click();
     void Changeplayer1Click();
     void DumpDEBUGfile1Click();
@@ -212,6 +217,7 @@ private:
     void Expert1Click();
     void Marks1Click();
     void Besttimes1Click();
+    void Statistics1Click();
     void Exit1Click();
     void Clicknew1Click();
     void Alwaysontop1Click();
@@ -300,6 +306,7 @@ private:
     std::unique_ptr<TMMTimer> GameClock;
     std::unique_ptr<TPlayerList> PlayerList;
     std::unique_ptr<TfrmScore> frmScore;
+    std::unique_ptr<TfrmStatistics> frmStatistics;
     std::unique_ptr<TfrmSelect> frmSelect;
     std::unique_ptr<TCustomFieldHost> CustomHost;
     std::unique_ptr<TfrmCustom> frmCustom;
@@ -314,7 +321,9 @@ private:
     QStringList PendingErrors, PendingNotices;
     QActionGroup* LevelGroup = nullptr;
     std::vector<const QImage*> ShownTiles;  // pbGamePaint's tile of every cell, reused
-    bool Minimised = false;                 // the clock is paused while the window is minimised
+    // The press that resumed a paused game: it and its release go no further.
+    bool ResumingPress = false;
+    bool Minimised = false;  // the clock is paused while the window is minimised
     bool Closed = false;
     bool Activated = false;
     bool ShownOnce = false;

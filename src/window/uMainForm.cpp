@@ -121,9 +121,19 @@ void TfrmMain::BuildMenu() {
                             QKeySequence(Qt::CTRL | Qt::Key_R), &TfrmMain::Replaythisboard1Click);
     // Shown as offered only once there is a board to play again; the shortcut asks the game,
     // which does nothing without one.
-    connect(Game1, &QMenu::aboutToShow, this,
-            [this] { Replaythisboard1->setEnabled(Game->CanReplay()); });
-    connect(Game1, &QMenu::aboutToHide, this, [this] { Replaythisboard1->setEnabled(true); });
+    Pause1 = item(Game1, "Pause1", "&Pause", QKeySequence(Qt::Key_P), &TfrmMain::Pause1Click, true);
+    Pause1->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    // Both shown as offered only when they can act; their shortcuts ask the game, which does
+    // nothing when they cannot.
+    connect(Game1, &QMenu::aboutToShow, this, [this] {
+        Replaythisboard1->setEnabled(Game->CanReplay());
+        Pause1->setEnabled(Game->CanPause() || Game->Paused());
+        Pause1->setChecked(Game->Paused());
+    });
+    connect(Game1, &QMenu::aboutToHide, this, [this] {
+        Replaythisboard1->setEnabled(true);
+        Pause1->setEnabled(true);
+    });
     Changeplayer1 = item(Game1, "Changeplayer1", "Change &player...", QKeySequence(Qt::Key_F3),
                          &TfrmMain::Changeplayer1Click);
     OpenWAD1 = item(Game1, "OpenWAD1", "&Open WAD...", QKeySequence(Qt::CTRL | Qt::Key_W),
@@ -159,6 +169,8 @@ void TfrmMain::BuildMenu() {
     separator(Game1);
     Besttimes1 = item(Game1, "Besttimes1", "Best &Times...", QKeySequence(Qt::CTRL | Qt::Key_T),
                       &TfrmMain::Besttimes1Click);
+    Statistics1 = item(Game1, "Statistics1", "St&atistics...",
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &TfrmMain::Statistics1Click);
     separator(Game1);
     Exit1 = item(Game1, "Exit1", "E&xit", {}, &TfrmMain::Exit1Click);
 

@@ -55,11 +55,13 @@ public:
     using TfrmMain::Noguessing1;
     using TfrmMain::Open8onstart1;
     using TfrmMain::OpenWAD1;
+    using TfrmMain::Pause1;
     using TfrmMain::Replaythisboard1;
     using TfrmMain::Options1;
     using TfrmMain::Showstatusbar1;
     using TfrmMain::Skins1;
     using TfrmMain::Solveable1;
+    using TfrmMain::Statistics1;
     using TfrmMain::Sound1;
     using TfrmMain::Systemtray1;
     // ---- operations and handlers ----

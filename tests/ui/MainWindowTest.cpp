@@ -197,6 +197,7 @@ private slots:
         const TItem items[] = {
             {"New1", "&New", "F2", true},
             {"Replaythisboard1", "&Replay this board", "Ctrl+R", true},  // the game decides
+            {"Pause1", "&Pause", "P", true},                              // the game decides
             {"Changeplayer1", "Change &player...", "F3", true},
             {"OpenWAD1", "&Open WAD...", "Ctrl+W", false},
             {"CloseWAD1", "Clo&se WAD", "", false},
@@ -208,6 +209,7 @@ private slots:
             {"Custom1", "&Custom...", "Ctrl+C", true},
             {"Marks1", "&Marks (?)", "", true},
             {"Besttimes1", "Best &Times...", "Ctrl+T", true},
+            {"Statistics1", "St&atistics...", "Ctrl+Shift+T", true},
             {"Exit1", "E&xit", "", true},
             {"Skins1", "&Skins...", "Ctrl+S", true},
             {"Sound1", "Soun&d...", "Ctrl+D", true},
