@@ -2,6 +2,8 @@
 #include "platform/CaseFold.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstdint>
 #include <iterator>
 
@@ -69,6 +71,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
 bool IsValidUtf8(std::string_view s) {
     char32_t cp;
     for (std::size_t i = 0; i < s.size();) {
+        // Names and values are mostly ASCII: eight bytes at a time while no high bit is set.
+        if (i + 8 <= s.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const std::size_t len = DecodeUtf8(s, i, cp);
         if (len == 0) return false;
         i += len;
@@ -85,14 +96,42 @@ char32_t FoldCodePoint(char32_t c) {
     return static_cast<char32_t>(static_cast<std::int32_t>(c) + run.Delta);
 }
 
-std::string FoldCase(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
+void FoldCaseInto(std::string_view s, std::string& out) {
+    // The common case, plain ASCII, by a table and without a branch per byte; any byte with its
+    // high bit set sends the whole string through the Unicode folding.
+    static constexpr auto kLower = [] {
+        std::array<char, 128> t{};
+        for (int c = 0; c < 128; ++c) t[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        return t;
+    }();
+    out.resize(s.size());
+    unsigned high = 0;
+    std::size_t i = 0;
+    // Eight bytes at a time: each of 'A'..'Z' gains 0x20 (no carry crosses a byte while no byte
+    // has its high bit set, and one that has sends the string to the full folding anyway).
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, sizeof w);
+        high |= (w & kHigh) != 0 ? 0x80u : 0u;
+        const std::uint64_t low = w & ~kHigh;
+        const std::uint64_t atLeastA = low + kOnes * (0x80 - 'A');
+        const std::uint64_t aboveZ = low + kOnes * (0x7F - 'Z');
+        w |= ((atLeastA & ~aboveZ) & kHigh) >> 2;
+        std::memcpy(out.data() + i, &w, sizeof w);
+    }
+    for (; i < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        high |= b;
+        out[i] = kLower[b & 0x7F];
+    }
+    if ((high & 0x80) == 0) return;
+    out.clear();
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {  // the common case: plain ASCII
-            out +=
-                (b >= 'A' && b <= 'Z') ? static_cast<char>(b + ('a' - 'A')) : static_cast<char>(b);
+        if (b < 0x80) {
+            out += kLower[b];
             ++i;
             continue;
         }
@@ -105,6 +144,11 @@ std::string FoldCase(std::string_view s) {
             i += len;
         }
     }
+}
+
+std::string FoldCase(std::string_view s) {
+    std::string out;
+    FoldCaseInto(s, out);
     return out;
 }
 

@@ -19,5 +19,8 @@ char32_t FoldCodePoint(char32_t c);
 // foldings are equal. Bytes that are not well-formed UTF-8 are copied unchanged, so any string
 // has a folding.
 std::string FoldCase(std::string_view s);
+// The same into out (replacing what it held), so that a caller folding many names can reuse one
+// buffer.
+void FoldCaseInto(std::string_view s, std::string& out);
 
 }  // namespace text

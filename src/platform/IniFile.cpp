@@ -22,15 +22,17 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
     return out;
 }
 
-// Names as they are compared. Most are ASCII, whose folding is A-Z to a-z; others go through the
-// full Unicode folding.
+// Names as they are compared: their Unicode simple case folding.
 std::string Fold(std::string_view name) {
-    std::string out(name);
-    for (char& c : out) {
-        if (static_cast<unsigned char>(c) >= 0x80) return text::FoldCase(name);
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
+    return text::FoldCase(name);
+}
+
+// The folding of a name looked up, in one of two buffers of this thread, so that a lookup costs
+// no new string (a write looks up a section and a key at once).
+const std::string& Folded(std::string_view name, int slot = 0) {
+    thread_local std::string buffers[2];
+    text::FoldCaseInto(name, buffers[slot]);
+    return buffers[slot];
 }
 
 bool IsQuote(char c) {
@@ -211,14 +213,14 @@ void TIniFile::IndexSections() {
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const {
-    const auto it = SectionIndex.find(Fold(section));
+    const auto it = SectionIndex.find(Folded(section));
     return it == SectionIndex.end() ? nullptr : &Sections[it->second];
 }
 
 const TIniFile::TLine* TIniFile::FindLine(std::string_view section, std::string_view key) const {
     const TSection* s = FindSection(section);
     if (!s) return nullptr;
-    const auto it = s->Keys.find(Fold(key));
+    const auto it = s->Keys.find(Folded(key));
     return it == s->Keys.end() ? nullptr : &s->Lines[it->second];
 }
 
@@ -256,7 +258,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     if (key.size() + 1 + encoded.size() > MaxLineLength)
         WriteError(Cat({"the value of \"", key, "\" is longer than a line may be"}));
 
-    const std::string foldedSection = Fold(section);
+    const std::string& foldedSection = Folded(section, 0);
     auto found = SectionIndex.find(foldedSection);
     if (found == SectionIndex.end()) {
         // A new section goes at the end, after a blank line.
@@ -272,7 +274,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
         found = SectionIndex.emplace(foldedSection, Sections.size() - 1).first;
     }
     TSection& s = Sections[found->second];
-    const std::string foldedKey = Fold(key);
+    const std::string& foldedKey = Folded(key, 1);
     if (const auto it = s.Keys.find(foldedKey); it != s.Keys.end()) {
         TLine& line = s.Lines[it->second];
         std::string text = Cat({*KeyOfLine(line.Text), "=", encoded});
@@ -312,7 +314,7 @@ bool TIniFile::ValueExists(std::string_view section, std::string_view key) const
 std::vector<std::string> TIniFile::ReadSections() const {
     std::vector<std::string> names;
     for (std::size_t i = 1; i < Sections.size(); ++i) {
-        const auto it = SectionIndex.find(Fold(Sections[i].Name));
+        const auto it = SectionIndex.find(Folded(Sections[i].Name));
         if (it != SectionIndex.end() && it->second == i) names.push_back(Sections[i].Name);
     }
     return names;
@@ -325,7 +327,7 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
     for (std::size_t i = 1; i < s->Lines.size(); ++i) {
         const auto key = KeyOfLine(s->Lines[i].Text);
         if (!key) continue;
-        const auto it = s->Keys.find(Fold(*key));
+        const auto it = s->Keys.find(Folded(*key));
         if (it != s->Keys.end() && it->second == i) keys.emplace_back(*key);
     }
     return keys;

@@ -166,17 +166,17 @@ private:
         std::string out;
         ++pos;
         while (pos < line.size()) {
-            const char c = line[pos++];
-            if (c == '"') return out;
-            if (c == '\\') {
-                if (pos == line.size()) break;
-                const char escaped = line[pos++];
-                if (escaped != '\\' && escaped != '"')
-                    Fail("a string holds an escape other than \\\\ or \\\"");
-                out += escaped;
-            } else {
-                out += c;
-            }
+            // The plain run up to the next quote or backslash goes in whole.
+            const std::size_t stop = line.find_first_of("\"\\", pos);
+            if (stop == std::string_view::npos) break;
+            out.append(line.substr(pos, stop - pos));
+            pos = stop + 1;
+            if (line[stop] == '"') return out;
+            if (pos == line.size()) break;
+            const char escaped = line[pos++];
+            if (escaped != '\\' && escaped != '"')
+                Fail("a string holds an escape other than \\\\ or \\\"");
+            out += escaped;
         }
         Fail("a string is not closed");
     }
@@ -209,9 +209,13 @@ private:
 
 void AppendQuoted(std::string& out, std::string_view s) {
     out += '"';
-    for (char c : s) {
-        if (c == '\\' || c == '"') out += '\\';
-        out += c;
+    while (true) {
+        const std::size_t stop = s.find_first_of("\\\"");
+        out.append(s.substr(0, stop));
+        if (stop == std::string_view::npos) break;
+        out += '\\';
+        out += s[stop];
+        s.remove_prefix(stop + 1);
     }
     out += '"';
 }

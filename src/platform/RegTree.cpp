@@ -4,11 +4,11 @@
 namespace registry {
 
 void TRegKey::SetValue(std::string_view name, std::uint32_t type, std::string data) {
-    TRegValue* value = Values.Find(name);
-    if (value == nullptr)
-        value = &Values.Add(std::make_unique<TRegValue>(TRegValue{std::string(name), type, {}}));
-    value->Type = type;
-    value->Data = std::move(data);
+    TRegValue& value = Values.FindOrAdd(name, [&] {
+        return std::make_unique<TRegValue>(TRegValue{std::string(name), type, {}});
+    });
+    value.Type = type;
+    value.Data = std::move(data);
 }
 
 TRegKey* FindKey(TRegKey& root, std::span<const std::string> path) {
@@ -23,13 +23,11 @@ TRegKey* FindKey(TRegKey& root, std::span<const std::string> path) {
 TRegKey& CreateKey(TRegKey& root, std::span<const std::string> path) {
     TRegKey* key = &root;
     for (const std::string& name : path) {
-        TRegKey* child = key->Keys.Find(name);
-        if (child == nullptr) {
+        key = &key->Keys.FindOrAdd(name, [&] {
             auto created = std::make_unique<TRegKey>();
             created->Name = name;
-            child = &key->Keys.Add(std::move(created));
-        }
-        key = child;
+            return created;
+        });
     }
     return *key;
 }

@@ -35,7 +35,7 @@ template <class T>
 class TNamedList {
 public:
     T* Find(std::string_view name) const {
-        const auto it = ByFoldedName.find(text::FoldCase(name));
+        const auto it = ByFoldedName.find(Folded(name));
         return it == ByFoldedName.end() ? nullptr : Entries[it->second].get();
     }
     // The caller makes sure that no item of that name is present.
@@ -44,8 +44,23 @@ public:
         Entries.push_back(std::move(item));
         return *Entries.back();
     }
+    // The item of that name, or one made by make() (which gives it that name) and added; the
+    // name is folded once for both.
+    template <class Make>
+    T& FindOrAdd(std::string_view name, Make&& make) {
+        const auto [it, added] = ByFoldedName.try_emplace(Folded(name), Entries.size());
+        if (added) {
+            try {
+                Entries.push_back(make());
+            } catch (...) {
+                ByFoldedName.erase(it);
+                throw;
+            }
+        }
+        return *Entries[it->second];
+    }
     bool Remove(std::string_view name) {
-        const auto it = ByFoldedName.find(text::FoldCase(name));
+        const auto it = ByFoldedName.find(Folded(name));
         if (it == ByFoldedName.end()) return false;
         const std::size_t pos = it->second;
         ByFoldedName.erase(it);
@@ -59,6 +74,12 @@ public:
 
 private:
     std::vector<std::unique_ptr<T>> Entries;
+    // Lookups fold into one buffer per thread rather than a new string each.
+    static const std::string& Folded(std::string_view name) {
+        thread_local std::string buffer;
+        text::FoldCaseInto(name, buffer);
+        return buffer;
+    }
     std::unordered_map<std::string, std::size_t> ByFoldedName;
 };
 

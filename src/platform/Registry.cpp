@@ -170,7 +170,7 @@ void TRegistry::CreateFolder() const {
 }
 
 void TRegistry::Flush() {
-    if (Journal.empty()) return;
+    if (Journal.empty() && !MemoryChanged) return;
     if (MemoryText) {
         std::string text = FormatRegText(Root());
         if (text.size() > kMaxFileSize)
@@ -178,6 +178,7 @@ void TRegistry::Flush() {
                 "The registry would grow beyond 16 MiB; the last changes were not written.");
         *MemoryText = std::move(text);
         Journal.clear();
+        MemoryChanged = false;
         return;
     }
     if (const std::string reason = ReadOnlyReason(); !reason.empty())
@@ -488,7 +489,14 @@ void TRegistry::WriteValue(std::string_view name, std::uint32_t type, std::strin
     if (const std::string problem = NameProblem(name, false); !problem.empty())
         WriteError(name, problem);
     if (data.size() > kMaxDataSize) WriteError(name, "the data are larger than 64 KiB");
-    if (CurrentKey() == nullptr) WriteError(name, "the key no longer exists");
+    TRegKey* key = CurrentKey();
+    if (key == nullptr) WriteError(name, "the key no longer exists");
+    if (MemoryText) {
+        // Nothing replays the changes of a registry in memory: its tree is what Flush writes.
+        key->SetValue(name, type, std::move(data));
+        MemoryChanged = true;
+        return;
+    }
     Apply({TRegOp::SetValue, OpenPath, std::string(name), type, std::move(data)});
 }
 

@@ -129,6 +129,7 @@ private:
     registry::TRegKey* OpenKey_ = nullptr;  // the key at OpenPath, once OpenKeyFound
     bool OpenKeyFound = false;
     std::vector<registry::TRegOp> Journal;
+    bool MemoryChanged = false;  // a registry in memory has values set since its last write
     std::string DamageNotices;
     std::string UnusableReason;  // why the file could not be read; it is then never written
     std::unique_ptr<registry::TFileLock> HeldLock;  // set only inside Update
