@@ -121,7 +121,7 @@ void TfrmMain::BuildMenu() {
                             QKeySequence(Qt::CTRL | Qt::Key_R), &TfrmMain::Replaythisboard1Click);
     // Shown as offered only once there is a board to play again; the shortcut asks the game,
     // which does nothing without one.
-    Pause1 = item(Game1, "Pause1", "&Pause", QKeySequence(Qt::Key_P), &TfrmMain::Pause1Click, true);
+    Pause1 = item(Game1, "Pause1", "Pa&use", QKeySequence(Qt::Key_P), &TfrmMain::Pause1Click, true);
     Pause1->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     // Both shown as offered only when they can act; their shortcuts ask the game, which does
     // nothing when they cannot.

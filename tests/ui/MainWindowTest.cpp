@@ -197,7 +197,7 @@ private slots:
         const TItem items[] = {
             {"New1", "&New", "F2", true},
             {"Replaythisboard1", "&Replay this board", "Ctrl+R", true},  // the game decides
-            {"Pause1", "&Pause", "P", true},                             // the game decides
+            {"Pause1", "Pa&use", "P", true},                             // the game decides
             {"Changeplayer1", "Change &player...", "F3", true},
             {"OpenWAD1", "&Open WAD...", "Ctrl+W", false},
             {"CloseWAD1", "Clo&se WAD", "", false},
