@@ -7,22 +7,9 @@
 set -euo pipefail
 
 source "$(dirname "$0")/e2e_lib.sh" custom_fits_screen "$1"
-command -v openbox >/dev/null || fail "openbox is missing (scripts/install-deps installs it)"
 wm=
 trap 'kill "$wm" 2>/dev/null || true; cleanup' EXIT
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for try in 1 2; do
-  HOME=$work openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-  wm=$!
-  for _ in $(seq 300); do
-    wm_running && break 2
-    kill -0 "$wm" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$wm" 2>/dev/null || true
-  wait "$wm" 2>/dev/null || true
-done
-wm_running || { cat "$work/openbox.log" >&2 || true; fail "openbox did not start"; }
+start_openbox
 
 mkdir -p "$(dirname "$store")"
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kestrove 2000]\n"LastPlayer"="Ann"\n\n' >"$store"

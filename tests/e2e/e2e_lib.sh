@@ -101,3 +101,25 @@ exit_game() {
   timeout 10 xdotool key x
   game_ended "Exit did not end the game" "the game ended with status"
 }
+
+# Starts openbox on the test's display and returns once it manages it; its pid is left in $wm for
+# the caller's EXIT trap to end. On a loaded machine the window manager can be slow to take the
+# display: it is given 30 s and, when it ended on its own, a second try.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_openbox() {
+  command -v openbox >/dev/null || fail "openbox is missing (scripts/install-deps installs it)"
+  local try
+  for try in 1 2; do
+    HOME=$work openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 300); do
+      wm_running && return 0
+      kill -0 "$wm" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
+  done
+  cat "$work/openbox.log" >&2 || true
+  fail "openbox did not start"
+}

@@ -7,23 +7,10 @@
 set -euo pipefail
 
 source "$(dirname "$0")/e2e_lib.sh" tray_position "$1"
-command -v openbox >/dev/null || fail "openbox is missing (scripts/install-deps installs it)"
 unset DBUS_SESSION_BUS_ADDRESS  # the tray is trayer's, not one of the desktop's session bus
 wm= tray=
 trap 'kill "$tray" "$wm" 2>/dev/null || true; cleanup' EXIT
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for try in 1 2; do
-  HOME=$work openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-  wm=$!
-  for _ in $(seq 300); do
-    wm_running && break 2
-    kill -0 "$wm" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$wm" 2>/dev/null || true
-  wait "$wm" 2>/dev/null || true
-done
-wm_running || { cat "$work/openbox.log" >&2 || true; fail "openbox did not start"; }
+start_openbox
 trayer --edge top --align right --widthtype pixel --width 200 --height 32 >>"$work/trayer.log" 2>&1 &
 tray=$!
 tray_up() { [[ $(xwininfo -root -tree 2>/dev/null) == *'"panel": ("panel" "trayer")'* ]]; }

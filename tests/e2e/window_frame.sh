@@ -7,25 +7,10 @@
 set -euo pipefail
 
 source "$(dirname "$0")/e2e_lib.sh" window_frame "$1"
-command -v openbox >/dev/null || fail "openbox is missing (scripts/install-deps installs it)"
 
-# On a loaded machine the window manager can be slow to take the display: it is given 30 s and,
-# when it ended on its own, a second try.
 wm=
 trap 'kill "$wm" 2>/dev/null || true; cleanup' EXIT
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for try in 1 2; do
-  HOME=$work openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-  wm=$!
-  for _ in $(seq 300); do
-    wm_running && break 2
-    kill -0 "$wm" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$wm" 2>/dev/null || true
-  wait "$wm" 2>/dev/null || true
-done
-wm_running || { cat "$work/openbox.log" >&2 || true; fail "openbox did not start"; }
+start_openbox
 
 # Ann plays Beginner with "Center window" on; reading stops after CenterWindow, the rest is off.
 mkdir -p "$(dirname "$store")"
