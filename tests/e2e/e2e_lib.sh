@@ -123,3 +123,21 @@ start_openbox() {
   cat "$work/openbox.log" >&2 || true
   fail "openbox did not start"
 }
+
+# The game's icon in trayer's panel: the centre of its window, "x y"; nothing while there is none.
+tray_icon() {
+  local tree
+  tree=$(xwininfo -root -tree 2>/dev/null) || return 0
+  awk '
+    /"panel": \("panel" "trayer"\)/ { inpanel = 1; next }
+    inpanel && /^     0x/ { inpanel = 0 }
+    inpanel && /\("kestrove" "Kestrove 2000"\)/ {
+      split($0, parts, "  *"); for (i in parts) if (parts[i] ~ /^[0-9]+x[0-9]+\+/) size = parts[i]
+      if (match($0, /\+-?[0-9]+\+-?[0-9]+$/)) {
+        split(substr($0, RSTART + 1), at, "+"); split(size, wh, "[x+]")
+        print at[1] + int(wh[1] / 2), at[2] + int(wh[2] / 2); exit
+      }
+    }' <<<"$tree"
+}
+# A window's map state as the X server has it: IsViewable, IsUnMapped, ...
+map_state() { xwininfo -id "$1" | sed -n 's/^ *Map State: //p'; }

@@ -43,28 +43,12 @@ start_game() {
   game=$!
 }
 
-map_state() { xwininfo -id "$1" | sed -n 's/^ *Map State: //p'; }
-
 wait_map_state() {
   for _ in $(seq 50); do
     [[ $(map_state "$1") == "$2" ]] && return 0
     sleep 0.1
   done
   return 1
-}
-
-# The game's icon inside the tray: the centre of its window, "x y"; nothing while there is none.
-tray_icon() {
-  xwininfo -root -tree | awk '
-    /"panel": \("panel" "trayer"\)/ { inpanel = 1; next }
-    inpanel && /^     0x/ { inpanel = 0 }
-    inpanel && /\("kestrove" "Kestrove 2000"\)/ {
-      split($0, parts, "  *"); for (i in parts) if (parts[i] ~ /^[0-9]+x[0-9]+\+/) size = parts[i]
-      if (match($0, /\+-?[0-9]+\+-?[0-9]+$/)) {
-        split(substr($0, RSTART + 1), at, "+"); split(size, wh, "[x+]")
-        print at[1] + int(wh[1] / 2), at[2] + int(wh[2] / 2); exit
-      }
-    }'
 }
 
 wait_tray_icon() {

@@ -17,22 +17,6 @@ tray_up() { [[ $(xwininfo -root -tree 2>/dev/null) == *'"panel": ("panel" "traye
 for _ in $(seq 300); do tray_up && break; sleep 0.1; done
 tray_up || { cat "$work/trayer.log" >&2; fail "trayer did not start"; }
 
-# The game's icon in the tray: the centre of its window, "x y"; nothing while there is none.
-tray_icon() {
-  local tree
-  tree=$(xwininfo -root -tree 2>/dev/null) || return 0
-  awk '
-    /"panel": \("panel" "trayer"\)/ { inpanel = 1; next }
-    inpanel && /^     0x/ { inpanel = 0 }
-    inpanel && /\("kestrove" "Kestrove 2000"\)/ {
-      split($0, parts, "  *"); for (i in parts) if (parts[i] ~ /^[0-9]+x[0-9]+\+/) size = parts[i]
-      if (match($0, /\+-?[0-9]+\+-?[0-9]+$/)) {
-        split(substr($0, RSTART + 1), at, "+"); split(size, wh, "[x+]")
-        print at[1] + int(wh[1] / 2), at[2] + int(wh[2] / 2); exit
-      }
-    }' <<<"$tree"
-}
-map_state() { xwininfo -id "$1" | sed -n 's/^ *Map State: //p'; }
 # The client area's place on the screen as the X server has it.
 place() { xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x "," y }'; }
 
