@@ -33,25 +33,11 @@
 #include <string>
 #include <thread>
 
+#include "ChildProcess.h"
+
 namespace {
 std::string GameCommand;
 double WindowSeconds = 5;
-
-pid_t Spawn(const std::string& command) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const std::string line = "exec " + command;
-        execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-void Stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
 
 // One look at a process: CPU time, and per thread its wake-ups and its name.
 struct TSample {

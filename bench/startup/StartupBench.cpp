@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
+
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int SettleMs = 1000;
@@ -125,22 +127,6 @@ double RssMiB(pid_t pid) {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0;
-}
-
-pid_t Spawn(const std::string& command) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const std::string line = "exec " + command;
-        execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-void Stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
 }
 
 std::optional<TStart> StartOnce(TDisplay& display, const std::string& command) {
