@@ -6,23 +6,23 @@
     <message>
         <source>NOT SAVED - The field is actually solved [%1, %2]</source>
         <extracomment>Loss report; %1, %2: column and row of a cell that could be opened safely.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NÃO SALVO - O campo na verdade está resolvido [%1, %2]</translation>
     </message>
     <message>
         <source>NOT SAVED - You could solve indirectly [%1, %2]</source>
         <extracomment>Loss report; %1, %2: column and row of a cell that could be opened safely.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NÃO SALVO - Dava para resolver indiretamente [%1, %2]</translation>
     </message>
     <message>
         <source>NOT SAVED - You could solve using the number of mines left</source>
-        <translation type="unfinished"></translation>
+        <translation>NÃO SALVO - Dava para resolver usando o número de minas restantes</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado.</translation>
     </message>
 </context>
 <context>
@@ -30,200 +30,200 @@
     <message>
         <source>Paused</source>
         <extracomment>Status bar, short: the game is paused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>H:%1</source>
         <extracomment>Status bar, short: the best (&quot;high score&quot;) time in seconds of this level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R:%1</translation>
     </message>
     <message>
         <source>L:%1</source>
         <extracomment>Status bar, short: the last game&apos;s time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>U:%1</translation>
     </message>
     <message>
         <source>Replay</source>
         <extracomment>Status bar, short: this game replays the last board (not ranked).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Repetição</translation>
     </message>
     <message>
         <source>Guess?</source>
         <extracomment>Status bar, short: this board may need a guess.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chute?</translation>
     </message>
     <message>
         <source>Eff: %1% (%2)</source>
         <extracomment>Status bar: this game&apos;s efficiency in percent (%1) and the last game&apos;s (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ef: %1% (%2)</translation>
     </message>
     <message>
         <source>ETA: %1 (%2)</source>
         <extracomment>Status bar: estimated seconds to finish (%1, three digits) and the last estimate (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prev: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 - Time :%2 Mines: %3 Eff: %4 ETA: %5</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the player&apos;s name, %2 seconds played, %3 mines left, %4 efficiency in percent, %5 estimated seconds to finish.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tempo: %2 Minas: %3 Ef: %4 Prev: %5</translation>
     </message>
 </context>
 <context>
     <name>TProgressWindow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 of %2 players</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 jogadores</translation>
     </message>
 </context>
 <context>
     <name>TStatisticsChart</name>
     <message>
         <source>No game won yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum jogo ganho ainda</translation>
     </message>
     <message>
         <source>Won games, oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos ganhos, do mais antigo</translation>
     </message>
     <message>
         <source>● Time (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>● Tempo (segundos)</translation>
     </message>
     <message>
         <source>3BV/s ■</source>
-        <translation type="unfinished"></translation>
+        <translation>3BV/s ■</translation>
     </message>
     <message>
         <source>Best %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor %1 s</translation>
     </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Kestrove 2000, version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrove 2000, versão 1.0</translation>
     </message>
     <message>
         <source>Written by the Kestrove 2000 team</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito pela equipe do Kestrove 2000</translation>
     </message>
     <message>
         <source>Copyright (c) 2000, licence GPL 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2000, licença GPL 3 ou posterior</translation>
     </message>
     <message>
         <source>Clear the field without setting off a mine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpe o campo sem detonar nenhuma mina:</translation>
     </message>
     <message>
         <source>think before you click, and when no safe move</source>
-        <translation type="unfinished"></translation>
+        <translation>pense antes de clicar e, quando não restar</translation>
     </message>
     <message>
         <source>is left, the game may save you. Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma jogada segura, o jogo pode salvar você. Boa sorte!</translation>
     </message>
     <message>
         <source>Thanks to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimentos:</translation>
     </message>
     <message>
         <source>the old puzzle of hidden mines, for the rules;</source>
-        <translation type="unfinished"></translation>
+        <translation>o velho quebra-cabeça das minas escondidas, pelas regras;</translation>
     </message>
     <message>
         <source>our own pixel art and synthesized sounds;</source>
-        <translation type="unfinished"></translation>
+        <translation>nossa própria pixel art e sons sintetizados;</translation>
     </message>
     <message>
         <source>Qt, SDL and the X Window System.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt, SDL e o X Window System.</translation>
     </message>
     <message>
         <source>About Kestrove 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Kestrove 2000</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TfrmCustom</name>
     <message>
         <source>Custom Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo personalizado</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altura:</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;rgura:</translation>
     </message>
     <message>
         <source>&amp;Mines:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minas:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Reset to begginer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar a Iniciante</translation>
     </message>
     <message>
         <source>Reset to intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar a Intermediário</translation>
     </message>
     <message>
         <source>Reset to expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar a Especialista</translation>
     </message>
     <message>
         <source>Field is too big for the current screen resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo é grande demais para a resolução de tela atual.</translation>
     </message>
 </context>
 <context>
     <name>TfrmHelp</name>
     <message>
         <source>Kestrove Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Kestrove</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localizar:</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Não encontrado</translation>
     </message>
 </context>
 <context>
     <name>TfrmMAP</name>
     <message>
         <source>Select MAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher mapa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -232,362 +232,363 @@
         <source>Congratulations!<byte value="xd"/>
 You have a hi score no. %1</source>
         <extracomment>%1: the place (1 to 5) in the level&apos;s best times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parabéns!<byte value="xd"/>
+Você ficou em %1º lugar nos melhores tempos</translation>
     </message>
     <message>
         <source>INI files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos INI</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos</translation>
     </message>
     <message>
         <source>Exporting players</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando jogadores</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; was not found: no players were imported from it.</source>
         <extracomment>%1: the file&apos;s full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; não foi encontrado: nenhum jogador foi importado dele.</translation>
     </message>
     <message>
         <source>Importing players</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando jogadores</translation>
     </message>
     <message>
         <source>Eff: 90%</source>
         <extracomment>Status bar before the first second of play: efficiency in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ef: 90%</translation>
     </message>
     <message>
         <source>ETA: 999</source>
         <extracomment>Status bar before the first second of play: estimated seconds left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prev: 999</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo jogo</translation>
     </message>
     <message>
         <source>&amp;Replay this board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir este campo</translation>
     </message>
     <message>
         <source>Pa&amp;use</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;usa</translation>
     </message>
     <message>
         <source>Change &amp;player...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar &amp;jogador...</translation>
     </message>
     <message>
         <source>&amp;Open WAD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;WAD...</translation>
     </message>
     <message>
         <source>Clo&amp;se WAD</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar WAD</translation>
     </message>
     <message>
         <source>&amp;Dump DEBUG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;var arquivo DEBUG</translation>
     </message>
     <message>
         <source>&amp;Load DEBUG file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carregar arquivo DEBUG</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciante</translation>
     </message>
     <message>
         <source>&amp;Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Interme&amp;diário</translation>
     </message>
     <message>
         <source>&amp;Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Especialista</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizado...</translation>
     </message>
     <message>
         <source>&amp;Marks (?)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcas (?)</translation>
     </message>
     <message>
         <source>Best &amp;Times...</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhores &amp;tempos...</translation>
     </message>
     <message>
         <source>St&amp;atistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Est&amp;atísticas...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Skins...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skins...</translation>
     </message>
     <message>
         <source>Soun&amp;d...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ons...</translation>
     </message>
     <message>
         <source>System &amp;tray...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bandeja do sistema...</translation>
     </message>
     <message>
         <source>Double&amp;click for new game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplo clique para novo jogo</translation>
     </message>
     <message>
         <source>&amp;Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre no &amp;topo</translation>
     </message>
     <message>
         <source>Center &amp;window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centralizar janela</translation>
     </message>
     <message>
         <source>Show status &amp;bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra de stat&amp;us</translation>
     </message>
     <message>
         <source>&amp;Open 5% on start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir 5% no início</translation>
     </message>
     <message>
         <source>E&amp;rror correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;rreção de erros</translation>
     </message>
     <message>
         <source>Sa&amp;ve if not solveable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;var se insolúvel</translation>
     </message>
     <message>
         <source>&amp;No guessing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem c&amp;hutes</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;100%</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>&amp;200%</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>&amp;300%</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;300%</translation>
     </message>
     <message>
         <source>&amp;400%</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;400%</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reduzir</translation>
     </message>
     <message>
         <source>&amp;Export players data...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar dados dos jogadores...</translation>
     </message>
     <message>
         <source>&amp;Import players data...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar dados dos jogadores...</translation>
     </message>
     <message>
         <source>Configure mouse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar mouse...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tópicos da ajuda</translation>
     </message>
     <message>
         <source>&amp;About Kestrove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Kestrove</translation>
     </message>
     <message>
         <source>%1 - Kestrove</source>
         <extracomment>The main window&apos;s caption while a player plays; %1: the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Kestrove</translation>
     </message>
     <message>
         <source>The help text &quot;%1&quot; was not found in the current folder nor in the game&apos;s folders (%2).</source>
         <extracomment>%1: the help file&apos;s name; %2: the folders searched, comma-separated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O texto de ajuda &quot;%1&quot; não foi encontrado na pasta atual nem nas pastas do jogo (%2).</translation>
     </message>
     <message>
         <source>The help text &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o texto de ajuda &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No mouse settings program was found. Install the settings of your desktop (for example gnome-control-center, xfce4-mouse-settings or lxinput) to set the pointer here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa de configuração do mouse foi encontrado. Instale as configurações da sua área de trabalho (por exemplo gnome-control-center, xfce4-mouse-settings ou lxinput) para ajustar o ponteiro aqui.</translation>
     </message>
     <message>
         <source>The mouse settings program &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o programa de configuração do mouse &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Invalid %1 bitmap, defaults loaded.</source>
         <extracomment>%1: the skin file&apos;s name, e.g. TILES.BMP.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem %1 inválida, padrões carregados.</translation>
     </message>
     <message>
         <source>Open WAD file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo WAD</translation>
     </message>
     <message>
         <source>WAD files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos WAD</translation>
     </message>
 </context>
 <context>
     <name>TfrmScore</name>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>Average : %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Média: %1 segundos</translation>
     </message>
     <message>
         <source>Hi Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhores tempos</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciante</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermediário</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Especialista</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>TfrmSelect</name>
     <message>
         <source>Select player</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher jogador</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Are you sure you want to delete player %1</source>
         <extracomment>%1: the player&apos;s name; the sentence has no full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir o jogador %1?</translation>
     </message>
 </context>
 <context>
     <name>TfrmSkins</name>
     <message>
         <source>Skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Skins</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TfrmSound</name>
     <message>
         <source>Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>Início do jogo</translation>
     </message>
     <message>
         <source>No way</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada feito</translation>
     </message>
     <message>
         <source>Set mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr bandeira</translation>
     </message>
     <message>
         <source>Single click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique simples</translation>
     </message>
     <message>
         <source>Double click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique duplo</translation>
     </message>
     <message>
         <source>Death</source>
-        <translation type="unfinished"></translation>
+        <translation>Morte</translation>
     </message>
     <message>
         <source>Best times</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhores tempos</translation>
     </message>
     <message>
         <source>Victory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitória</translation>
     </message>
     <message>
         <source>Enable sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar sons</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
 </context>
 <context>
@@ -595,140 +596,144 @@ You have a hi score no. %1</source>
     <message>
         <source>Games played: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos jogados: %1
+</translation>
     </message>
     <message>
         <source>Won: %1    Lost: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ganhos: %1    Perdidos: %2
+</translation>
     </message>
     <message>
         <source>Win rate: %1 %
 </source>
         <extracomment>%1: the share of games won, in percent, with one decimal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de vitórias: %1 %
+</translation>
     </message>
     <message>
         <source>Current winning streak: %1    Longest: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência de vitórias atual: %1    Mais longa: %2
+</translation>
     </message>
     <message>
         <source>Best time: %1 seconds    Average: %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor tempo: %1 segundos    Média: %2 segundos</translation>
     </message>
     <message>
         <source>Best time: none    Average: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor tempo: nenhum    Média: nenhuma</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Game</source>
         <extracomment>Column headers of the list of won games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogo</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>3BV</source>
-        <translation type="unfinished"></translation>
+        <translation>3BV</translation>
     </message>
     <message>
         <source>3BV/s</source>
-        <translation type="unfinished"></translation>
+        <translation>3BV/s</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zerar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Reset the statistics of %1 for &quot;%2&quot;?</source>
         <extracomment>%1: the player&apos;s name; %2: the tab&apos;s name (Beginner, ..., WAD).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zerar as estatísticas de %1 em &quot;%2&quot;?</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciante</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermediário</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Especialista</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetição</translation>
     </message>
     <message>
         <source>WAD</source>
-        <translation type="unfinished"></translation>
+        <translation>WAD</translation>
     </message>
 </context>
 <context>
     <name>TfrmSystemtray</name>
     <message>
         <source>Executable files (*.exe, *.dll)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos executáveis (*.exe, *.dll)</translation>
     </message>
     <message>
         <source>Icon files (*.ico)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de ícone (*.ico)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <source>System tray options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções da bandeja do sistema</translation>
     </message>
     <message>
         <source>Tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone da bandeja</translation>
     </message>
     <message>
         <source>Use default icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar ícone padrão</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Display status text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar texto de status</translation>
     </message>
     <message>
         <source>Right click closes Kestrove</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique direito fecha o Kestrove</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>(no icon: the game&apos;s own is used)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem ícone: é usado o do jogo)</translation>
     </message>
 </context>
 </TS>
