@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>the old puzzle of hidden mines, for the rules;</source>
-        <translation>l&apos;antico rompicapo delle mine nascoste, per le regole;</translation>
+        <translation>l'antico rompicapo delle mine nascoste, per le regole;</translation>
     </message>
     <message>
         <source>our own pixel art and synthesized sounds;</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Qt, SDL and the X Window System.</source>
-        <translation>Qt, SDL e l&apos;X Window System.</translation>
+        <translation>Qt, SDL e l'X Window System.</translation>
     </message>
     <message>
         <source>About Kestrove 2000</source>
@@ -250,7 +250,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     <message>
         <source>The file &quot;%1&quot; was not found: no players were imported from it.</source>
         <extracomment>%1: the file&apos;s full path.</extracomment>
-        <translation>Il file &quot;%1&quot; non è stato trovato: nessun giocatore è stato importato.</translation>
+        <translation>Il file "%1" non è stato trovato: nessun giocatore è stato importato.</translation>
     </message>
     <message>
         <source>Importing players</source>
@@ -368,7 +368,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     </message>
     <message>
         <source>&amp;Open 5% on start</source>
-        <translation>&amp;Apri il 5% all&apos;inizio</translation>
+        <translation>&amp;Apri il 5% all'inizio</translation>
     </message>
     <message>
         <source>E&amp;rror correction</source>
@@ -442,11 +442,11 @@ Sei al %1° posto tra i tempi migliori</translation>
     <message>
         <source>The help text &quot;%1&quot; was not found in the current folder nor in the game&apos;s folders (%2).</source>
         <extracomment>%1: the help file&apos;s name; %2: the folders searched, comma-separated.</extracomment>
-        <translation>Il testo della guida &quot;%1&quot; non è stato trovato né nella cartella attuale né nelle cartelle del gioco (%2).</translation>
+        <translation>Il testo della guida "%1" non è stato trovato né nella cartella attuale né nelle cartelle del gioco (%2).</translation>
     </message>
     <message>
         <source>The help text &quot;%1&quot; could not be read.</source>
-        <translation>Impossibile leggere il testo della guida &quot;%1&quot;.</translation>
+        <translation>Impossibile leggere il testo della guida "%1".</translation>
     </message>
     <message>
         <source>No mouse settings program was found. Install the settings of your desktop (for example gnome-control-center, xfce4-mouse-settings or lxinput) to set the pointer here.</source>
@@ -454,7 +454,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     </message>
     <message>
         <source>The mouse settings program &quot;%1&quot; could not be started.</source>
-        <translation>Impossibile avviare il programma di impostazione del mouse &quot;%1&quot;.</translation>
+        <translation>Impossibile avviare il programma di impostazione del mouse "%1".</translation>
     </message>
     <message>
         <source>Invalid %1 bitmap, defaults loaded.</source>
@@ -498,7 +498,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation>Giocatore:</translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -662,7 +662,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     <message>
         <source>Reset the statistics of %1 for &quot;%2&quot;?</source>
         <extracomment>%1: the player&apos;s name; %2: the tab&apos;s name (Beginner, ..., WAD).</extracomment>
-        <translation>Azzerare le statistiche di %1 per &quot;%2&quot;?</translation>
+        <translation>Azzerare le statistiche di %1 per "%2"?</translation>
     </message>
     <message>
         <source>Beginner</source>
@@ -705,7 +705,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     </message>
     <message>
         <source>System tray options</source>
-        <translation>Opzioni dell&apos;area di notifica</translation>
+        <translation>Opzioni dell'area di notifica</translation>
     </message>
     <message>
         <source>Tray icon</source>
@@ -713,7 +713,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     </message>
     <message>
         <source>Use default icon</source>
-        <translation>Usa l&apos;icona predefinita</translation>
+        <translation>Usa l'icona predefinita</translation>
     </message>
     <message>
         <source>Browse</source>

@@ -250,7 +250,7 @@ Je staat op plaats %1 bij de beste tijden</translation>
     <message>
         <source>The file &quot;%1&quot; was not found: no players were imported from it.</source>
         <extracomment>%1: the file&apos;s full path.</extracomment>
-        <translation>Het bestand &quot;%1&quot; is niet gevonden: er zijn geen spelers uit geïmporteerd.</translation>
+        <translation>Het bestand "%1" is niet gevonden: er zijn geen spelers uit geïmporteerd.</translation>
     </message>
     <message>
         <source>Importing players</source>
@@ -442,11 +442,11 @@ Je staat op plaats %1 bij de beste tijden</translation>
     <message>
         <source>The help text &quot;%1&quot; was not found in the current folder nor in the game&apos;s folders (%2).</source>
         <extracomment>%1: the help file&apos;s name; %2: the folders searched, comma-separated.</extracomment>
-        <translation>De helptekst &quot;%1&quot; is niet gevonden in de huidige map en ook niet in de mappen van het spel (%2).</translation>
+        <translation>De helptekst "%1" is niet gevonden in de huidige map en ook niet in de mappen van het spel (%2).</translation>
     </message>
     <message>
         <source>The help text &quot;%1&quot; could not be read.</source>
-        <translation>De helptekst &quot;%1&quot; kon niet worden gelezen.</translation>
+        <translation>De helptekst "%1" kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>No mouse settings program was found. Install the settings of your desktop (for example gnome-control-center, xfce4-mouse-settings or lxinput) to set the pointer here.</source>
@@ -454,7 +454,7 @@ Je staat op plaats %1 bij de beste tijden</translation>
     </message>
     <message>
         <source>The mouse settings program &quot;%1&quot; could not be started.</source>
-        <translation>Het programma voor de muisinstellingen &quot;%1&quot; kon niet worden gestart.</translation>
+        <translation>Het programma voor de muisinstellingen "%1" kon niet worden gestart.</translation>
     </message>
     <message>
         <source>Invalid %1 bitmap, defaults loaded.</source>
@@ -662,7 +662,7 @@ Je staat op plaats %1 bij de beste tijden</translation>
     <message>
         <source>Reset the statistics of %1 for &quot;%2&quot;?</source>
         <extracomment>%1: the player&apos;s name; %2: the tab&apos;s name (Beginner, ..., WAD).</extracomment>
-        <translation>De statistieken van %1 voor &quot;%2&quot; wissen?</translation>
+        <translation>De statistieken van %1 voor "%2" wissen?</translation>
     </message>
     <message>
         <source>Beginner</source>

@@ -250,7 +250,7 @@ Você ficou em %1º lugar nos melhores tempos</translation>
     <message>
         <source>The file &quot;%1&quot; was not found: no players were imported from it.</source>
         <extracomment>%1: the file&apos;s full path.</extracomment>
-        <translation>O arquivo &quot;%1&quot; não foi encontrado: nenhum jogador foi importado dele.</translation>
+        <translation>O arquivo "%1" não foi encontrado: nenhum jogador foi importado dele.</translation>
     </message>
     <message>
         <source>Importing players</source>
@@ -442,11 +442,11 @@ Você ficou em %1º lugar nos melhores tempos</translation>
     <message>
         <source>The help text &quot;%1&quot; was not found in the current folder nor in the game&apos;s folders (%2).</source>
         <extracomment>%1: the help file&apos;s name; %2: the folders searched, comma-separated.</extracomment>
-        <translation>O texto de ajuda &quot;%1&quot; não foi encontrado na pasta atual nem nas pastas do jogo (%2).</translation>
+        <translation>O texto de ajuda "%1" não foi encontrado na pasta atual nem nas pastas do jogo (%2).</translation>
     </message>
     <message>
         <source>The help text &quot;%1&quot; could not be read.</source>
-        <translation>Não foi possível ler o texto de ajuda &quot;%1&quot;.</translation>
+        <translation>Não foi possível ler o texto de ajuda "%1".</translation>
     </message>
     <message>
         <source>No mouse settings program was found. Install the settings of your desktop (for example gnome-control-center, xfce4-mouse-settings or lxinput) to set the pointer here.</source>
@@ -454,7 +454,7 @@ Você ficou em %1º lugar nos melhores tempos</translation>
     </message>
     <message>
         <source>The mouse settings program &quot;%1&quot; could not be started.</source>
-        <translation>Não foi possível iniciar o programa de configuração do mouse &quot;%1&quot;.</translation>
+        <translation>Não foi possível iniciar o programa de configuração do mouse "%1".</translation>
     </message>
     <message>
         <source>Invalid %1 bitmap, defaults loaded.</source>
@@ -498,7 +498,7 @@ Você ficou em %1º lugar nos melhores tempos</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation>Jogador:</translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -662,7 +662,7 @@ Você ficou em %1º lugar nos melhores tempos</translation>
     <message>
         <source>Reset the statistics of %1 for &quot;%2&quot;?</source>
         <extracomment>%1: the player&apos;s name; %2: the tab&apos;s name (Beginner, ..., WAD).</extracomment>
-        <translation>Zerar as estatísticas de %1 em &quot;%2&quot;?</translation>
+        <translation>Zerar as estatísticas de %1 em "%2"?</translation>
     </message>
     <message>
         <source>Beginner</source>
