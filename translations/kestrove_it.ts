@@ -2,6 +2,444 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>FileIO</name>
+    <message>
+        <source>%1 is a folder, not a regular file</source>
+        <translation>%1 è una cartella, non un file normale</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a regular file</source>
+        <translation>%1 è una pipe con nome, non un file normale</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a regular file</source>
+        <translation>%1 è un socket, non un file normale</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a regular file</source>
+        <translation>%1 è un dispositivo, non un file normale</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted.</extracomment>
+        <translation>%1 non esiste</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted; %2: a number of bytes.</extracomment>
+        <translation>%1 è più grande di %2 byte</translation>
+    </message>
+    <message>
+        <source>%1 ended after %2 of its %3 bytes</source>
+        <translation>%1 è terminato dopo %2 dei suoi %3 byte</translation>
+    </message>
+    <message>
+        <source>%1 ends at byte %2, before the %3 bytes at offset %4</source>
+        <extracomment>%1: a file&apos;s name, quoted; %2, %4: byte offsets; %3: a number of bytes.</extracomment>
+        <translation>%1 termina al byte %2, prima dei %3 byte all&apos;offset %4</translation>
+    </message>
+    <message>
+        <source>its links lead in a circle or through too many</source>
+        <extracomment>Why a file could not be saved, a clause: &quot;it&quot; is the file.</extracomment>
+        <translation>i suoi collegamenti girano in cerchio o passano per troppi collegamenti</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>è protetto da scrittura</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file</source>
+        <translation>nessun nome libero per un file temporaneo</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but it could not keep its group &quot;%2&quot;; it now belongs to group &quot;%3&quot;.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2, %3: the names of user groups.</extracomment>
+        <translation>Il file %1 è stato salvato, ma non ha potuto mantenere il suo gruppo &quot;%2&quot;; ora appartiene al gruppo &quot;%3&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 16 MiB; it is not read as an INI file.</source>
+        <extracomment>%1: the file&apos;s name.</extracomment>
+        <translation>Il file &quot;%1&quot; supera i 16 MiB; non viene letto come file INI.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Impossibile leggere &quot;%1&quot;: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <extracomment>%1: the file&apos;s name; %2: the system&apos;s reason.</extracomment>
+        <translation>Impossibile leggere il file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has a line longer than 64 KiB (line %2); it is not read as an INI file.</source>
+        <extracomment>%1: the file&apos;s name; %2: a line number.</extracomment>
+        <translation>Il file &quot;%1&quot; ha una riga più lunga di 64 KiB (riga %2); non viene letto come file INI.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1: the file&apos;s name; followed by the reason in a message of its own.</extracomment>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+    <message>
+        <source>the section name &quot;%1&quot; cannot stand in the file</source>
+        <translation>il nome di sezione &quot;%1&quot; non può stare nel file</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; cannot stand in the file</source>
+        <translation>la chiave &quot;%1&quot; non può stare nel file</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; holds a line break</source>
+        <translation>il valore di &quot;%1&quot; contiene un a capo</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is longer than a line may be</source>
+        <translation>il valore di &quot;%1&quot; è più lungo di quanto possa essere una riga</translation>
+    </message>
+    <message>
+        <source>the file would be larger than 16 MiB</source>
+        <translation>il file supererebbe i 16 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersIni</name>
+    <message>
+        <source>The file &quot;%1&quot; numbers more than %2 players; nothing was imported.</source>
+        <extracomment>%1: the file&apos;s name; %2: the most players an import takes.</extracomment>
+        <translation>Il file &quot;%1&quot; elenca più di %2 giocatori; non è stato importato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPicture</name>
+    <message>
+        <source>The picture is too large for a BMP file.</source>
+        <translation>L&apos;immagine è troppo grande per un file BMP.</translation>
+    </message>
+    <message>
+        <source>The record picture could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1: the picture&apos;s file name; %2: why, a clause.</extracomment>
+        <translation>Impossibile scrivere l&apos;immagine del record in &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RegText</name>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>il file supera i 16 MiB</translation>
+    </message>
+    <message>
+        <source>a key name is empty</source>
+        <translation>un nome di chiave è vuoto</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;REGEDIT4&quot;</source>
+        <translation>il file non inizia con &quot;REGEDIT4&quot;</translation>
+    </message>
+    <message>
+        <source>a line is neither a key header nor a value</source>
+        <translation>una riga non è né un&apos;intestazione di chiave né un valore</translation>
+    </message>
+    <message>
+        <source>a line is longer than 256 KiB</source>
+        <translation>una riga è più lunga di 256 KiB</translation>
+    </message>
+    <message>
+        <source>a line holds a NUL byte</source>
+        <translation>una riga contiene un byte NUL</translation>
+    </message>
+    <message>
+        <source>a line is not valid UTF-8</source>
+        <translation>una riga non è UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>a key header does not end with &quot;]&quot;</source>
+        <translation>un&apos;intestazione di chiave non termina con &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>key deletions (&quot;[-...]&quot;) are not supported</source>
+        <translation>le eliminazioni di chiavi (&quot;[-...]&quot;) non sono supportate</translation>
+    </message>
+    <message>
+        <source>a key lies outside HKEY_CURRENT_USER</source>
+        <translation>una chiave si trova fuori da HKEY_CURRENT_USER</translation>
+    </message>
+    <message>
+        <source>keys are nested deeper than 32 levels</source>
+        <translation>le chiavi sono annidate oltre 32 livelli</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; is missing after a value name</source>
+        <translation>manca &quot;=&quot; dopo un nome di valore</translation>
+    </message>
+    <message>
+        <source>a value comes before the first key header</source>
+        <translation>un valore viene prima della prima intestazione di chiave</translation>
+    </message>
+    <message>
+        <source>unexpected text after a string value</source>
+        <translation>testo inatteso dopo un valore stringa</translation>
+    </message>
+    <message>
+        <source>a dword value needs exactly 8 hex digits</source>
+        <translation>un valore dword richiede esattamente 8 cifre esadecimali</translation>
+    </message>
+    <message>
+        <source>a hex(n): value has a bad type number</source>
+        <translation>un valore hex(n): ha un numero di tipo non valido</translation>
+    </message>
+    <message>
+        <source>value deletions (&quot;=-&quot;) are not supported</source>
+        <translation>le eliminazioni di valori (&quot;=-&quot;) non sono supportate</translation>
+    </message>
+    <message>
+        <source>a value is neither a string, a dword nor hex data</source>
+        <translation>un valore non è né una stringa, né un dword, né dati esadecimali</translation>
+    </message>
+    <message>
+        <source>a value&apos;s data is larger than 64 KiB</source>
+        <translation>i dati di un valore superano i 64 KiB</translation>
+    </message>
+    <message>
+        <source>a string holds an escape other than \\ or \&quot;</source>
+        <translation>una stringa contiene un escape diverso da \\ o \&quot;</translation>
+    </message>
+    <message>
+        <source>a string is not closed</source>
+        <translation>una stringa non è chiusa</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued hex value</source>
+        <translation>il file termina dentro un valore esadecimale continuato</translation>
+    </message>
+    <message>
+        <source>a continued hex value is longer than 256 KiB</source>
+        <translation>un valore esadecimale continuato è più lungo di 256 KiB</translation>
+    </message>
+    <message>
+        <source>a hex value holds a bad byte</source>
+        <translation>un valore esadecimale contiene un byte non valido</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1: a line number of the registry file; %2: what is wrong with it.</extracomment>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>a name is longer than 1024 bytes</source>
+        <translation>un nome è più lungo di 1024 byte</translation>
+    </message>
+    <message>
+        <source>a name is not valid UTF-8</source>
+        <translation>un nome non è UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>un nome contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>a key name holds a backslash</source>
+        <translation>un nome di chiave contiene una barra rovesciata</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Changes cannot be saved.</source>
+        <translation>Le modifiche non possono essere salvate.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the registry file cannot be written: %2.</source>
+        <extracomment>%1: a folder&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Impossibile scrivere nella cartella %1 del file di registro: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is not a regular file.</source>
+        <translation>Il file di registro %1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Cannot read the registry file: %1.</source>
+        <extracomment>%1: why, a clause naming the file.</extracomment>
+        <translation>Impossibile leggere il file di registro: %1.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is a link that leads in a circle or through too many links.</source>
+        <translation>Il file di registro %1 è un collegamento che gira in cerchio o passa per troppi collegamenti.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is write-protected.</source>
+        <translation>Il file di registro %1 è protetto da scrittura.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be written: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Impossibile scrivere il file di registro %1: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be reached: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Il file di registro %1 non è raggiungibile: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write the registry file %1, a link to %2,: %3.</source>
+        <extracomment>%1: the link&apos;s name, %2: the file it leads to, both quoted; %3: the reason.</extracomment>
+        <translation>Impossibile scrivere il file di registro %1, un collegamento a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write the registry file %1: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the reason.</extracomment>
+        <translation>Impossibile scrivere il file di registro %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot move aside the damaged registry file &quot;%1&quot;: %2.</source>
+        <translation>Impossibile spostare da parte il file di registro danneggiato &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot find a free name to keep the damaged registry file &quot;%1&quot;.</source>
+        <translation>Impossibile trovare un nome libero per conservare il file di registro danneggiato &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot create the lock file &quot;%1&quot;: %2.</source>
+        <translation>Impossibile creare il file di blocco &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file &quot;%1&quot; stays locked by another running copy of the game.</source>
+        <translation>Il file di registro &quot;%1&quot; resta bloccato da un&apos;altra copia del gioco in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2.</source>
+        <translation>Impossibile bloccare &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <extracomment>A registry value&apos;s type given by its number, as in &quot;it is type 7, not REG_DWORD&quot;.</extracomment>
+        <translation>tipo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the key %1: %2.</source>
+        <extracomment>%1: the key&apos;s name, quoted; %2: what is wrong with it.</extracomment>
+        <translation>Impossibile creare la chiave %1: %2.</translation>
+    </message>
+    <message>
+        <source>a new, empty registry is used</source>
+        <extracomment>The end of &quot;It was left as it is and ...&quot; or &quot;It was kept as &lt;file&gt; and ...&quot;.</extracomment>
+        <translation>si usa un registro nuovo e vuoto</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder, where the registry file is kept.</source>
+        <translation>Impossibile trovare la cartella home, dove si trova il file di registro.</translation>
+    </message>
+    <message>
+        <source>The registry in memory is damaged (%1).</source>
+        <extracomment>%1: what is wrong with it.</extracomment>
+        <translation>Il registro in memoria è danneggiato (%1).</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is damaged (%2).</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: what is wrong with it.</extracomment>
+        <translation>Il file di registro %1 è danneggiato (%2).</translation>
+    </message>
+    <message>
+        <source>It was left as it is and %1.</source>
+        <extracomment>%1: what the game does instead, e.g. &quot;a new, empty registry is used&quot;.</extracomment>
+        <translation>È stato lasciato com&apos;è e %1.</translation>
+    </message>
+    <message>
+        <source>It was kept as %1 and %2.</source>
+        <extracomment>%1: the name of the file kept aside, quoted; %2: what the game does instead.</extracomment>
+        <translation>È stato conservato come %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the registry file: %2.</source>
+        <extracomment>%1: the folder&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Impossibile creare la cartella %1 per il file di registro: %2.</translation>
+    </message>
+    <message>
+        <source>The registry would grow beyond 16 MiB; the last changes were not written.</source>
+        <translation>Il registro supererebbe i 16 MiB; le ultime modifiche non sono state scritte.</translation>
+    </message>
+    <message>
+        <source>replaced by the registry in memory</source>
+        <extracomment>The end of &quot;It was left as it is and ...&quot; or &quot;It was kept as &lt;file&gt; and ...&quot;.</extracomment>
+        <translation>sostituito dal registro in memoria</translation>
+    </message>
+    <message>
+        <source>keys nest at most 32 levels deep</source>
+        <translation>le chiavi si annidano al massimo per 32 livelli</translation>
+    </message>
+    <message>
+        <source>HKEY_CURRENT_USER itself cannot be deleted.</source>
+        <translation>HKEY_CURRENT_USER stessa non può essere eliminata.</translation>
+    </message>
+    <message>
+        <source>Cannot delete the key %1: it has subkeys, which go first.</source>
+        <extracomment>%1: the key&apos;s name, quoted.</extracomment>
+        <translation>Impossibile eliminare la chiave %1: ha delle sottochiavi, che vanno eliminate prima.</translation>
+    </message>
+    <message>
+        <source>Cannot read the value %1 of the key %2: %3.</source>
+        <extracomment>%1: the value&apos;s name, %2: the key&apos;s name, both quoted; %3: what is wrong.</extracomment>
+        <translation>Impossibile leggere il valore %1 della chiave %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write the value %1 of the key %2: %3.</source>
+        <extracomment>%1: the value&apos;s name, %2: the key&apos;s name, both quoted; %3: what is wrong.</extracomment>
+        <translation>Impossibile scrivere il valore %1 della chiave %2: %3.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>it is %1, not a string</source>
+        <extracomment>%1: the value&apos;s type, e.g. REG_DWORD.</extracomment>
+        <translation>è %1, non una stringa</translation>
+    </message>
+    <message>
+        <source>it is %1, not REG_DWORD</source>
+        <translation>è %1, non REG_DWORD</translation>
+    </message>
+    <message>
+        <source>a REG_DWORD of %1 bytes</source>
+        <translation>un REG_DWORD di %1 byte</translation>
+    </message>
+    <message>
+        <source>it is %1, not REG_BINARY</source>
+        <translation>è %1, non REG_BINARY</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than %2</source>
+        <translation>contiene %1 byte, più di %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, not the 8 of a number</source>
+        <translation>contiene %1 byte, non gli 8 di un numero</translation>
+    </message>
+    <message>
+        <source>the data are larger than 64 KiB</source>
+        <translation>i dati superano i 64 KiB</translation>
+    </message>
+    <message>
+        <source>the key no longer exists</source>
+        <translation>la chiave non esiste più</translation>
+    </message>
+</context>
+<context>
     <name>TAnalysis</name>
     <message>
         <source>NOT SAVED - The field is actually solved [%1, %2]</source>
@@ -66,6 +504,36 @@
         <source>%1 - Time :%2 Mines: %3 Eff: %4 ETA: %5</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the player&apos;s name, %2 seconds played, %3 mines left, %4 efficiency in percent, %5 estimated seconds to finish.</extracomment>
         <translation>%1 - Tempo: %2 Mine: %3 Eff: %4 Prev: %5</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <extracomment>%1: the file&apos;s name (DEBUG.BIN); %2: why, a clause.</extracomment>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerList</name>
+    <message>
+        <source>You can play on, but players, settings and best times cannot be saved.</source>
+        <translation>Puoi continuare a giocare, ma giocatori, impostazioni e tempi migliori non possono essere salvati.</translation>
+    </message>
+    <message>
+        <source>There is no player named &quot;%1&quot; to delete.</source>
+        <translation>Non c&apos;è alcun giocatore di nome &quot;%1&quot; da eliminare.</translation>
+    </message>
+    <message>
+        <source>The changes of this run were not saved.</source>
+        <translation>Le modifiche di questa sessione non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the player in use and cannot be deleted. Choose another player first, then delete this one.</source>
+        <extracomment>%1: a player&apos;s name.</extracomment>
+        <translation>&quot;%1&quot; è il giocatore in uso e non può essere eliminato. Scegli prima un altro giocatore, poi elimina questo.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; differs from the player &quot;%2&quot; only in letter case, and the two cannot be stored apart. Choose &quot;%2&quot; or another name.</source>
+        <extracomment>%1: the name typed; %2: the stored player&apos;s name, which differs only in letter case.</extracomment>
+        <translation>Il nome &quot;%1&quot; differisce dal giocatore &quot;%2&quot; solo per maiuscole e minuscole, e i due non possono essere salvati separatamente. Scegli &quot;%2&quot; o un altro nome.</translation>
     </message>
 </context>
 <context>
@@ -134,7 +602,7 @@
     </message>
     <message>
         <source>the old puzzle of hidden mines, for the rules;</source>
-        <translation>l'antico rompicapo delle mine nascoste, per le regole;</translation>
+        <translation>l&apos;antico rompicapo delle mine nascoste, per le regole;</translation>
     </message>
     <message>
         <source>our own pixel art and synthesized sounds;</source>
@@ -142,7 +610,7 @@
     </message>
     <message>
         <source>Qt, SDL and the X Window System.</source>
-        <translation>Qt, SDL e l'X Window System.</translation>
+        <translation>Qt, SDL e l&apos;X Window System.</translation>
     </message>
     <message>
         <source>About Kestrove 2000</source>
@@ -250,7 +718,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     <message>
         <source>The file &quot;%1&quot; was not found: no players were imported from it.</source>
         <extracomment>%1: the file&apos;s full path.</extracomment>
-        <translation>Il file "%1" non è stato trovato: nessun giocatore è stato importato.</translation>
+        <translation>Il file &quot;%1&quot; non è stato trovato: nessun giocatore è stato importato.</translation>
     </message>
     <message>
         <source>Importing players</source>
@@ -368,7 +836,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     </message>
     <message>
         <source>&amp;Open 5% on start</source>
-        <translation>&amp;Apri il 5% all'inizio</translation>
+        <translation>&amp;Apri il 5% all&apos;inizio</translation>
     </message>
     <message>
         <source>E&amp;rror correction</source>
@@ -442,11 +910,11 @@ Sei al %1° posto tra i tempi migliori</translation>
     <message>
         <source>The help text &quot;%1&quot; was not found in the current folder nor in the game&apos;s folders (%2).</source>
         <extracomment>%1: the help file&apos;s name; %2: the folders searched, comma-separated.</extracomment>
-        <translation>Il testo della guida "%1" non è stato trovato né nella cartella attuale né nelle cartelle del gioco (%2).</translation>
+        <translation>Il testo della guida &quot;%1&quot; non è stato trovato né nella cartella attuale né nelle cartelle del gioco (%2).</translation>
     </message>
     <message>
         <source>The help text &quot;%1&quot; could not be read.</source>
-        <translation>Impossibile leggere il testo della guida "%1".</translation>
+        <translation>Impossibile leggere il testo della guida &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No mouse settings program was found. Install the settings of your desktop (for example gnome-control-center, xfce4-mouse-settings or lxinput) to set the pointer here.</source>
@@ -454,7 +922,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     </message>
     <message>
         <source>The mouse settings program &quot;%1&quot; could not be started.</source>
-        <translation>Impossibile avviare il programma di impostazione del mouse "%1".</translation>
+        <translation>Impossibile avviare il programma di impostazione del mouse &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Invalid %1 bitmap, defaults loaded.</source>
@@ -662,7 +1130,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     <message>
         <source>Reset the statistics of %1 for &quot;%2&quot;?</source>
         <extracomment>%1: the player&apos;s name; %2: the tab&apos;s name (Beginner, ..., WAD).</extracomment>
-        <translation>Azzerare le statistiche di %1 per "%2"?</translation>
+        <translation>Azzerare le statistiche di %1 per &quot;%2&quot;?</translation>
     </message>
     <message>
         <source>Beginner</source>
@@ -705,7 +1173,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     </message>
     <message>
         <source>System tray options</source>
-        <translation>Opzioni dell'area di notifica</translation>
+        <translation>Opzioni dell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Tray icon</source>
@@ -713,7 +1181,7 @@ Sei al %1° posto tra i tempi migliori</translation>
     </message>
     <message>
         <source>Use default icon</source>
-        <translation>Usa l'icona predefinita</translation>
+        <translation>Usa l&apos;icona predefinita</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -734,6 +1202,77 @@ Sei al %1° posto tra i tempi migliori</translation>
     <message>
         <source>(no icon: the game&apos;s own is used)</source>
         <translation>(nessuna icona: si usa quella del gioco)</translation>
+    </message>
+</context>
+<context>
+    <name>WAD</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: why.</extracomment>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid WAD signature in %1</source>
+        <translation>Firma WAD non valida in %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 at offset %2: the file ends early or cannot be read</source>
+        <translation>Impossibile leggere %1 all&apos;offset %2: il file finisce prima o non è leggibile</translation>
+    </message>
+    <message>
+        <source>The directory of %1 (%2 entries at offset %3) lies beyond the end of the file (%4 bytes)</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: a count; %3: an offset; %4: the file&apos;s size.</extracomment>
+        <translation>La directory di %1 (%2 voci all&apos;offset %3) va oltre la fine del file (%4 byte)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 has a negative size (%3)</source>
+        <translation>Il lump %1 di %2 ha una dimensione negativa (%3)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 claims %3 bytes, more than the whole file holds (%4)</source>
+        <translation>Il lump %1 di %2 dichiara %3 byte, più di quanti ne contenga l&apos;intero file (%4)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 holds %3 bytes, more than a map can use (%4)</source>
+        <translation>Il lump %1 di %2 contiene %3 byte, più di quanti una mappa possa usarne (%4)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 (%3 bytes at offset %4) lies beyond the end of the file (%5 bytes)</source>
+        <translation>Il lump %1 di %2 (%3 byte all&apos;offset %4) va oltre la fine del file (%5 byte)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>Where a map lies: %1 the map&apos;s name (MAP01, E1M1), %2 the file&apos;s name, quoted.</extracomment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>The THINGS lump of %1 holds no complete thing (%2 bytes)</source>
+        <extracomment>%1: where, e.g. MAP01 in &quot;x.wad&quot;; %2: a number of bytes.</extracomment>
+        <translation>Il lump THINGS di %1 non contiene alcun oggetto completo (%2 byte)</translation>
+    </message>
+    <message>
+        <source>The VERTEXES lump of %1 holds no complete vertex (%2 bytes)</source>
+        <translation>Il lump VERTEXES di %1 non contiene alcun vertice completo (%2 byte)</translation>
+    </message>
+    <message>
+        <source>The vertices of %1 all lie on one line (%2 wide, %3 high)</source>
+        <translation>I vertici di %1 stanno tutti su una linea (%2 di larghezza, %3 di altezza)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP lump of %1 is too short for its header (%2 bytes)</source>
+        <translation>Il lump BLOCKMAP di %1 è troppo corto per la sua intestazione (%2 byte)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 has no blocks (%2 columns by %3 rows)</source>
+        <translation>La BLOCKMAP di %1 non ha blocchi (%2 colonne per %3 righe)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 is cut short: %2 blocks need %3 bytes of header and offsets, the lump holds %4</source>
+        <translation>La BLOCKMAP di %1 è troncata: %2 blocchi richiedono %3 byte di intestazione e offset, il lump ne contiene %4</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 points block %2 outside the lump (word %3 of %4)</source>
+        <translation>La BLOCKMAP di %1 fa puntare il blocco %2 fuori dal lump (parola %3 di %4)</translation>
     </message>
 </context>
 </TS>

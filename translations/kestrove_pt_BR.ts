@@ -2,6 +2,444 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>FileIO</name>
+    <message>
+        <source>%1 is a folder, not a regular file</source>
+        <translation>%1 é uma pasta, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a regular file</source>
+        <translation>%1 é um pipe nomeado, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a regular file</source>
+        <translation>%1 é um socket, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a regular file</source>
+        <translation>%1 é um dispositivo, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted.</extracomment>
+        <translation>%1 não existe</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted; %2: a number of bytes.</extracomment>
+        <translation>%1 tem mais de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 ended after %2 of its %3 bytes</source>
+        <translation>%1 terminou após %2 dos seus %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 ends at byte %2, before the %3 bytes at offset %4</source>
+        <extracomment>%1: a file&apos;s name, quoted; %2, %4: byte offsets; %3: a number of bytes.</extracomment>
+        <translation>%1 termina no byte %2, antes dos %3 bytes no deslocamento %4</translation>
+    </message>
+    <message>
+        <source>its links lead in a circle or through too many</source>
+        <extracomment>Why a file could not be saved, a clause: &quot;it&quot; is the file.</extracomment>
+        <translation>os seus links formam um ciclo ou passam por links demais</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>está protegido contra gravação</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>a pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file</source>
+        <translation>não há nome livre para um arquivo temporário</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but it could not keep its group &quot;%2&quot;; it now belongs to group &quot;%3&quot;.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2, %3: the names of user groups.</extracomment>
+        <translation>O arquivo %1 foi salvo, mas não pôde manter o grupo &quot;%2&quot;; agora ele pertence ao grupo &quot;%3&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 16 MiB; it is not read as an INI file.</source>
+        <extracomment>%1: the file&apos;s name.</extracomment>
+        <translation>O arquivo &quot;%1&quot; tem mais de 16 MiB; ele não é lido como arquivo INI.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Não é possível ler &quot;%1&quot;: não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <extracomment>%1: the file&apos;s name; %2: the system&apos;s reason.</extracomment>
+        <translation>Não é possível ler o arquivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has a line longer than 64 KiB (line %2); it is not read as an INI file.</source>
+        <extracomment>%1: the file&apos;s name; %2: a line number.</extracomment>
+        <translation>O arquivo &quot;%1&quot; tem uma linha com mais de 64 KiB (linha %2); ele não é lido como arquivo INI.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1: the file&apos;s name; followed by the reason in a message of its own.</extracomment>
+        <translation>Não foi possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>the section name &quot;%1&quot; cannot stand in the file</source>
+        <translation>o nome de seção &quot;%1&quot; não pode constar no arquivo</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; cannot stand in the file</source>
+        <translation>a chave &quot;%1&quot; não pode constar no arquivo</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; holds a line break</source>
+        <translation>o valor de &quot;%1&quot; contém uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is longer than a line may be</source>
+        <translation>o valor de &quot;%1&quot; é mais longo do que uma linha pode ser</translation>
+    </message>
+    <message>
+        <source>the file would be larger than 16 MiB</source>
+        <translation>o arquivo passaria de 16 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersIni</name>
+    <message>
+        <source>The file &quot;%1&quot; numbers more than %2 players; nothing was imported.</source>
+        <extracomment>%1: the file&apos;s name; %2: the most players an import takes.</extracomment>
+        <translation>O arquivo &quot;%1&quot; lista mais de %2 jogadores; nada foi importado.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPicture</name>
+    <message>
+        <source>The picture is too large for a BMP file.</source>
+        <translation>A imagem é grande demais para um arquivo BMP.</translation>
+    </message>
+    <message>
+        <source>The record picture could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1: the picture&apos;s file name; %2: why, a clause.</extracomment>
+        <translation>Não foi possível gravar a imagem do recorde em &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RegText</name>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>o arquivo tem mais de 16 MiB</translation>
+    </message>
+    <message>
+        <source>a key name is empty</source>
+        <translation>um nome de chave está vazio</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;REGEDIT4&quot;</source>
+        <translation>o arquivo não começa com &quot;REGEDIT4&quot;</translation>
+    </message>
+    <message>
+        <source>a line is neither a key header nor a value</source>
+        <translation>uma linha não é nem um cabeçalho de chave nem um valor</translation>
+    </message>
+    <message>
+        <source>a line is longer than 256 KiB</source>
+        <translation>uma linha tem mais de 256 KiB</translation>
+    </message>
+    <message>
+        <source>a line holds a NUL byte</source>
+        <translation>uma linha contém um byte NUL</translation>
+    </message>
+    <message>
+        <source>a line is not valid UTF-8</source>
+        <translation>uma linha não é UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>a key header does not end with &quot;]&quot;</source>
+        <translation>um cabeçalho de chave não termina com &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>key deletions (&quot;[-...]&quot;) are not supported</source>
+        <translation>exclusões de chave (&quot;[-...]&quot;) não são suportadas</translation>
+    </message>
+    <message>
+        <source>a key lies outside HKEY_CURRENT_USER</source>
+        <translation>uma chave fica fora de HKEY_CURRENT_USER</translation>
+    </message>
+    <message>
+        <source>keys are nested deeper than 32 levels</source>
+        <translation>as chaves estão aninhadas em mais de 32 níveis</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; is missing after a value name</source>
+        <translation>falta &quot;=&quot; depois de um nome de valor</translation>
+    </message>
+    <message>
+        <source>a value comes before the first key header</source>
+        <translation>um valor vem antes do primeiro cabeçalho de chave</translation>
+    </message>
+    <message>
+        <source>unexpected text after a string value</source>
+        <translation>texto inesperado depois de um valor de cadeia</translation>
+    </message>
+    <message>
+        <source>a dword value needs exactly 8 hex digits</source>
+        <translation>um valor dword precisa de exatamente 8 dígitos hexadecimais</translation>
+    </message>
+    <message>
+        <source>a hex(n): value has a bad type number</source>
+        <translation>um valor hex(n): tem um número de tipo inválido</translation>
+    </message>
+    <message>
+        <source>value deletions (&quot;=-&quot;) are not supported</source>
+        <translation>exclusões de valor (&quot;=-&quot;) não são suportadas</translation>
+    </message>
+    <message>
+        <source>a value is neither a string, a dword nor hex data</source>
+        <translation>um valor não é nem cadeia, nem dword, nem dados hexadecimais</translation>
+    </message>
+    <message>
+        <source>a value&apos;s data is larger than 64 KiB</source>
+        <translation>os dados de um valor têm mais de 64 KiB</translation>
+    </message>
+    <message>
+        <source>a string holds an escape other than \\ or \&quot;</source>
+        <translation>uma cadeia contém um escape diferente de \\ ou \&quot;</translation>
+    </message>
+    <message>
+        <source>a string is not closed</source>
+        <translation>uma cadeia não está fechada</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued hex value</source>
+        <translation>o arquivo termina dentro de um valor hexadecimal continuado</translation>
+    </message>
+    <message>
+        <source>a continued hex value is longer than 256 KiB</source>
+        <translation>um valor hexadecimal continuado tem mais de 256 KiB</translation>
+    </message>
+    <message>
+        <source>a hex value holds a bad byte</source>
+        <translation>um valor hexadecimal contém um byte inválido</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1: a line number of the registry file; %2: what is wrong with it.</extracomment>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>a name is longer than 1024 bytes</source>
+        <translation>um nome tem mais de 1024 bytes</translation>
+    </message>
+    <message>
+        <source>a name is not valid UTF-8</source>
+        <translation>um nome não é UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>um nome contém um caractere de controle</translation>
+    </message>
+    <message>
+        <source>a key name holds a backslash</source>
+        <translation>um nome de chave contém uma barra invertida</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Changes cannot be saved.</source>
+        <translation>As alterações não podem ser salvas.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the registry file cannot be written: %2.</source>
+        <extracomment>%1: a folder&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Não é possível gravar na pasta %1 do arquivo de registro: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is not a regular file.</source>
+        <translation>O arquivo de registro %1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Cannot read the registry file: %1.</source>
+        <extracomment>%1: why, a clause naming the file.</extracomment>
+        <translation>Não é possível ler o arquivo de registro: %1.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is a link that leads in a circle or through too many links.</source>
+        <translation>O arquivo de registro %1 é um link que forma um ciclo ou passa por links demais.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is write-protected.</source>
+        <translation>O arquivo de registro %1 está protegido contra gravação.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be written: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Não é possível gravar o arquivo de registro %1: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be reached: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>O arquivo de registro %1 não pode ser acessado: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write the registry file %1, a link to %2,: %3.</source>
+        <extracomment>%1: the link&apos;s name, %2: the file it leads to, both quoted; %3: the reason.</extracomment>
+        <translation>Não é possível gravar o arquivo de registro %1, um link para %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write the registry file %1: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the reason.</extracomment>
+        <translation>Não é possível gravar o arquivo de registro %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot move aside the damaged registry file &quot;%1&quot;: %2.</source>
+        <translation>Não é possível mover para o lado o arquivo de registro danificado &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot find a free name to keep the damaged registry file &quot;%1&quot;.</source>
+        <translation>Não foi encontrado um nome livre para guardar o arquivo de registro danificado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot create the lock file &quot;%1&quot;: %2.</source>
+        <translation>Não é possível criar o arquivo de trava &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file &quot;%1&quot; stays locked by another running copy of the game.</source>
+        <translation>O arquivo de registro &quot;%1&quot; continua travado por outra cópia do jogo em execução.</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2.</source>
+        <translation>Não é possível travar &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <extracomment>A registry value&apos;s type given by its number, as in &quot;it is type 7, not REG_DWORD&quot;.</extracomment>
+        <translation>tipo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the key %1: %2.</source>
+        <extracomment>%1: the key&apos;s name, quoted; %2: what is wrong with it.</extracomment>
+        <translation>Não é possível criar a chave %1: %2.</translation>
+    </message>
+    <message>
+        <source>a new, empty registry is used</source>
+        <extracomment>The end of &quot;It was left as it is and ...&quot; or &quot;It was kept as &lt;file&gt; and ...&quot;.</extracomment>
+        <translation>é usado um registro novo e vazio</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder, where the registry file is kept.</source>
+        <translation>Não foi possível encontrar a pasta pessoal, onde fica o arquivo de registro.</translation>
+    </message>
+    <message>
+        <source>The registry in memory is damaged (%1).</source>
+        <extracomment>%1: what is wrong with it.</extracomment>
+        <translation>O registro na memória está danificado (%1).</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is damaged (%2).</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: what is wrong with it.</extracomment>
+        <translation>O arquivo de registro %1 está danificado (%2).</translation>
+    </message>
+    <message>
+        <source>It was left as it is and %1.</source>
+        <extracomment>%1: what the game does instead, e.g. &quot;a new, empty registry is used&quot;.</extracomment>
+        <translation>Ele foi deixado como está e %1.</translation>
+    </message>
+    <message>
+        <source>It was kept as %1 and %2.</source>
+        <extracomment>%1: the name of the file kept aside, quoted; %2: what the game does instead.</extracomment>
+        <translation>Ele foi guardado como %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the registry file: %2.</source>
+        <extracomment>%1: the folder&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Não é possível criar a pasta %1 para o arquivo de registro: %2.</translation>
+    </message>
+    <message>
+        <source>The registry would grow beyond 16 MiB; the last changes were not written.</source>
+        <translation>O registro passaria de 16 MiB; as últimas alterações não foram gravadas.</translation>
+    </message>
+    <message>
+        <source>replaced by the registry in memory</source>
+        <extracomment>The end of &quot;It was left as it is and ...&quot; or &quot;It was kept as &lt;file&gt; and ...&quot;.</extracomment>
+        <translation>substituído pelo registro na memória</translation>
+    </message>
+    <message>
+        <source>keys nest at most 32 levels deep</source>
+        <translation>as chaves se aninham em no máximo 32 níveis</translation>
+    </message>
+    <message>
+        <source>HKEY_CURRENT_USER itself cannot be deleted.</source>
+        <translation>O próprio HKEY_CURRENT_USER não pode ser excluído.</translation>
+    </message>
+    <message>
+        <source>Cannot delete the key %1: it has subkeys, which go first.</source>
+        <extracomment>%1: the key&apos;s name, quoted.</extracomment>
+        <translation>Não é possível excluir a chave %1: ela tem subchaves, que devem ser excluídas antes.</translation>
+    </message>
+    <message>
+        <source>Cannot read the value %1 of the key %2: %3.</source>
+        <extracomment>%1: the value&apos;s name, %2: the key&apos;s name, both quoted; %3: what is wrong.</extracomment>
+        <translation>Não é possível ler o valor %1 da chave %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write the value %1 of the key %2: %3.</source>
+        <extracomment>%1: the value&apos;s name, %2: the key&apos;s name, both quoted; %3: what is wrong.</extracomment>
+        <translation>Não é possível gravar o valor %1 da chave %2: %3.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>não existe</translation>
+    </message>
+    <message>
+        <source>it is %1, not a string</source>
+        <extracomment>%1: the value&apos;s type, e.g. REG_DWORD.</extracomment>
+        <translation>é %1, não uma cadeia</translation>
+    </message>
+    <message>
+        <source>it is %1, not REG_DWORD</source>
+        <translation>é %1, não REG_DWORD</translation>
+    </message>
+    <message>
+        <source>a REG_DWORD of %1 bytes</source>
+        <translation>um REG_DWORD de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it is %1, not REG_BINARY</source>
+        <translation>é %1, não REG_BINARY</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than %2</source>
+        <translation>contém %1 bytes, mais que %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, not the 8 of a number</source>
+        <translation>contém %1 bytes, não os 8 de um número</translation>
+    </message>
+    <message>
+        <source>the data are larger than 64 KiB</source>
+        <translation>os dados têm mais de 64 KiB</translation>
+    </message>
+    <message>
+        <source>the key no longer exists</source>
+        <translation>a chave não existe mais</translation>
+    </message>
+</context>
+<context>
     <name>TAnalysis</name>
     <message>
         <source>NOT SAVED - The field is actually solved [%1, %2]</source>
@@ -66,6 +504,36 @@
         <source>%1 - Time :%2 Mines: %3 Eff: %4 ETA: %5</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the player&apos;s name, %2 seconds played, %3 mines left, %4 efficiency in percent, %5 estimated seconds to finish.</extracomment>
         <translation>%1 - Tempo: %2 Minas: %3 Ef: %4 Prev: %5</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <extracomment>%1: the file&apos;s name (DEBUG.BIN); %2: why, a clause.</extracomment>
+        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerList</name>
+    <message>
+        <source>You can play on, but players, settings and best times cannot be saved.</source>
+        <translation>Você pode continuar jogando, mas jogadores, configurações e melhores tempos não podem ser salvos.</translation>
+    </message>
+    <message>
+        <source>There is no player named &quot;%1&quot; to delete.</source>
+        <translation>Não há nenhum jogador chamado &quot;%1&quot; para excluir.</translation>
+    </message>
+    <message>
+        <source>The changes of this run were not saved.</source>
+        <translation>As alterações desta sessão não foram salvas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the player in use and cannot be deleted. Choose another player first, then delete this one.</source>
+        <extracomment>%1: a player&apos;s name.</extracomment>
+        <translation>&quot;%1&quot; é o jogador em uso e não pode ser excluído. Escolha primeiro outro jogador e depois exclua este.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; differs from the player &quot;%2&quot; only in letter case, and the two cannot be stored apart. Choose &quot;%2&quot; or another name.</source>
+        <extracomment>%1: the name typed; %2: the stored player&apos;s name, which differs only in letter case.</extracomment>
+        <translation>O nome &quot;%1&quot; difere do jogador &quot;%2&quot; só em maiúsculas e minúsculas, e os dois não podem ser guardados separadamente. Escolha &quot;%2&quot; ou outro nome.</translation>
     </message>
 </context>
 <context>
@@ -250,7 +718,7 @@ Você ficou em %1º lugar nos melhores tempos</translation>
     <message>
         <source>The file &quot;%1&quot; was not found: no players were imported from it.</source>
         <extracomment>%1: the file&apos;s full path.</extracomment>
-        <translation>O arquivo "%1" não foi encontrado: nenhum jogador foi importado dele.</translation>
+        <translation>O arquivo &quot;%1&quot; não foi encontrado: nenhum jogador foi importado dele.</translation>
     </message>
     <message>
         <source>Importing players</source>
@@ -442,11 +910,11 @@ Você ficou em %1º lugar nos melhores tempos</translation>
     <message>
         <source>The help text &quot;%1&quot; was not found in the current folder nor in the game&apos;s folders (%2).</source>
         <extracomment>%1: the help file&apos;s name; %2: the folders searched, comma-separated.</extracomment>
-        <translation>O texto de ajuda "%1" não foi encontrado na pasta atual nem nas pastas do jogo (%2).</translation>
+        <translation>O texto de ajuda &quot;%1&quot; não foi encontrado na pasta atual nem nas pastas do jogo (%2).</translation>
     </message>
     <message>
         <source>The help text &quot;%1&quot; could not be read.</source>
-        <translation>Não foi possível ler o texto de ajuda "%1".</translation>
+        <translation>Não foi possível ler o texto de ajuda &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No mouse settings program was found. Install the settings of your desktop (for example gnome-control-center, xfce4-mouse-settings or lxinput) to set the pointer here.</source>
@@ -454,7 +922,7 @@ Você ficou em %1º lugar nos melhores tempos</translation>
     </message>
     <message>
         <source>The mouse settings program &quot;%1&quot; could not be started.</source>
-        <translation>Não foi possível iniciar o programa de configuração do mouse "%1".</translation>
+        <translation>Não foi possível iniciar o programa de configuração do mouse &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Invalid %1 bitmap, defaults loaded.</source>
@@ -662,7 +1130,7 @@ Você ficou em %1º lugar nos melhores tempos</translation>
     <message>
         <source>Reset the statistics of %1 for &quot;%2&quot;?</source>
         <extracomment>%1: the player&apos;s name; %2: the tab&apos;s name (Beginner, ..., WAD).</extracomment>
-        <translation>Zerar as estatísticas de %1 em "%2"?</translation>
+        <translation>Zerar as estatísticas de %1 em &quot;%2&quot;?</translation>
     </message>
     <message>
         <source>Beginner</source>
@@ -734,6 +1202,77 @@ Você ficou em %1º lugar nos melhores tempos</translation>
     <message>
         <source>(no icon: the game&apos;s own is used)</source>
         <translation>(sem ícone: é usado o do jogo)</translation>
+    </message>
+</context>
+<context>
+    <name>WAD</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: why.</extracomment>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid WAD signature in %1</source>
+        <translation>Assinatura WAD inválida em %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 at offset %2: the file ends early or cannot be read</source>
+        <translation>Não é possível ler %1 no deslocamento %2: o arquivo termina antes ou não pode ser lido</translation>
+    </message>
+    <message>
+        <source>The directory of %1 (%2 entries at offset %3) lies beyond the end of the file (%4 bytes)</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: a count; %3: an offset; %4: the file&apos;s size.</extracomment>
+        <translation>O diretório de %1 (%2 entradas no deslocamento %3) fica além do fim do arquivo (%4 bytes)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 has a negative size (%3)</source>
+        <translation>O lump %1 de %2 tem tamanho negativo (%3)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 claims %3 bytes, more than the whole file holds (%4)</source>
+        <translation>O lump %1 de %2 declara %3 bytes, mais do que o arquivo inteiro contém (%4)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 holds %3 bytes, more than a map can use (%4)</source>
+        <translation>O lump %1 de %2 contém %3 bytes, mais do que um mapa pode usar (%4)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 (%3 bytes at offset %4) lies beyond the end of the file (%5 bytes)</source>
+        <translation>O lump %1 de %2 (%3 bytes no deslocamento %4) fica além do fim do arquivo (%5 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>Where a map lies: %1 the map&apos;s name (MAP01, E1M1), %2 the file&apos;s name, quoted.</extracomment>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>The THINGS lump of %1 holds no complete thing (%2 bytes)</source>
+        <extracomment>%1: where, e.g. MAP01 in &quot;x.wad&quot;; %2: a number of bytes.</extracomment>
+        <translation>O lump THINGS de %1 não contém nenhum objeto completo (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>The VERTEXES lump of %1 holds no complete vertex (%2 bytes)</source>
+        <translation>O lump VERTEXES de %1 não contém nenhum vértice completo (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>The vertices of %1 all lie on one line (%2 wide, %3 high)</source>
+        <translation>Os vértices de %1 estão todos numa linha (%2 de largura, %3 de altura)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP lump of %1 is too short for its header (%2 bytes)</source>
+        <translation>O lump BLOCKMAP de %1 é curto demais para o cabeçalho (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 has no blocks (%2 columns by %3 rows)</source>
+        <translation>O BLOCKMAP de %1 não tem blocos (%2 colunas por %3 linhas)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 is cut short: %2 blocks need %3 bytes of header and offsets, the lump holds %4</source>
+        <translation>O BLOCKMAP de %1 está truncado: %2 blocos precisam de %3 bytes de cabeçalho e deslocamentos, o lump contém %4</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 points block %2 outside the lump (word %3 of %4)</source>
+        <translation>O BLOCKMAP de %1 aponta o bloco %2 para fora do lump (palavra %3 de %4)</translation>
     </message>
 </context>
 </TS>
