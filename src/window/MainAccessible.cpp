@@ -9,6 +9,7 @@
 #include "engine/Game.h"
 #include "widgets/PaintBox.h"
 #include "widgets/SpeedButton.h"
+#include "widgets/WidgetAccessible.h"
 #include "window/FieldAccessible.h"
 #include "window/KeyboardPlay.h"
 
@@ -74,7 +75,7 @@ void Renew(QObject* object, bool (*ours)(QAccessibleInterface*)) {
 }  // namespace
 
 TMainAccessible::TMainAccessible(const TGame& game, TPaintBox& field, TPaintBox& mines,
-                                 TPaintBox& time, TSpeedButton& face)
+                                 TPaintBox& time, TSpeedButton& face, QWidget& counters)
     : GameRef(game),
       Field(field),
       Mines(mines),
@@ -94,6 +95,7 @@ TMainAccessible::TMainAccessible(const TGame& game, TPaintBox& field, TPaintBox&
     mines.setAccessibleName(tr("Mines left"));
     time.setAccessibleName(tr("Time"));
     face.setAccessibleName(tr("New game"));
+    counters.setAccessibleName(tr("Counters"));
     Renew(&field,
           [](QAccessibleInterface* i) { return dynamic_cast<TFieldAccessible*>(i) != nullptr; });
     for (QObject* counter : {&mines, &time})
@@ -161,12 +163,14 @@ std::int64_t TMainAccessible::CounterValue(const QObject* counter) const {
     return CounterShown(counter == &Mines ? GameRef.MinesLeft() : GameRef.ElapsedSeconds());
 }
 
+// The tiles announced are kept up to date whether or not a reader listens (a byte per cell,
+// compared once per move), so the first move a reader hears is told as it happened.
 void TMainAccessible::FieldChanged() {
-    if (QAccessible::isActive() && !Pending->isActive()) Pending->start();
+    if (!Pending->isActive()) Pending->start();
 }
 
 void TMainAccessible::SendCellChanges() {
-    if (!QAccessible::isActive()) return;
+    const bool listening = ReaderListening();
     const int width = GameRef.FieldWidth(), height = GameRef.FieldHeight();
     if (width != AnnouncedWidth || height != AnnouncedHeight) {
         AnnouncedWidth = width;
@@ -176,9 +180,10 @@ void TMainAccessible::SendCellChanges() {
             for (int c = 0; c < width; ++c)
                 Announced[static_cast<std::size_t>(r) * width + c] =
                     static_cast<std::uint8_t>(ShownTile(c, r));
+        if (!listening) return;
         QAccessibleTableModelChangeEvent reset(&Field,
                                                QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
+        SendAccessible(reset);
         return;
     }
     std::vector<int> changed;
@@ -193,12 +198,12 @@ void TMainAccessible::SendCellChanges() {
             top = std::min(top, r), bottom = std::max(bottom, r);
             left = std::min(left, c), right = std::max(right, c);
         }
-    if (changed.empty()) return;
+    if (changed.empty() || !listening) return;
     if (changed.size() <= MostNamedCells) {
         for (const int index : changed) {
             QAccessibleEvent named(&Field, QAccessible::NameChanged);
             named.setChild(index);
-            QAccessible::updateAccessibility(&named);
+            SendAccessible(named);
         }
         return;
     }
@@ -207,13 +212,13 @@ void TMainAccessible::SendCellChanges() {
     data.setLastRow(bottom);
     data.setFirstColumn(left);
     data.setLastColumn(right);
-    QAccessible::updateAccessibility(&data);
+    SendAccessible(data);
     QAccessibleEvent shown(&Field, QAccessible::VisibleDataChanged);
-    QAccessible::updateAccessibility(&shown);
+    SendAccessible(shown);
 }
 
 void TMainAccessible::CursorChanged() {
-    if (!QAccessible::isActive()) return;
+    if (!ReaderListening()) return;
     const QPoint cell = CursorCell();
     if (cell.x() < 0) return;
     // The changes of the move that went before, so the new cell is read with its name of now.
@@ -223,7 +228,7 @@ void TMainAccessible::CursorChanged() {
     }
     QAccessibleEvent focus(&Field, QAccessible::Focus);
     focus.setChild(cell.y() * GameRef.FieldWidth() + cell.x());
-    QAccessible::updateAccessibility(&focus);
+    SendAccessible(focus);
 }
 
 void TMainAccessible::CounterChanged(const TPaintBox& counter) {
@@ -231,10 +236,10 @@ void TMainAccessible::CounterChanged(const TPaintBox& counter) {
     const std::int64_t value = CounterValue(&counter);
     if (value == last) return;
     last = value;
-    if (!QAccessible::isActive()) return;
+    if (!ReaderListening()) return;
     QAccessibleValueChangeEvent changed(const_cast<TPaintBox*>(&counter),
                                         QVariant::fromValue<qint64>(value));
-    QAccessible::updateAccessibility(&changed);
+    SendAccessible(changed);
 }
 
 void TMainAccessible::FaceShown(int face) {
@@ -248,6 +253,6 @@ void TMainAccessible::FaceShown(int face) {
     FaceButton.setAccessibleName(name);  // sends the name's change
     if (face == Face::Lost || face == Face::Won) {
         QAccessibleEvent ended(&FaceButton, QAccessible::Alert);
-        QAccessible::updateAccessibility(&ended);
+        SendAccessible(ended);
     }
 }

@@ -13,6 +13,7 @@
 
 class QTimer;
 class QObject;
+class QWidget;
 class TGame;
 class TKeyboardPlay;
 class TPaintBox;
@@ -22,8 +23,9 @@ class TMainAccessible {
     Q_DECLARE_TR_FUNCTIONS(TMainAccessible)
 
 public:
+    // `counters` is the panel that holds the counters and the face.
     TMainAccessible(const TGame& game, TPaintBox& field, TPaintBox& mines, TPaintBox& time,
-                    TSpeedButton& face);
+                    TSpeedButton& face, QWidget& counters);
     ~TMainAccessible();
     TMainAccessible(const TMainAccessible&) = delete;
     TMainAccessible& operator=(const TMainAccessible&) = delete;
@@ -70,7 +72,7 @@ private:
     std::unique_ptr<QTimer> Pending;  // sends the cells' changes from the event loop
     // The tiles last announced, row by row, and the field size they belong to.
     std::vector<std::uint8_t> Announced;
-    int AnnouncedWidth = -1, AnnouncedHeight = -1;
+    int AnnouncedWidth = 0, AnnouncedHeight = 0;
     std::int64_t LastMines = 0, LastTime = 0;
     int FaceState = -1;
 };

@@ -72,7 +72,8 @@ void TfrmMain::BuildForm() {
     pbGame->OnMouseMove =
         Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseMove(e); });
     pbGame->OnMouseUp = Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseUp(e); });
-    Access = std::make_unique<TMainAccessible>(*Game, *pbGame, *pbMines, *pbTime, *btnStart);
+    Access =
+        std::make_unique<TMainAccessible>(*Game, *pbGame, *pbMines, *pbTime, *btnStart, *pnlStatus);
 
     sbarMain = Named(new TStatusBar(pnlBla), "sbarMain");
     sbarMain->resize(sbarMain->width(), StatusBarHeight);
