@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QtTest/QtTest>
 
+#include "GameProbe.h"
 #include "UiFixture.h"
 #include "dialogs/uHiScore.h"
 #include "widgets/BevelPanel.h"
@@ -211,11 +212,6 @@ private slots:
 
     // The counters show at most three places; their values say what is shown.
     void theCountersAreLabelledValues() {
-        const std::pair<std::int64_t, std::int64_t> shown[] = {
-            {0, 0}, {10, 10}, {999, 999}, {1000, 999}, {-5, -5}, {-99, -99}, {-123, -23}};
-        for (const auto& [value, expected] : shown)
-            QCOMPARE(TMainAccessible::CounterShown(value), expected);
-
         TShownWindow form;
         for (auto [box, name] : {std::pair{form->pbMines, "Mines left"}, {form->pbTime, "Time"}}) {
             QAccessibleInterface* counter = Of(box);
@@ -228,6 +224,11 @@ private slots:
         QCOMPARE(Of(form->pbTime)->text(QAccessible::Value), QStringLiteral("0"));
         Of(form->pbMines)->valueInterface()->setCurrentValue(3);
         QCOMPARE(form->game().MinesLeft(), 10);  // read only
+        // The value is what the three places show.
+        for (auto [value, shown] : {std::pair{-123, "-23"}, {1234, "999"}, {-7, "-7"}}) {
+            TGameProbe::MinesLeft(form->game()) = value;
+            QCOMPARE(Of(form->pbMines)->text(QAccessible::Value), QString::fromLatin1(shown));
+        }
     }
 
     // The panels are panes, the status bar reads panel by panel, the numeric boxes carry their
