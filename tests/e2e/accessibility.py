@@ -138,14 +138,19 @@ def main():
     game = subprocess.Popen([GAME], env=env, stdout=log, stderr=log)
     try:
         play(game)
+        # Ended as at logout: a clean end (and, in a sanitized build, no leak) with the
+        # accessibility bridge in use.
+        game.terminate()
+        try:
+            status = game.wait(20)
+        except subprocess.TimeoutExpired:
+            fail("the game did not end on SIGTERM")
+        if status != 0:
+            fail(f"the game ended with status {status}")
     finally:
         if game.poll() is None:
-            game.terminate()
-            try:
-                game.wait(5)
-            except subprocess.TimeoutExpired:
-                game.kill()
-                game.wait()
+            game.kill()
+            game.wait()
 
 
 def play(game):
