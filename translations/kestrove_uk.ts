@@ -2,6 +2,444 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
+    <name>FileIO</name>
+    <message>
+        <source>%1 is a folder, not a regular file</source>
+        <translation>%1 — це тека, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a regular file</source>
+        <translation>%1 — це іменований канал, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a regular file</source>
+        <translation>%1 — це сокет, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a regular file</source>
+        <translation>%1 — це пристрій, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted.</extracomment>
+        <translation>%1 не існує</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>не вдалося прочитати %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted; %2: a number of bytes.</extracomment>
+        <translation>%1 більший за %2 байтів</translation>
+    </message>
+    <message>
+        <source>%1 ended after %2 of its %3 bytes</source>
+        <translation>%1 обірвався після %2 з %3 байтів</translation>
+    </message>
+    <message>
+        <source>%1 ends at byte %2, before the %3 bytes at offset %4</source>
+        <extracomment>%1: a file&apos;s name, quoted; %2, %4: byte offsets; %3: a number of bytes.</extracomment>
+        <translation>%1 закінчується на байті %2, раніше за %3 байтів на зміщенні %4</translation>
+    </message>
+    <message>
+        <source>its links lead in a circle or through too many</source>
+        <extracomment>Why a file could not be saved, a clause: &quot;it&quot; is the file.</extracomment>
+        <translation>його посилання утворюють коло або їх забагато</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>він захищений від запису</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>теки %1 не існує</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file</source>
+        <translation>немає вільної назви для тимчасового файлу</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but it could not keep its group &quot;%2&quot;; it now belongs to group &quot;%3&quot;.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2, %3: the names of user groups.</extracomment>
+        <translation>Файл %1 збережено, але він не зміг зберегти свою групу «%2»; тепер він належить групі «%3».</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 16 MiB; it is not read as an INI file.</source>
+        <extracomment>%1: the file&apos;s name.</extracomment>
+        <translation>Файл «%1» більший за 16 МіБ; його не прочитано як файл INI.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Не вдалося прочитати «%1»: це не звичайний файл.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <extracomment>%1: the file&apos;s name; %2: the system&apos;s reason.</extracomment>
+        <translation>Не вдалося прочитати файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has a line longer than 64 KiB (line %2); it is not read as an INI file.</source>
+        <extracomment>%1: the file&apos;s name; %2: a line number.</extracomment>
+        <translation>Файл «%1» містить рядок, довший за 64 КіБ (рядок %2); його не прочитано як файл INI.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1: the file&apos;s name; followed by the reason in a message of its own.</extracomment>
+        <translation>Не вдалося записати до %1</translation>
+    </message>
+    <message>
+        <source>the section name &quot;%1&quot; cannot stand in the file</source>
+        <translation>назва розділу «%1» не може стояти у файлі</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; cannot stand in the file</source>
+        <translation>ключ «%1» не може стояти у файлі</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; holds a line break</source>
+        <translation>значення «%1» містить розрив рядка</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is longer than a line may be</source>
+        <translation>значення «%1» довше, ніж може бути рядок</translation>
+    </message>
+    <message>
+        <source>the file would be larger than 16 MiB</source>
+        <translation>файл став би більшим за 16 МіБ</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersIni</name>
+    <message>
+        <source>The file &quot;%1&quot; numbers more than %2 players; nothing was imported.</source>
+        <extracomment>%1: the file&apos;s name; %2: the most players an import takes.</extracomment>
+        <translation>Файл «%1» містить понад %2 гравців; нічого не імпортовано.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPicture</name>
+    <message>
+        <source>The picture is too large for a BMP file.</source>
+        <translation>Зображення завелике для файлу BMP.</translation>
+    </message>
+    <message>
+        <source>The record picture could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1: the picture&apos;s file name; %2: why, a clause.</extracomment>
+        <translation>Не вдалося записати знімок рекорду до «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RegText</name>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>файл більший за 16 МіБ</translation>
+    </message>
+    <message>
+        <source>a key name is empty</source>
+        <translation>назва ключа порожня</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;REGEDIT4&quot;</source>
+        <translation>файл не починається з «REGEDIT4»</translation>
+    </message>
+    <message>
+        <source>a line is neither a key header nor a value</source>
+        <translation>рядок не є ні заголовком ключа, ні значенням</translation>
+    </message>
+    <message>
+        <source>a line is longer than 256 KiB</source>
+        <translation>рядок довший за 256 КіБ</translation>
+    </message>
+    <message>
+        <source>a line holds a NUL byte</source>
+        <translation>рядок містить байт NUL</translation>
+    </message>
+    <message>
+        <source>a line is not valid UTF-8</source>
+        <translation>рядок не є коректним UTF-8</translation>
+    </message>
+    <message>
+        <source>a key header does not end with &quot;]&quot;</source>
+        <translation>заголовок ключа не закінчується на «]»</translation>
+    </message>
+    <message>
+        <source>key deletions (&quot;[-...]&quot;) are not supported</source>
+        <translation>видалення ключів («[-...]») не підтримується</translation>
+    </message>
+    <message>
+        <source>a key lies outside HKEY_CURRENT_USER</source>
+        <translation>ключ лежить поза HKEY_CURRENT_USER</translation>
+    </message>
+    <message>
+        <source>keys are nested deeper than 32 levels</source>
+        <translation>ключі вкладено глибше за 32 рівні</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; is missing after a value name</source>
+        <translation>після назви значення бракує «=»</translation>
+    </message>
+    <message>
+        <source>a value comes before the first key header</source>
+        <translation>значення стоїть перед першим заголовком ключа</translation>
+    </message>
+    <message>
+        <source>unexpected text after a string value</source>
+        <translation>неочікуваний текст після рядкового значення</translation>
+    </message>
+    <message>
+        <source>a dword value needs exactly 8 hex digits</source>
+        <translation>значення dword потребує рівно 8 шістнадцяткових цифр</translation>
+    </message>
+    <message>
+        <source>a hex(n): value has a bad type number</source>
+        <translation>значення hex(n): має неправильний номер типу</translation>
+    </message>
+    <message>
+        <source>value deletions (&quot;=-&quot;) are not supported</source>
+        <translation>видалення значень («=-») не підтримується</translation>
+    </message>
+    <message>
+        <source>a value is neither a string, a dword nor hex data</source>
+        <translation>значення не є ні рядком, ні dword, ні шістнадцятковими даними</translation>
+    </message>
+    <message>
+        <source>a value&apos;s data is larger than 64 KiB</source>
+        <translation>дані значення більші за 64 КіБ</translation>
+    </message>
+    <message>
+        <source>a string holds an escape other than \\ or \&quot;</source>
+        <translation>рядок містить екранування, відмінне від \\ або \&quot;</translation>
+    </message>
+    <message>
+        <source>a string is not closed</source>
+        <translation>рядок не закрито</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued hex value</source>
+        <translation>файл закінчується посеред продовженого шістнадцяткового значення</translation>
+    </message>
+    <message>
+        <source>a continued hex value is longer than 256 KiB</source>
+        <translation>продовжене шістнадцяткове значення довше за 256 КіБ</translation>
+    </message>
+    <message>
+        <source>a hex value holds a bad byte</source>
+        <translation>шістнадцяткове значення містить неправильний байт</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1: a line number of the registry file; %2: what is wrong with it.</extracomment>
+        <translation>рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>a name is longer than 1024 bytes</source>
+        <translation>назва довша за 1024 байти</translation>
+    </message>
+    <message>
+        <source>a name is not valid UTF-8</source>
+        <translation>назва не є коректним UTF-8</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>назва містить керівний символ</translation>
+    </message>
+    <message>
+        <source>a key name holds a backslash</source>
+        <translation>назва ключа містить зворотну скісну риску</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Changes cannot be saved.</source>
+        <translation>Зміни неможливо зберегти.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the registry file cannot be written: %2.</source>
+        <extracomment>%1: a folder&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>До теки %1 файлу реєстру неможливо записувати: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is not a regular file.</source>
+        <translation>Файл реєстру %1 не є звичайним файлом.</translation>
+    </message>
+    <message>
+        <source>Cannot read the registry file: %1.</source>
+        <extracomment>%1: why, a clause naming the file.</extracomment>
+        <translation>Не вдалося прочитати файл реєстру: %1.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is a link that leads in a circle or through too many links.</source>
+        <translation>Файл реєстру %1 — це посилання, що утворює коло або веде через забагато посилань.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is write-protected.</source>
+        <translation>Файл реєстру %1 захищений від запису.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be written: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Файл реєстру %1 неможливо записати: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be reached: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Файл реєстру %1 недоступний: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write the registry file %1, a link to %2,: %3.</source>
+        <extracomment>%1: the link&apos;s name, %2: the file it leads to, both quoted; %3: the reason.</extracomment>
+        <translation>Не вдалося записати файл реєстру %1, посилання на %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write the registry file %1: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the reason.</extracomment>
+        <translation>Не вдалося записати файл реєстру %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot move aside the damaged registry file &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося відкласти пошкоджений файл реєстру «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot find a free name to keep the damaged registry file &quot;%1&quot;.</source>
+        <translation>Не вдалося знайти вільну назву, щоб зберегти пошкоджений файл реєстру «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot create the lock file &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося створити файл блокування «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file &quot;%1&quot; stays locked by another running copy of the game.</source>
+        <translation>Файл реєстру «%1» і далі заблоковано іншою запущеною копією гри.</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося заблокувати «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <extracomment>A registry value&apos;s type given by its number, as in &quot;it is type 7, not REG_DWORD&quot;.</extracomment>
+        <translation>тип %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the key %1: %2.</source>
+        <extracomment>%1: the key&apos;s name, quoted; %2: what is wrong with it.</extracomment>
+        <translation>Не вдалося створити ключ %1: %2.</translation>
+    </message>
+    <message>
+        <source>a new, empty registry is used</source>
+        <extracomment>The end of &quot;It was left as it is and ...&quot; or &quot;It was kept as &lt;file&gt; and ...&quot;.</extracomment>
+        <translation>використовується новий, порожній реєстр</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder, where the registry file is kept.</source>
+        <translation>Не вдалося знайти домашню теку, де зберігається файл реєстру.</translation>
+    </message>
+    <message>
+        <source>The registry in memory is damaged (%1).</source>
+        <extracomment>%1: what is wrong with it.</extracomment>
+        <translation>Реєстр у пам&apos;яті пошкоджено (%1).</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is damaged (%2).</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: what is wrong with it.</extracomment>
+        <translation>Файл реєстру %1 пошкоджено (%2).</translation>
+    </message>
+    <message>
+        <source>It was left as it is and %1.</source>
+        <extracomment>%1: what the game does instead, e.g. &quot;a new, empty registry is used&quot;.</extracomment>
+        <translation>Його залишено як є, і %1.</translation>
+    </message>
+    <message>
+        <source>It was kept as %1 and %2.</source>
+        <extracomment>%1: the name of the file kept aside, quoted; %2: what the game does instead.</extracomment>
+        <translation>Його збережено як %1, і %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the registry file: %2.</source>
+        <extracomment>%1: the folder&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Не вдалося створити теку %1 для файлу реєстру: %2.</translation>
+    </message>
+    <message>
+        <source>The registry would grow beyond 16 MiB; the last changes were not written.</source>
+        <translation>Реєстр перевищив би 16 МіБ; останні зміни не записано.</translation>
+    </message>
+    <message>
+        <source>replaced by the registry in memory</source>
+        <extracomment>The end of &quot;It was left as it is and ...&quot; or &quot;It was kept as &lt;file&gt; and ...&quot;.</extracomment>
+        <translation>його замінено реєстром із пам&apos;яті</translation>
+    </message>
+    <message>
+        <source>keys nest at most 32 levels deep</source>
+        <translation>ключі вкладаються щонайбільше на 32 рівні</translation>
+    </message>
+    <message>
+        <source>HKEY_CURRENT_USER itself cannot be deleted.</source>
+        <translation>Сам HKEY_CURRENT_USER видалити неможливо.</translation>
+    </message>
+    <message>
+        <source>Cannot delete the key %1: it has subkeys, which go first.</source>
+        <extracomment>%1: the key&apos;s name, quoted.</extracomment>
+        <translation>Не вдалося видалити ключ %1: він має підключі, які треба видалити спершу.</translation>
+    </message>
+    <message>
+        <source>Cannot read the value %1 of the key %2: %3.</source>
+        <extracomment>%1: the value&apos;s name, %2: the key&apos;s name, both quoted; %3: what is wrong.</extracomment>
+        <translation>Не вдалося прочитати значення %1 ключа %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write the value %1 of the key %2: %3.</source>
+        <extracomment>%1: the value&apos;s name, %2: the key&apos;s name, both quoted; %3: what is wrong.</extracomment>
+        <translation>Не вдалося записати значення %1 ключа %2: %3.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>його не існує</translation>
+    </message>
+    <message>
+        <source>it is %1, not a string</source>
+        <extracomment>%1: the value&apos;s type, e.g. REG_DWORD.</extracomment>
+        <translation>це %1, а не рядок</translation>
+    </message>
+    <message>
+        <source>it is %1, not REG_DWORD</source>
+        <translation>це %1, а не REG_DWORD</translation>
+    </message>
+    <message>
+        <source>a REG_DWORD of %1 bytes</source>
+        <translation>REG_DWORD розміром %1 байтів</translation>
+    </message>
+    <message>
+        <source>it is %1, not REG_BINARY</source>
+        <translation>це %1, а не REG_BINARY</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than %2</source>
+        <translation>воно містить %1 байтів, більше за %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, not the 8 of a number</source>
+        <translation>воно містить %1 байтів, а не 8, як число</translation>
+    </message>
+    <message>
+        <source>the data are larger than 64 KiB</source>
+        <translation>дані більші за 64 КіБ</translation>
+    </message>
+    <message>
+        <source>the key no longer exists</source>
+        <translation>ключа більше не існує</translation>
+    </message>
+</context>
+<context>
     <name>TAnalysis</name>
     <message>
         <source>NOT SAVED - The field is actually solved [%1, %2]</source>
@@ -66,6 +504,36 @@
         <source>%1 - Time :%2 Mines: %3 Eff: %4 ETA: %5</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the player&apos;s name, %2 seconds played, %3 mines left, %4 efficiency in percent, %5 estimated seconds to finish.</extracomment>
         <translation>%1 - Час: %2 Міни: %3 ККД: %4 Прогноз: %5</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <extracomment>%1: the file&apos;s name (DEBUG.BIN); %2: why, a clause.</extracomment>
+        <translation>Не вдалося записати «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerList</name>
+    <message>
+        <source>You can play on, but players, settings and best times cannot be saved.</source>
+        <translation>Можна грати далі, але гравців, налаштування й рекорди неможливо зберегти.</translation>
+    </message>
+    <message>
+        <source>There is no player named &quot;%1&quot; to delete.</source>
+        <translation>Немає гравця з іменем «%1», якого можна видалити.</translation>
+    </message>
+    <message>
+        <source>The changes of this run were not saved.</source>
+        <translation>Зміни цього сеансу не збережено.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the player in use and cannot be deleted. Choose another player first, then delete this one.</source>
+        <extracomment>%1: a player&apos;s name.</extracomment>
+        <translation>«%1» — поточний гравець, і його неможливо видалити. Спершу виберіть іншого гравця, а тоді видаліть цього.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; differs from the player &quot;%2&quot; only in letter case, and the two cannot be stored apart. Choose &quot;%2&quot; or another name.</source>
+        <extracomment>%1: the name typed; %2: the stored player&apos;s name, which differs only in letter case.</extracomment>
+        <translation>Ім&apos;я «%1» відрізняється від гравця «%2» лише регістром літер, і їх неможливо зберігати окремо. Виберіть «%2» або інше ім&apos;я.</translation>
     </message>
 </context>
 <context>
@@ -734,6 +1202,77 @@ You have a hi score no. %1</source>
     <message>
         <source>(no icon: the game&apos;s own is used)</source>
         <translation>(значка немає: використано значок гри)</translation>
+    </message>
+</context>
+<context>
+    <name>WAD</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: why.</extracomment>
+        <translation>Не вдалося відкрити %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid WAD signature in %1</source>
+        <translation>Неправильний підпис WAD у %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 at offset %2: the file ends early or cannot be read</source>
+        <translation>Не вдалося прочитати %1 на зміщенні %2: файл закінчується зарано або не читається</translation>
+    </message>
+    <message>
+        <source>The directory of %1 (%2 entries at offset %3) lies beyond the end of the file (%4 bytes)</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: a count; %3: an offset; %4: the file&apos;s size.</extracomment>
+        <translation>Каталог %1 (%2 записів на зміщенні %3) лежить за кінцем файлу (%4 байтів)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 has a negative size (%3)</source>
+        <translation>Ресурс %1 у %2 має від&apos;ємний розмір (%3)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 claims %3 bytes, more than the whole file holds (%4)</source>
+        <translation>Ресурс %1 у %2 заявляє %3 байтів, більше, ніж містить увесь файл (%4)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 holds %3 bytes, more than a map can use (%4)</source>
+        <translation>Ресурс %1 у %2 містить %3 байтів, більше, ніж може використати карта (%4)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 (%3 bytes at offset %4) lies beyond the end of the file (%5 bytes)</source>
+        <translation>Ресурс %1 у %2 (%3 байтів на зміщенні %4) лежить за кінцем файлу (%5 байтів)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>Where a map lies: %1 the map&apos;s name (MAP01, E1M1), %2 the file&apos;s name, quoted.</extracomment>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>The THINGS lump of %1 holds no complete thing (%2 bytes)</source>
+        <extracomment>%1: where, e.g. MAP01 in &quot;x.wad&quot;; %2: a number of bytes.</extracomment>
+        <translation>Ресурс THINGS карти %1 не містить жодного повного об&apos;єкта (%2 байтів)</translation>
+    </message>
+    <message>
+        <source>The VERTEXES lump of %1 holds no complete vertex (%2 bytes)</source>
+        <translation>Ресурс VERTEXES карти %1 не містить жодної повної вершини (%2 байтів)</translation>
+    </message>
+    <message>
+        <source>The vertices of %1 all lie on one line (%2 wide, %3 high)</source>
+        <translation>Усі вершини карти %1 лежать на одній прямій (ширина %2, висота %3)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP lump of %1 is too short for its header (%2 bytes)</source>
+        <translation>Ресурс BLOCKMAP карти %1 закороткий для свого заголовка (%2 байтів)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 has no blocks (%2 columns by %3 rows)</source>
+        <translation>BLOCKMAP карти %1 не має блоків (%2 стовпців на %3 рядків)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 is cut short: %2 blocks need %3 bytes of header and offsets, the lump holds %4</source>
+        <translation>BLOCKMAP карти %1 обрізаний: %2 блокам потрібно %3 байтів заголовка й зміщень, а ресурс містить %4</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 points block %2 outside the lump (word %3 of %4)</source>
+        <translation>BLOCKMAP карти %1 вказує блок %2 поза ресурсом (слово %3 з %4)</translation>
     </message>
 </context>
 </TS>

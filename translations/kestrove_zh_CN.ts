@@ -2,6 +2,444 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>FileIO</name>
+    <message>
+        <source>%1 is a folder, not a regular file</source>
+        <translation>%1 是文件夹，不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a regular file</source>
+        <translation>%1 是命名管道，不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a regular file</source>
+        <translation>%1 是套接字，不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a regular file</source>
+        <translation>%1 是设备，不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted.</extracomment>
+        <translation>%1 不存在</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted; %2: a number of bytes.</extracomment>
+        <translation>%1 大于 %2 字节</translation>
+    </message>
+    <message>
+        <source>%1 ended after %2 of its %3 bytes</source>
+        <translation>%1 在其 %3 字节中的第 %2 字节处中断</translation>
+    </message>
+    <message>
+        <source>%1 ends at byte %2, before the %3 bytes at offset %4</source>
+        <extracomment>%1: a file&apos;s name, quoted; %2, %4: byte offsets; %3: a number of bytes.</extracomment>
+        <translation>%1 在第 %2 字节处结束，早于偏移量 %4 处的 %3 字节</translation>
+    </message>
+    <message>
+        <source>its links lead in a circle or through too many</source>
+        <extracomment>Why a file could not be saved, a clause: &quot;it&quot; is the file.</extracomment>
+        <translation>其链接形成循环或层数过多</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>它受写保护</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file</source>
+        <translation>没有可用于临时文件的名称</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but it could not keep its group &quot;%2&quot;; it now belongs to group &quot;%3&quot;.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2, %3: the names of user groups.</extracomment>
+        <translation>文件 %1 已保存，但无法保留其所属组“%2”；它现在属于组“%3”。</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 16 MiB; it is not read as an INI file.</source>
+        <extracomment>%1: the file&apos;s name.</extracomment>
+        <translation>文件“%1”大于 16 MiB，不会作为 INI 文件读取。</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file.</source>
+        <translation>无法读取“%1”：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <extracomment>%1: the file&apos;s name; %2: the system&apos;s reason.</extracomment>
+        <translation>无法读取文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has a line longer than 64 KiB (line %2); it is not read as an INI file.</source>
+        <extracomment>%1: the file&apos;s name; %2: a line number.</extracomment>
+        <translation>文件“%1”中有一行超过 64 KiB（第 %2 行），不会作为 INI 文件读取。</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1: the file&apos;s name; followed by the reason in a message of its own.</extracomment>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>the section name &quot;%1&quot; cannot stand in the file</source>
+        <translation>节名“%1”无法写入文件</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; cannot stand in the file</source>
+        <translation>键“%1”无法写入文件</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; holds a line break</source>
+        <translation>“%1”的值包含换行符</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is longer than a line may be</source>
+        <translation>“%1”的值超过了一行允许的长度</translation>
+    </message>
+    <message>
+        <source>the file would be larger than 16 MiB</source>
+        <translation>文件将超过 16 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersIni</name>
+    <message>
+        <source>The file &quot;%1&quot; numbers more than %2 players; nothing was imported.</source>
+        <extracomment>%1: the file&apos;s name; %2: the most players an import takes.</extracomment>
+        <translation>文件“%1”中的玩家超过 %2 位；未导入任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPicture</name>
+    <message>
+        <source>The picture is too large for a BMP file.</source>
+        <translation>图片对于 BMP 文件来说太大。</translation>
+    </message>
+    <message>
+        <source>The record picture could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1: the picture&apos;s file name; %2: why, a clause.</extracomment>
+        <translation>无法将记录图片写入“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>RegText</name>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>文件大于 16 MiB</translation>
+    </message>
+    <message>
+        <source>a key name is empty</source>
+        <translation>键名为空</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;REGEDIT4&quot;</source>
+        <translation>文件不是以“REGEDIT4”开头</translation>
+    </message>
+    <message>
+        <source>a line is neither a key header nor a value</source>
+        <translation>某行既不是键标题也不是值</translation>
+    </message>
+    <message>
+        <source>a line is longer than 256 KiB</source>
+        <translation>某行超过 256 KiB</translation>
+    </message>
+    <message>
+        <source>a line holds a NUL byte</source>
+        <translation>某行包含 NUL 字节</translation>
+    </message>
+    <message>
+        <source>a line is not valid UTF-8</source>
+        <translation>某行不是有效的 UTF-8</translation>
+    </message>
+    <message>
+        <source>a key header does not end with &quot;]&quot;</source>
+        <translation>键标题不是以“]”结尾</translation>
+    </message>
+    <message>
+        <source>key deletions (&quot;[-...]&quot;) are not supported</source>
+        <translation>不支持删除键（“[-...]”）</translation>
+    </message>
+    <message>
+        <source>a key lies outside HKEY_CURRENT_USER</source>
+        <translation>有键位于 HKEY_CURRENT_USER 之外</translation>
+    </message>
+    <message>
+        <source>keys are nested deeper than 32 levels</source>
+        <translation>键的嵌套超过 32 层</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; is missing after a value name</source>
+        <translation>值名称后缺少“=”</translation>
+    </message>
+    <message>
+        <source>a value comes before the first key header</source>
+        <translation>某个值出现在第一个键标题之前</translation>
+    </message>
+    <message>
+        <source>unexpected text after a string value</source>
+        <translation>字符串值之后有意外的文本</translation>
+    </message>
+    <message>
+        <source>a dword value needs exactly 8 hex digits</source>
+        <translation>dword 值需要恰好 8 位十六进制数字</translation>
+    </message>
+    <message>
+        <source>a hex(n): value has a bad type number</source>
+        <translation>hex(n): 值的类型编号错误</translation>
+    </message>
+    <message>
+        <source>value deletions (&quot;=-&quot;) are not supported</source>
+        <translation>不支持删除值（“=-”）</translation>
+    </message>
+    <message>
+        <source>a value is neither a string, a dword nor hex data</source>
+        <translation>某个值既不是字符串、dword，也不是十六进制数据</translation>
+    </message>
+    <message>
+        <source>a value&apos;s data is larger than 64 KiB</source>
+        <translation>值的数据超过 64 KiB</translation>
+    </message>
+    <message>
+        <source>a string holds an escape other than \\ or \&quot;</source>
+        <translation>字符串包含 \\ 或 \&quot; 以外的转义</translation>
+    </message>
+    <message>
+        <source>a string is not closed</source>
+        <translation>字符串未闭合</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued hex value</source>
+        <translation>文件在一个续行的十六进制值中间结束</translation>
+    </message>
+    <message>
+        <source>a continued hex value is longer than 256 KiB</source>
+        <translation>续行的十六进制值超过 256 KiB</translation>
+    </message>
+    <message>
+        <source>a hex value holds a bad byte</source>
+        <translation>十六进制值包含错误的字节</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1: a line number of the registry file; %2: what is wrong with it.</extracomment>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>a name is longer than 1024 bytes</source>
+        <translation>名称超过 1024 字节</translation>
+    </message>
+    <message>
+        <source>a name is not valid UTF-8</source>
+        <translation>名称不是有效的 UTF-8</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>名称包含控制字符</translation>
+    </message>
+    <message>
+        <source>a key name holds a backslash</source>
+        <translation>键名包含反斜杠</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Changes cannot be saved.</source>
+        <translation>无法保存更改。</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the registry file cannot be written: %2.</source>
+        <extracomment>%1: a folder&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>无法写入注册表文件所在的文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is not a regular file.</source>
+        <translation>注册表文件 %1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot read the registry file: %1.</source>
+        <extracomment>%1: why, a clause naming the file.</extracomment>
+        <translation>无法读取注册表文件：%1。</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is a link that leads in a circle or through too many links.</source>
+        <translation>注册表文件 %1 是一个形成循环或经过过多链接的链接。</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is write-protected.</source>
+        <translation>注册表文件 %1 受写保护。</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be written: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>无法写入注册表文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be reached: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>无法访问注册表文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot write the registry file %1, a link to %2,: %3.</source>
+        <extracomment>%1: the link&apos;s name, %2: the file it leads to, both quoted; %3: the reason.</extracomment>
+        <translation>无法写入注册表文件 %1（指向 %2 的链接）：%3。</translation>
+    </message>
+    <message>
+        <source>Cannot write the registry file %1: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the reason.</extracomment>
+        <translation>无法写入注册表文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot move aside the damaged registry file &quot;%1&quot;: %2.</source>
+        <translation>无法将损坏的注册表文件“%1”移到一旁：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot find a free name to keep the damaged registry file &quot;%1&quot;.</source>
+        <translation>找不到可用的名称来保留损坏的注册表文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Cannot create the lock file &quot;%1&quot;: %2.</source>
+        <translation>无法创建锁文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>The registry file &quot;%1&quot; stays locked by another running copy of the game.</source>
+        <translation>注册表文件“%1”仍被另一个正在运行的游戏副本锁定。</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2.</source>
+        <translation>无法锁定“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <extracomment>A registry value&apos;s type given by its number, as in &quot;it is type 7, not REG_DWORD&quot;.</extracomment>
+        <translation>类型 %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the key %1: %2.</source>
+        <extracomment>%1: the key&apos;s name, quoted; %2: what is wrong with it.</extracomment>
+        <translation>无法创建键 %1：%2。</translation>
+    </message>
+    <message>
+        <source>a new, empty registry is used</source>
+        <extracomment>The end of &quot;It was left as it is and ...&quot; or &quot;It was kept as &lt;file&gt; and ...&quot;.</extracomment>
+        <translation>改用一个新的空注册表</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder, where the registry file is kept.</source>
+        <translation>找不到存放注册表文件的主文件夹。</translation>
+    </message>
+    <message>
+        <source>The registry in memory is damaged (%1).</source>
+        <extracomment>%1: what is wrong with it.</extracomment>
+        <translation>内存中的注册表已损坏（%1）。</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is damaged (%2).</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: what is wrong with it.</extracomment>
+        <translation>注册表文件 %1 已损坏（%2）。</translation>
+    </message>
+    <message>
+        <source>It was left as it is and %1.</source>
+        <extracomment>%1: what the game does instead, e.g. &quot;a new, empty registry is used&quot;.</extracomment>
+        <translation>该文件保持原样，并%1。</translation>
+    </message>
+    <message>
+        <source>It was kept as %1 and %2.</source>
+        <extracomment>%1: the name of the file kept aside, quoted; %2: what the game does instead.</extracomment>
+        <translation>该文件已另存为 %1，并%2。</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the registry file: %2.</source>
+        <extracomment>%1: the folder&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>无法为注册表文件创建文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The registry would grow beyond 16 MiB; the last changes were not written.</source>
+        <translation>注册表将超过 16 MiB；最近的更改未写入。</translation>
+    </message>
+    <message>
+        <source>replaced by the registry in memory</source>
+        <extracomment>The end of &quot;It was left as it is and ...&quot; or &quot;It was kept as &lt;file&gt; and ...&quot;.</extracomment>
+        <translation>已由内存中的注册表替换</translation>
+    </message>
+    <message>
+        <source>keys nest at most 32 levels deep</source>
+        <translation>键最多嵌套 32 层</translation>
+    </message>
+    <message>
+        <source>HKEY_CURRENT_USER itself cannot be deleted.</source>
+        <translation>无法删除 HKEY_CURRENT_USER 本身。</translation>
+    </message>
+    <message>
+        <source>Cannot delete the key %1: it has subkeys, which go first.</source>
+        <extracomment>%1: the key&apos;s name, quoted.</extracomment>
+        <translation>无法删除键 %1：它有子键，需要先删除子键。</translation>
+    </message>
+    <message>
+        <source>Cannot read the value %1 of the key %2: %3.</source>
+        <extracomment>%1: the value&apos;s name, %2: the key&apos;s name, both quoted; %3: what is wrong.</extracomment>
+        <translation>无法读取键 %2 的值 %1：%3。</translation>
+    </message>
+    <message>
+        <source>Cannot write the value %1 of the key %2: %3.</source>
+        <extracomment>%1: the value&apos;s name, %2: the key&apos;s name, both quoted; %3: what is wrong.</extracomment>
+        <translation>无法写入键 %2 的值 %1：%3。</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>它不存在</translation>
+    </message>
+    <message>
+        <source>it is %1, not a string</source>
+        <extracomment>%1: the value&apos;s type, e.g. REG_DWORD.</extracomment>
+        <translation>它是 %1，而不是字符串</translation>
+    </message>
+    <message>
+        <source>it is %1, not REG_DWORD</source>
+        <translation>它是 %1，而不是 REG_DWORD</translation>
+    </message>
+    <message>
+        <source>a REG_DWORD of %1 bytes</source>
+        <translation>长度为 %1 字节的 REG_DWORD</translation>
+    </message>
+    <message>
+        <source>it is %1, not REG_BINARY</source>
+        <translation>它是 %1，而不是 REG_BINARY</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than %2</source>
+        <translation>它有 %1 字节，超过 %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, not the 8 of a number</source>
+        <translation>它有 %1 字节，而不是数字的 8 字节</translation>
+    </message>
+    <message>
+        <source>the data are larger than 64 KiB</source>
+        <translation>数据超过 64 KiB</translation>
+    </message>
+    <message>
+        <source>the key no longer exists</source>
+        <translation>该键已不存在</translation>
+    </message>
+</context>
+<context>
     <name>TAnalysis</name>
     <message>
         <source>NOT SAVED - The field is actually solved [%1, %2]</source>
@@ -66,6 +504,36 @@
         <source>%1 - Time :%2 Mines: %3 Eff: %4 ETA: %5</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the player&apos;s name, %2 seconds played, %3 mines left, %4 efficiency in percent, %5 estimated seconds to finish.</extracomment>
         <translation>%1 - 时间: %2 地雷: %3 效率: %4 预计: %5</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <extracomment>%1: the file&apos;s name (DEBUG.BIN); %2: why, a clause.</extracomment>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerList</name>
+    <message>
+        <source>You can play on, but players, settings and best times cannot be saved.</source>
+        <translation>可以继续游戏，但无法保存玩家、设置和最佳时间。</translation>
+    </message>
+    <message>
+        <source>There is no player named &quot;%1&quot; to delete.</source>
+        <translation>没有名为“%1”的玩家可删除。</translation>
+    </message>
+    <message>
+        <source>The changes of this run were not saved.</source>
+        <translation>本次运行的更改未保存。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the player in use and cannot be deleted. Choose another player first, then delete this one.</source>
+        <extracomment>%1: a player&apos;s name.</extracomment>
+        <translation>“%1”是当前使用的玩家，无法删除。请先选择其他玩家，再删除此玩家。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; differs from the player &quot;%2&quot; only in letter case, and the two cannot be stored apart. Choose &quot;%2&quot; or another name.</source>
+        <extracomment>%1: the name typed; %2: the stored player&apos;s name, which differs only in letter case.</extracomment>
+        <translation>名称“%1”与玩家“%2”仅有大小写不同，两者无法分开保存。请选择“%2”或其他名称。</translation>
     </message>
 </context>
 <context>
@@ -734,6 +1202,77 @@ You have a hi score no. %1</source>
     <message>
         <source>(no icon: the game&apos;s own is used)</source>
         <translation>（无图标：使用游戏自带的图标）</translation>
+    </message>
+</context>
+<context>
+    <name>WAD</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: why.</extracomment>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>Invalid WAD signature in %1</source>
+        <translation>%1 中的 WAD 签名无效</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 at offset %2: the file ends early or cannot be read</source>
+        <translation>无法在偏移量 %2 处读取 %1：文件提前结束或无法读取</translation>
+    </message>
+    <message>
+        <source>The directory of %1 (%2 entries at offset %3) lies beyond the end of the file (%4 bytes)</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: a count; %3: an offset; %4: the file&apos;s size.</extracomment>
+        <translation>%1 的目录（偏移量 %3 处的 %2 个条目）超出了文件末尾（%4 字节）</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 has a negative size (%3)</source>
+        <translation>%2 中的数据块 %1 大小为负（%3）</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 claims %3 bytes, more than the whole file holds (%4)</source>
+        <translation>%2 中的数据块 %1 声称有 %3 字节，超过整个文件的大小（%4）</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 holds %3 bytes, more than a map can use (%4)</source>
+        <translation>%2 中的数据块 %1 有 %3 字节，超过地图可用的大小（%4）</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 (%3 bytes at offset %4) lies beyond the end of the file (%5 bytes)</source>
+        <translation>%2 中的数据块 %1（偏移量 %4 处的 %3 字节）超出了文件末尾（%5 字节）</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>Where a map lies: %1 the map&apos;s name (MAP01, E1M1), %2 the file&apos;s name, quoted.</extracomment>
+        <translation>%2 中的 %1</translation>
+    </message>
+    <message>
+        <source>The THINGS lump of %1 holds no complete thing (%2 bytes)</source>
+        <extracomment>%1: where, e.g. MAP01 in &quot;x.wad&quot;; %2: a number of bytes.</extracomment>
+        <translation>%1 的 THINGS 数据块中没有完整的物体（%2 字节）</translation>
+    </message>
+    <message>
+        <source>The VERTEXES lump of %1 holds no complete vertex (%2 bytes)</source>
+        <translation>%1 的 VERTEXES 数据块中没有完整的顶点（%2 字节）</translation>
+    </message>
+    <message>
+        <source>The vertices of %1 all lie on one line (%2 wide, %3 high)</source>
+        <translation>%1 的所有顶点都在一条直线上（宽 %2，高 %3）</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP lump of %1 is too short for its header (%2 bytes)</source>
+        <translation>%1 的 BLOCKMAP 数据块太短，放不下其头部（%2 字节）</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 has no blocks (%2 columns by %3 rows)</source>
+        <translation>%1 的 BLOCKMAP 没有区块（%2 列 x %3 行）</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 is cut short: %2 blocks need %3 bytes of header and offsets, the lump holds %4</source>
+        <translation>%1 的 BLOCKMAP 被截断：%2 个区块需要 %3 字节的头部和偏移量，而数据块只有 %4 字节</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 points block %2 outside the lump (word %3 of %4)</source>
+        <translation>%1 的 BLOCKMAP 将区块 %2 指向数据块之外（第 %3 个字，共 %4 个）</translation>
     </message>
 </context>
 </TS>
