@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 
 #include "widgets/DialogFrame.h"
 #include "widgets/HandlerGuard.h"
+#include "widgets/ShownNumbers.h"
 #include "widgets/TabControl.h"
 
 namespace {
@@ -36,7 +36,7 @@ private:
 QString ScoreDateText(double date) {
     const TCalendarDate d = DateOfDayCount(date);
     if (!d.Valid) return {};
-    return QLocale::system().toString(QDate(d.Year, d.Month, d.Day), QLocale::ShortFormat);
+    return ShownDate(QDate(d.Year, d.Month, d.Day));
 }
 
 QVector<TScoreText> ScoreTexts(const TPlayer& player, int level) {
@@ -46,16 +46,15 @@ QVector<TScoreText> ScoreTexts(const TPlayer& player, int level) {
         const TScore* e = GetScore(&player, level, n - 1);
         if (!e) e = &placeholder;
         const int y = (n - 1) * 18 + 2;
-        texts.push_back({20, y, QString::number(n) + QLatin1Char('.'), true});
+        texts.push_back({20, y, ShownNumber(n) + QLatin1Char('.'), true});
         texts.push_back({24, y, QString::fromStdString(e->Name), false});
-        texts.push_back({200, y, QString::number(e->Score) + QStringLiteral(" seconds"), true});
+        texts.push_back({200, y, ShownNumber(e->Score) + QStringLiteral(" seconds"), true});
         texts.push_back({214, y, ScoreDateText(e->Date), false});
     }
     const std::int32_t average =
         (level >= 0 && level < 3) ? TableAverage(player.BestTimes[level]) : 999;
     texts.push_back(
-        {4, 184,
-         QStringLiteral("Average : ") + QString::number(average) + QStringLiteral(" seconds"),
+        {4, 184, QStringLiteral("Average : ") + ShownNumber(average) + QStringLiteral(" seconds"),
          false});
     return texts;
 }
