@@ -128,6 +128,9 @@ void DrawStatisticsChart(QPainter& painter, const QRect& rect, const std::vector
 }
 
 TStatisticsChart::TStatisticsChart(QWidget* parent) : QWidget(parent) {
+    // A chart, like the field, is a picture: under a right-to-left language the oldest game stays
+    // on the left, the time's axis too, and its labels are not turned around.
+    setLayoutDirection(Qt::LeftToRight);
     setMinimumSize(240, 140);
 }
 
@@ -138,5 +141,7 @@ void TStatisticsChart::SetGames(std::vector<TWonGame> games) {
 
 void TStatisticsChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // A painter takes the application's direction, not the widget's.
+    painter.setLayoutDirection(layoutDirection());
     DrawStatisticsChart(painter, rect(), Shown);
 }

@@ -131,13 +131,20 @@ void TfrmScore::pbxScorePaint(QPainter& canvas) {
     canvas.setPen(Qt::black);
     const int lineHeight = canvas.fontMetrics().height();
     const int width = pbxScore->width();
+    // Right to left, the table is mirrored as Qt mirrors its own tables and the tabs above it:
+    // the place at the right edge, the date at the left. Every text keeps the direction of its
+    // own script, so an English time or a Latin name reads as it does left to right.
+    const bool mirrored = pbxScore->isRightToLeft();
+    canvas.setLayoutDirection(Qt::LayoutDirectionAuto);
     for (const TScoreText& t : ScoreTexts(*shown, tabScore->TabIndex())) {
-        if (t.RightAligned)
-            canvas.drawText(QRect(0, t.Y, t.X, lineHeight),
-                            Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, t.Text);
+        const int x = mirrored ? width - t.X : t.X;
+        const int flags = Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine;
+        if (t.RightAligned != mirrored)
+            canvas.drawText(QRect(0, t.Y, std::max(x, 1), lineHeight), flags | Qt::AlignRight,
+                            t.Text);
         else
-            canvas.drawText(QRect(t.X, t.Y, std::max(width - t.X, 1), lineHeight),
-                            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t.Text);
+            canvas.drawText(QRect(x, t.Y, std::max(width - x, 1), lineHeight),
+                            flags | Qt::AlignLeft, t.Text);
     }
 }
 
