@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "analysis/AnalysisLists.h"
+#include "platform/Translate.h"
 
 TNeighbourBox NeighbourBox(int c, int r, int width, int height) {
     return TNeighbourBox{c - 1 < 0 ? 0 : c - 1, c + 1 == width ? width - 1 : c + 1,
@@ -316,18 +317,18 @@ int TAnalysis::FirstRelated() const {
 }
 
 std::string TAnalysis::LossReportText() const {
-    char text[96];
+    const std::string x = std::to_string(FHintX), y = std::to_string(FHintY);
     switch (FSolveReason) {
         case 1:
-            std::snprintf(text, sizeof text, "NOT SAVED - The field is actually solved [%d, %d]",
-                          FHintX, FHintY);
-            return text;
+            //: Loss report; %1, %2: column and row of a cell that could be opened safely.
+            return KsArg(KsTr("TAnalysis", "NOT SAVED - The field is actually solved [%1, %2]"),
+                         {x, y});
         case 2:
-            std::snprintf(text, sizeof text, "NOT SAVED - You could solve indirectly [%d, %d]",
-                          FHintX, FHintY);
-            return text;
+            //: Loss report; %1, %2: column and row of a cell that could be opened safely.
+            return KsArg(KsTr("TAnalysis", "NOT SAVED - You could solve indirectly [%1, %2]"),
+                         {x, y});
         case 3:
-            return "NOT SAVED - You could solve using the number of mines left";
+            return KsTr("TAnalysis", "NOT SAVED - You could solve using the number of mines left");
         default:
             return "";
     }

@@ -18,7 +18,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         ShowException(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowException(QStringLiteral("An unexpected error occurred."));
+        ShowException(QCoreApplication::translate("TApplication", "An unexpected error occurred."));
     }
     return false;
 }

@@ -14,6 +14,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Termination.h"
+#include "app/Translations.h"
 #include "app/VersionText.h"
 #include "platform/MouseParams.h"
 #include "platform/MouseX11.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     TApplication app(argc, argv);
+    // Before any window or text of the game exists; nothing is read under English or C.
+    InstallTranslations();
     fontConfiguration.join();
     // Likewise the list of installed fonts, which the first layout of the menu bar waits for: it
     // is gathered while the main window is being built (the font database serialises its users).

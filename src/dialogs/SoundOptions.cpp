@@ -11,13 +11,16 @@
 
 namespace {
 // In sound event order.
-const char* const EventLabels[8] = {"Start game",   "No way", "Set mine",   "Single click",
-                                    "Double click", "Death",  "Best times", "Victory"};
+const char* const EventLabels[8] = {
+    QT_TRANSLATE_NOOP("TfrmSound", "Start game"),   QT_TRANSLATE_NOOP("TfrmSound", "No way"),
+    QT_TRANSLATE_NOOP("TfrmSound", "Set mine"),     QT_TRANSLATE_NOOP("TfrmSound", "Single click"),
+    QT_TRANSLATE_NOOP("TfrmSound", "Double click"), QT_TRANSLATE_NOOP("TfrmSound", "Death"),
+    QT_TRANSLATE_NOOP("TfrmSound", "Best times"),   QT_TRANSLATE_NOOP("TfrmSound", "Victory")};
 }  // namespace
 
 TfrmSound::TfrmSound(std::function<TPlayer*()> currentPlayer, QWidget* parent)
     : QDialog(parent), CurrentPlayer(std::move(currentPlayer)) {
-    chkSounds = new QCheckBox(QStringLiteral("Enable sounds"), this);
+    chkSounds = new QCheckBox(tr("Enable sounds"), this);
     chkSounds->setObjectName(QStringLiteral("chkSounds"));
     connect(chkSounds, &QCheckBox::clicked, this, [this] { chkSoundsClick(); });
 
@@ -25,17 +28,17 @@ TfrmSound::TfrmSound(std::function<TPlayer*()> currentPlayer, QWidget* parent)
     clbSounds->setObjectName(QStringLiteral("clbSounds"));
     clbSounds->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const char* label : EventLabels) {
-        auto* item = new QListWidgetItem(QString::fromLatin1(label), clbSounds);
+        auto* item = new QListWidgetItem(tr(label), clbSounds);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
 
     // The list is as tall as its eight rows, so none scrolls and no space is left under them.
-    SetUpPlayersDialog(*this, "frmSound", "Sound", 169, 0);
+    SetUpPlayersDialog(*this, "frmSound", tr("Sound"), 169, 0);
     const int listHeight = 8 * clbSounds->sizeHintForRow(0) + 2 * clbSounds->frameWidth();
     chkSounds->setGeometry(8, 8, 153, 17);
     clbSounds->setGeometry(8, 30, 153, listHeight);

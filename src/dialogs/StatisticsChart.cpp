@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/StatisticsChart.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -38,7 +39,8 @@ void DrawStatisticsChart(QPainter& painter, const QRect& rect, const std::vector
         rect.adjusted(numW + lineH + 8, 2 * lineH, -(numW + lineH + 8), -(2 * lineH + 10));
     painter.setPen(Qt::black);
     if (games.empty() || plot.width() < 20 || plot.height() < 20) {
-        painter.drawText(rect, Qt::AlignCenter, QStringLiteral("No game won yet"));
+        painter.drawText(rect, Qt::AlignCenter,
+                         QCoreApplication::translate("TStatisticsChart", "No game won yet"));
         painter.restore();
         return;
     }
@@ -94,13 +96,15 @@ void DrawStatisticsChart(QPainter& painter, const QRect& rect, const std::vector
                          ShownFixed(g, 0));
     }
     painter.drawText(QRect(plot.left(), plot.bottom() + lineH + 6, plot.width(), lineH),
-                     Qt::AlignCenter, QStringLiteral("Won games, oldest first"));
+                     Qt::AlignCenter,
+                     QCoreApplication::translate("TStatisticsChart", "Won games, oldest first"));
     painter.setPen(TimeColour);
     painter.drawText(QRect(rect.left() + 2, rect.top() + 2, rect.width() / 2, lineH), Qt::AlignLeft,
-                     QStringLiteral("\u25CF Time (seconds)"));
+                     QCoreApplication::translate("TStatisticsChart", "\u25CF Time (seconds)"));
     painter.setPen(RateColour);
     painter.drawText(QRect(rect.center().x(), rect.top() + 2, rect.width() / 2 - 2, lineH),
-                     Qt::AlignRight, QStringLiteral("3BV/s \u25A0"));
+                     Qt::AlignRight,
+                     QCoreApplication::translate("TStatisticsChart", "3BV/s \u25A0"));
 
     // The points: times as discs, 3BV/s as squares, both the size of a few pixels of the font.
     const double r = std::max(2.0, lineH / 6.0);
@@ -118,7 +122,8 @@ void DrawStatisticsChart(QPainter& painter, const QRect& rect, const std::vector
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0, 140, 0), std::max(1.5, r / 2)));
     painter.drawEllipse(bestAt, 3 * r, 3 * r);
-    const QString bestText = QStringLiteral("Best %1 s").arg(ShownNumber(games[best].Seconds));
+    const QString bestText = QCoreApplication::translate("TStatisticsChart", "Best %1 s")
+                                 .arg(ShownNumber(games[best].Seconds));
     const int tw = fm.horizontalAdvance(bestText);
     double tx = bestAt.x() + 3 * r + 2;
     if (tx + tw > plot.right()) tx = bestAt.x() - 3 * r - 2 - tw;

@@ -32,25 +32,26 @@ private:
 }  // namespace
 
 const QStringList& TfrmAbout::Credits() {
+    // One line each in the list box; a sentence runs over three of them.
     static const QStringList lines = {
-        QStringLiteral("Kestrove 2000, version 1.0"),
-        QStringLiteral("Written by the Kestrove 2000 team"),
-        QStringLiteral("Copyright (c) 2000, licence GPL 3 or later"),
+        tr("Kestrove 2000, version 1.0"),
+        tr("Written by the Kestrove 2000 team"),
+        tr("Copyright (c) 2000, licence GPL 3 or later"),
         QString(),
-        QStringLiteral("Clear the field without setting off a mine:"),
-        QStringLiteral("think before you click, and when no safe move"),
-        QStringLiteral("is left, the game may save you. Good luck!"),
+        tr("Clear the field without setting off a mine:"),
+        tr("think before you click, and when no safe move"),
+        tr("is left, the game may save you. Good luck!"),
         QStringLiteral("---------------------------------------------"),
-        QStringLiteral("Thanks to:"),
-        QStringLiteral("the old puzzle of hidden mines, for the rules;"),
-        QStringLiteral("our own pixel art and synthesized sounds;"),
-        QStringLiteral("Qt, SDL and the X Window System."),
+        tr("Thanks to:"),
+        tr("the old puzzle of hidden mines, for the rules;"),
+        tr("our own pixel art and synthesized sounds;"),
+        tr("Qt, SDL and the X Window System."),
     };
     return lines;
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
-    SetUpPlayersDialog(*this, "frmAbout", "About Kestrove 2000", 332, 259);
+    SetUpPlayersDialog(*this, "frmAbout", tr("About Kestrove 2000"), 332, 259);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -70,7 +71,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     ListBox1->setPalette(colours);
     ListBox1->addItems(Credits());
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(249, 226, 75, 25);
     Button1->setDefault(true);

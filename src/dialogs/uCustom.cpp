@@ -20,7 +20,7 @@ T* Named(T* widget, const char* name) {
 }  // namespace
 
 TfrmCustom::TfrmCustom(TCustomFieldHost& host, QWidget* parent) : QDialog(parent), Host(host) {
-    SetUpPlayersDialog(*this, "frmCustom", "Custom Field", 234, 164);
+    SetUpPlayersDialog(*this, "frmCustom", tr("Custom Field"), 234, 164);
 
     // The three boxes on the left, OK and Cancel to their right, the reset buttons below.
     auto box = [this](TNumEdit*& edit, QLabel*& label, const char* editName, const char* labelName,
@@ -30,36 +30,36 @@ TfrmCustom::TfrmCustom(TCustomFieldHost& host, QWidget* parent) : QDialog(parent
         edit->SetMaxValue(hi);
         edit->SetMinValue(lo);
         edit->SetValue(v);
-        label = Named(new QLabel(QString::fromLatin1(caption), this), labelName);
+        label = Named(new QLabel(tr(caption), this), labelName);
         label->setGeometry(10, top + 3, 50, 15);
         label->setBuddy(edit);
     };
-    box(edtHeight, Label1, "edtHeight", "Label1", "&Height:", 10, SmallestSide, LargestSide,
-        SmallestSide);
-    box(edtWidth, Label2, "edtWidth", "Label2", "&Width:", 36, SmallestSide, LargestSide,
-        SmallestSide);
-    box(edtNum, Label3, "edtNum", "Label3", "&Mines:", 62, 1, MostMines, 1);
+    box(edtHeight, Label1, "edtHeight", "Label1", QT_TR_NOOP("&Height:"), 10, SmallestSide,
+        LargestSide, SmallestSide);
+    box(edtWidth, Label2, "edtWidth", "Label2", QT_TR_NOOP("&Width:"), 36, SmallestSide,
+        LargestSide, SmallestSide);
+    box(edtNum, Label3, "edtNum", "Label3", QT_TR_NOOP("&Mines:"), 62, 1, MostMines, 1);
     edtNum->OnExit = [this] { edtNumExit(); };
 
-    btnOK = Named(new QPushButton(QStringLiteral("OK"), this), "btnOK");
+    btnOK = Named(new QPushButton(tr("OK"), this), "btnOK");
     btnOK->setGeometry(148, 10, 75, 23);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    btnCancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel");
+    btnCancel = Named(new QPushButton(tr("Cancel"), this), "btnCancel");
     btnCancel->setGeometry(148, 40, 75, 23);
     btnCancel->setAutoDefault(false);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);  // and Escape
 
     auto reset = [this](QPushButton*& button, const char* name, const char* caption, int top,
                         void (TfrmCustom::*handler)()) {
-        button = Named(new QPushButton(QString::fromLatin1(caption), this), name);
+        button = Named(new QPushButton(tr(caption), this), name);
         button->setGeometry(10, top, 213, 21);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
-    reset(Button1, "Button1", "Reset to begginer", 90, &TfrmCustom::Button1Click);
-    reset(Button2, "Button2", "Reset to intermediate", 112, &TfrmCustom::Button2Click);
-    reset(Button3, "Button3", "Reset to expert", 134, &TfrmCustom::Button3Click);
+    reset(Button1, "Button1", QT_TR_NOOP("Reset to begginer"), 90, &TfrmCustom::Button1Click);
+    reset(Button2, "Button2", QT_TR_NOOP("Reset to intermediate"), 112, &TfrmCustom::Button2Click);
+    reset(Button3, "Button3", QT_TR_NOOP("Reset to expert"), 134, &TfrmCustom::Button3Click);
 }
 
 TfrmCustom::~TfrmCustom() = default;
@@ -101,7 +101,7 @@ bool TfrmCustom::FormClose(int result) {
     // The whole window must fit, so that every cell and the status bar stay on the screen.
     const QSize window = Host.MainWindowSize(w, h);
     if (window.width() > screen.width() || window.height() > screen.height()) {
-        ShowErrorBox(this, QStringLiteral("Field is too big for the current screen resolution."));
+        ShowErrorBox(this, tr("Field is too big for the current screen resolution."));
         return false;
     }
     edtNumExit();

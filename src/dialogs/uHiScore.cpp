@@ -2,6 +2,7 @@
 #include "dialogs/uHiScore.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QPainter>
@@ -48,13 +49,17 @@ QVector<TScoreText> ScoreTexts(const TPlayer& player, int level) {
         const int y = (n - 1) * 18 + 2;
         texts.push_back({20, y, ShownNumber(n) + QLatin1Char('.'), true});
         texts.push_back({24, y, QString::fromStdString(e->Name), false});
-        texts.push_back({200, y, ShownNumber(e->Score) + QStringLiteral(" seconds"), true});
+        texts.push_back(
+            {200, y,
+             QCoreApplication::translate("TfrmScore", "%1 seconds").arg(ShownNumber(e->Score)),
+             true});
         texts.push_back({214, y, ScoreDateText(e->Date), false});
     }
     const std::int32_t average =
         (level >= 0 && level < 3) ? TableAverage(player.BestTimes[level]) : 999;
     texts.push_back(
-        {4, 184, QStringLiteral("Average : ") + ShownNumber(average) + QStringLiteral(" seconds"),
+        {4, 184,
+         QCoreApplication::translate("TfrmScore", "Average : %1 seconds").arg(ShownNumber(average)),
          false});
     return texts;
 }
@@ -62,13 +67,14 @@ QVector<TScoreText> ScoreTexts(const TPlayer& player, int level) {
 // ---- the window ----
 
 TfrmScore::TfrmScore(QWidget* parent) : QDialog(parent) {
-    SetUpPlayersDialog(*this, "frmScore", "Hi Scores", 296, 284);
+    SetUpPlayersDialog(*this, "frmScore", tr("Hi Scores"), 296, 284);
 
     tabScore = new TTabControl(this);
     tabScore->setObjectName(QStringLiteral("tabScore"));
     tabScore->setGeometry(4, 4, 285, 237);
-    for (const char* level : {"Beginner", "Intermediate", "Expert"})
-        tabScore->Tabs->addTab(QString::fromLatin1(level));
+    for (const char* level :
+         {QT_TR_NOOP("Beginner"), QT_TR_NOOP("Intermediate"), QT_TR_NOOP("Expert")})
+        tabScore->Tabs->addTab(tr(level));
     tabScore->SetTabIndex(0);
     connect(tabScore->Tabs, &QTabBar::currentChanged, this,
             Guarded(this, [this] { tabScoreChange(); }));
@@ -77,7 +83,7 @@ TfrmScore::TfrmScore(QWidget* parent) : QDialog(parent) {
     pbxScore->setObjectName(QStringLiteral("pbxScore"));
     pbxScore->setGeometry(tabScore->DisplayRect());
 
-    Label1 = new QLabel(QStringLiteral("Player:"), this);
+    Label1 = new QLabel(tr("Player:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(4, 255, 32, 13);
 
@@ -88,7 +94,7 @@ TfrmScore::TfrmScore(QWidget* parent) : QDialog(parent) {
     connect(cmbPlayer, &QComboBox::currentIndexChanged, this,
             Guarded(this, [this] { cmbPlayerChange(); }));
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(212, 247, 75, 25);
     btnOK->setDefault(true);

@@ -8,7 +8,7 @@
 #include "widgets/HandlerGuard.h"
 
 TfrmMAP::TfrmMAP(QWidget* parent) : QDialog(parent) {
-    SetUpPlayersDialog(*this, "frmMAP", "Select MAP", 185, 233);
+    SetUpPlayersDialog(*this, "frmMAP", tr("Select MAP"), 185, 233);
 
     lb = new QListWidget(this);
     lb->setObjectName(QStringLiteral("lb"));
@@ -17,13 +17,13 @@ TfrmMAP::TfrmMAP(QWidget* parent) : QDialog(parent) {
     connect(lb, &QListWidget::itemDoubleClicked, this,
             Guarded<QListWidgetItem*>(this, [this](QListWidgetItem* item) { lbDblClick(item); }));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(8, 202, 75, 23);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2 = new QPushButton(tr("Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(102, 202, 75, 23);
     Button2->setAutoDefault(false);

@@ -13,7 +13,7 @@
 
 TfrmSelect::TfrmSelect(TPlayerList& players, TSelectPlayer selectPlayer, QWidget* parent)
     : QDialog(parent), Players(players), SelectPlayer(std::move(selectPlayer)) {
-    SetUpPlayersDialog(*this, "frmSelect", "Select player", 250, 64);
+    SetUpPlayersDialog(*this, "frmSelect", tr("Select player"), 250, 64);
 
     cmbPlayer = new QComboBox(this);
     cmbPlayer->setObjectName(QStringLiteral("cmbPlayer"));
@@ -25,19 +25,19 @@ TfrmSelect::TfrmSelect(TPlayerList& players, TSelectPlayer selectPlayer, QWidget
     cmbPlayer->setCompleter(nullptr);
     cmbPlayer->setGeometry(8, 8, 133, 21);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(164, 8, 75, 21);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    Button1 = new QPushButton(QStringLiteral("Delete"), this);
+    Button1 = new QPushButton(tr("Delete"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(8, 36, 75, 21);
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, Guarded(this, [this] { Button1Click(); }));
 
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2 = new QPushButton(tr("Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(164, 36, 75, 21);
     Button2->setAutoDefault(false);
@@ -66,8 +66,8 @@ void TfrmSelect::Button1Click() {
         ShowErrorBox(this, QString::fromStdString(InUseDeletionMessage(name)));
         return;
     }
-    if (!ShowConfirmBox(this, QStringLiteral("Are you sure you want to delete player ") + text))
-        return;
+    //: %1: the player's name; the sentence has no full stop.
+    if (!ShowConfirmBox(this, tr("Are you sure you want to delete player %1").arg(text))) return;
     try {
         Players.DeletePlayer(name);
     } catch (const std::exception& e) {

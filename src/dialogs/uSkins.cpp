@@ -10,20 +10,20 @@
 #include "widgets/HandlerGuard.h"
 
 TfrmSkins::TfrmSkins(QWidget* parent) : QDialog(parent) {
-    SetUpPlayersDialog(*this, "frmSkins", "Skins", 250, 64);
+    SetUpPlayersDialog(*this, "frmSkins", tr("Skins"), 250, 64);
 
     cmbSkins = new QComboBox(this);  // pick-only, in the order the items are added
     cmbSkins->setObjectName(QStringLiteral("cmbSkins"));
     cmbSkins->setEditable(false);
     cmbSkins->setGeometry(8, 8, 145, 21);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(164, 8, 75, 21);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    Button1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button1 = new QPushButton(tr("Cancel"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(164, 36, 75, 21);
     Button1->setAutoDefault(false);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/uStatistics.h"
 
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,28 +19,34 @@
 
 QString StatisticsText(const TLevelStats& s) {
     QString text;
-    text += QStringLiteral("Games played: %1\n").arg(ShownNumber(s.Played));
-    text += QStringLiteral("Won: %1    Lost: %2\n").arg(ShownNumber(s.Won), ShownNumber(s.Lost()));
-    text += QStringLiteral("Win rate: %1 %\n").arg(ShownFixed(s.WinRate(), 1));
-    text += QStringLiteral("Current winning streak: %1    Longest: %2\n")
-                .arg(ShownNumber(s.CurrentStreak), ShownNumber(s.LongestStreak));
+    text += QCoreApplication::translate("TfrmStatistics", "Games played: %1\n")
+                .arg(ShownNumber(s.Played));
+    text += QCoreApplication::translate("TfrmStatistics", "Won: %1    Lost: %2\n")
+                .arg(ShownNumber(s.Won), ShownNumber(s.Lost()));
+    //: %1: the share of games won, in percent, with one decimal.
+    text += QCoreApplication::translate("TfrmStatistics", "Win rate: %1 %\n")
+                .arg(ShownFixed(s.WinRate(), 1));
+    text +=
+        QCoreApplication::translate("TfrmStatistics", "Current winning streak: %1    Longest: %2\n")
+            .arg(ShownNumber(s.CurrentStreak), ShownNumber(s.LongestStreak));
     if (s.BestTime >= 0)
-        text += QStringLiteral("Best time: %1 seconds    Average: %2 seconds")
+        text += QCoreApplication::translate("TfrmStatistics",
+                                            "Best time: %1 seconds    Average: %2 seconds")
                     .arg(ShownNumber(s.BestTime), ShownFixed(s.AverageTime(), 1));
     else
-        text += QStringLiteral("Best time: none    Average: none");
+        text += QCoreApplication::translate("TfrmStatistics", "Best time: none    Average: none");
     return text;
 }
 
 TfrmStatistics::TfrmStatistics(TPlayerList& players, QWidget* parent)
     : QDialog(parent), Players(players) {
     setObjectName(QStringLiteral("frmStatistics"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     tabStats = new TTabControl(this);
     tabStats->setObjectName(QStringLiteral("tabStats"));
-    for (int b = 0; b < StatBucketCount; ++b) tabStats->Tabs->addTab(StatBucketName(b));
+    for (int b = 0; b < StatBucketCount; ++b) tabStats->Tabs->addTab(tr(StatBucketName(b)));
     connect(tabStats->Tabs, &QTabBar::currentChanged, this, [this] { tabStatsChange(); });
 
     pnlPage = new QWidget(tabStats);
@@ -48,14 +57,17 @@ TfrmStatistics::TfrmStatistics(TPlayerList& players, QWidget* parent)
     pbxChart->setObjectName(QStringLiteral("pbxChart"));
     lvGames = new QTreeWidget(pnlPage);
     lvGames->setObjectName(QStringLiteral("lvGames"));
-    lvGames->setHeaderLabels({QStringLiteral("Game"), QStringLiteral("Time"),
-                              QStringLiteral("Date"), QStringLiteral("3BV"),
-                              QStringLiteral("3BV/s")});
+    //: Column headers of the list of won games.
+    lvGames->setHeaderLabels({tr("Game"), tr("Time"), tr("Date"), tr("3BV"), tr("3BV/s")});
     lvGames->setRootIsDecorated(false);
     lvGames->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Wide enough for every column, so the list never scrolls sideways.
-    lvGames->setMinimumWidth(lvGames->fontMetrics().horizontalAdvance(
-                                 QStringLiteral("Game 0000 Time 00 Sep 0000 3BV 3BV/s")) +
+    QString widest;
+    for (int c = 0; c < lvGames->columnCount(); ++c) widest += lvGames->headerItem()->text(c);
+    lvGames->setMinimumWidth(std::max(lvGames->fontMetrics().horizontalAdvance(
+                                          QStringLiteral("Game 0000 Time 00 Sep 0000 3BV 3BV/s")),
+                                      lvGames->fontMetrics().horizontalAdvance(
+                                          widest + QStringLiteral(" 0000 00 Sep 0000"))) +
                              60);
     auto* page = new QGridLayout(pnlPage);
     page->setContentsMargins(6, 6, 6, 6);
@@ -66,10 +78,10 @@ TfrmStatistics::TfrmStatistics(TPlayerList& players, QWidget* parent)
     page->setColumnStretch(1, 0);
     page->setRowStretch(1, 1);
 
-    btnReset = new QPushButton(QStringLiteral("&Reset"), this);
+    btnReset = new QPushButton(tr("&Reset"), this);
     btnReset->setObjectName(QStringLiteral("btnReset"));
     connect(btnReset, &QPushButton::clicked, this, [this] { btnResetClick(); });
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -128,8 +140,9 @@ void TfrmStatistics::btnResetClick() {
     const int bucket = tabStats->TabIndex();
     if (!p || bucket < 0) return;
     const QString text =
-        QStringLiteral("Reset the statistics of %1 for \"%2\"?")
-            .arg(QString::fromStdString(p->Name), QString::fromLatin1(StatBucketName(bucket)));
+        //: %1: the player's name; %2: the tab's name (Beginner, ..., WAD).
+        tr("Reset the statistics of %1 for \"%2\"?")
+            .arg(QString::fromStdString(p->Name), tr(StatBucketName(bucket)));
     if (!ShowConfirmBox(this, text)) return;
     Players.ResetStatistics(*p, bucket);
     tabStatsChange();

@@ -39,26 +39,25 @@ QString ShortenedPath(const QFontMetrics& metrics, const QString& path, int widt
 QStringList TfrmSystemtray::IconFileFilters() {
     // The choices read as their names; the patterns after them are what each one lists. Icon
     // files take in the picture formats the tray shows as well.
-    return {QStringLiteral("Executable files (*.exe, *.dll) (*.exe *.dll *.EXE *.DLL)"),
-            QStringLiteral("Icon files (*.ico) (*.ico *.ICO *.png *.svg *.svgz *.xpm)"),
-            QStringLiteral("All files (*.*) (*)")};
+    return {tr("Executable files (*.exe, *.dll)") + QStringLiteral(" (*.exe *.dll *.EXE *.DLL)"),
+            tr("Icon files (*.ico)") + QStringLiteral(" (*.ico *.ICO *.png *.svg *.svgz *.xpm)"),
+            tr("All files (*.*)") + QStringLiteral(" (*)")};
 }
 
 TfrmSystemtray::TfrmSystemtray(std::function<TPlayer*()> currentPlayer, QWidget* parent)
     : QDialog(parent), CurrentPlayer(std::move(currentPlayer)) {
-    SetUpPlayersDialog(*this, "frmSystemtray", "System tray options", 250, 194);
+    SetUpPlayersDialog(*this, "frmSystemtray", tr("System tray options"), 250, 194);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
 
-    GroupBox1 = Named(new QGroupBox(QStringLiteral("Tray icon"), this), "GroupBox1");
+    GroupBox1 = Named(new QGroupBox(tr("Tray icon"), this), "GroupBox1");
     GroupBox1->setGeometry(8, 6, 234, 106);
-    chkDefaultIcon =
-        Named(new QCheckBox(QStringLiteral("Use default icon"), GroupBox1), "chkDefaultIcon");
+    chkDefaultIcon = Named(new QCheckBox(tr("Use default icon"), GroupBox1), "chkDefaultIcon");
     chkDefaultIcon->setGeometry(10, 20, 200, 17);
     connect(chkDefaultIcon, &QCheckBox::clicked, this, [this] { chkDefaultIconClick(); });
     Image1 = Named(new QLabel(GroupBox1), "Image1");
     Image1->setGeometry(10, 42, 32, 32);
     Image1->setScaledContents(true);
-    btnBrowse = Named(new QPushButton(QStringLiteral("Browse"), GroupBox1), "btnBrowse");
+    btnBrowse = Named(new QPushButton(tr("Browse"), GroupBox1), "btnBrowse");
     btnBrowse->setGeometry(54, 46, 75, 23);
     btnBrowse->setEnabled(false);
     btnBrowse->setAutoDefault(false);
@@ -69,15 +68,13 @@ TfrmSystemtray::TfrmSystemtray(std::function<TPlayer*()> currentPlayer, QWidget*
     lblModule->setGeometry(10, 76, 216, 26);
     lblModule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    chkDisplayStatus =
-        Named(new QCheckBox(QStringLiteral("Display status text"), this), "chkDisplayStatus");
+    chkDisplayStatus = Named(new QCheckBox(tr("Display status text"), this), "chkDisplayStatus");
     chkDisplayStatus->setGeometry(18, 118, 200, 17);
-    chkRightClose =
-        Named(new QCheckBox(QStringLiteral("Right click closes Kestrove"), this), "chkRightClose");
+    chkRightClose = Named(new QCheckBox(tr("Right click closes Kestrove"), this), "chkRightClose");
     chkRightClose->setGeometry(18, 138, 200, 17);
 
     // OK is both the default and the cancel button: Enter and Escape close as it does.
-    Button1 = Named(new QPushButton(QStringLiteral("OK"), this), "Button1");
+    Button1 = Named(new QPushButton(tr("OK"), this), "Button1");
     Button1->setGeometry(167, 162, 75, 23);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
@@ -135,7 +132,7 @@ void TfrmSystemtray::ShowModule(const QString& path, const QString& shown, bool 
     const QString line = ShortenedPath(lblModule->fontMetrics(), shown, lblModule->width());
     lblModule->setText(hasIcon ? line
                                : (line.isEmpty() ? QString() : line + QLatin1Char('\n')) +
-                                     QStringLiteral("(no icon: the game's own is used)"));
+                                     tr("(no icon: the game's own is used)"));
     lblModule->setToolTip(path);
 }
 

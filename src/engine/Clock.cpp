@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock as the engine sees it.
 #include "engine/Game.h"
+#include "platform/Translate.h"
 
 // The running state is the engine's own: a platform timer that fails to start leaves the time
 // counter standing still, but the game still counts as started, so the next release is not
@@ -36,7 +37,8 @@ void TGame::Pause() {
     if (!CanPause()) return;
     PauseClock();
     FPaused = true;
-    ShowNote("Paused");
+    //: Status bar, short: the game is paused.
+    ShowNote(KS_TRANSLATE_NOOP("TGame", "Paused"));
     HostRef.RepaintField();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/FillGrid.h"
 #include "engine/LevelPresets.h"
+#include "platform/Translate.h"
 
 TGame::TGame(TGameHost& host) : HostRef(host), Random(std::random_device{}()) {}
 
@@ -96,11 +97,14 @@ void TGame::ShowBestTime(int level) {
     HostRef.SetStatusText(1, "");
     if (level == LevelCustom) return;
     if (const TScore* best = GetScore(CurrentPlayer(), level, 0))
-        HostRef.SetStatusText(1, "H:" + std::to_string(best->Score));
+        //: Status bar, short: the best ("high score") time in seconds of this level.
+        HostRef.SetStatusText(1, KsArg(KsTr("TGame", "H:%1"), {std::to_string(best->Score)}));
 }
 
 void TGame::ShowLastTime() {
-    HostRef.SetStatusText(0, "L:" + std::to_string(FElapsedSeconds.load()));
+    //: Status bar, short: the last game's time in seconds.
+    HostRef.SetStatusText(0,
+                          KsArg(KsTr("TGame", "L:%1"), {std::to_string(FElapsedSeconds.load())}));
 }
 
 std::int32_t TGame::AdjacentMines(int c, int r) const {

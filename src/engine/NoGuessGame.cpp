@@ -2,17 +2,20 @@
 // The first release on a board that never needs a guess, and the replay of the last board.
 #include "engine/Game.h"
 #include "engine/NoGuessPlacement.h"
+#include "platform/Translate.h"
 
 namespace {
 // Status panel 1 (the best time's) while such a game lasts: a replay is not ranked, and a board
 // the generator could not make guess-free is said to be one.
-constexpr const char* ReplayNote = "Replay";
-constexpr const char* MayGuessNote = "Guess?";
+//: Status bar, short: this game replays the last board (not ranked).
+constexpr const char* ReplayNote = KS_TRANSLATE_NOOP("TGame", "Replay");
+//: Status bar, short: this board may need a guess.
+constexpr const char* MayGuessNote = KS_TRANSLATE_NOOP("TGame", "Guess?");
 }  // namespace
 
 void TGame::ShowNote(const char* text) {
     NoteShown = true;
-    HostRef.SetStatusText(1, text);
+    HostRef.SetStatusText(1, KsTr("TGame", text));
 }
 
 void TGame::RestoreNote() {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Game.h"
+#include "platform/Translate.h"
 
 namespace {
 // numerator / denominator (not 0) rounded to the nearest integer, an exact half to the even
@@ -61,17 +62,23 @@ void TGame::PlayTimerTimer() {
         HostRef.SetStatusText(2, IntToPadded(FRunHours, 2, '0') + ":" +
                                      IntToPadded(FRunMinutes, 2, '0') + ":" +
                                      IntToPadded(FRunSeconds, 2, '0'));
-        HostRef.SetStatusText(3, "Eff: " + std::to_string(Efficiency()) + "% (" +
-                                     std::to_string(FPrevEfficiency) + ")");
-        HostRef.SetStatusText(4, "ETA: " + IntToPadded(TimeEstimate(), 3, '0') + " (" +
-                                     std::to_string(FPrevTimeEstimate) + ")");
+        //: Status bar: this game's efficiency in percent (%1) and the last game's (%2).
+        HostRef.SetStatusText(
+            3, KsArg(KsTr("TGame", "Eff: %1% (%2)"),
+                     {std::to_string(Efficiency()), std::to_string(FPrevEfficiency)}));
+        //: Status bar: estimated seconds to finish (%1, three digits) and the last estimate (%2).
+        HostRef.SetStatusText(
+            4, KsArg(KsTr("TGame", "ETA: %1 (%2)"),
+                     {IntToPadded(TimeEstimate(), 3, '0'), std::to_string(FPrevTimeEstimate)}));
     } catch (...) {
         // A status text that cannot be built leaves the panels not yet rewritten as they were.
     }
 }
 
 std::string TGame::TrayStatusText() const {
-    return Player().Name + " - Time :" + std::to_string(FElapsedSeconds.load()) +
-           " Mines: " + std::to_string(FMinesLeft) + " Eff: " + std::to_string(Efficiency()) +
-           " ETA: " + std::to_string(TimeEstimate());
+    //: The tray icon's tooltip: %1 the player's name, %2 seconds played, %3 mines left,
+    //: %4 efficiency in percent, %5 estimated seconds to finish.
+    return KsArg(KsTr("TGame", "%1 - Time :%2 Mines: %3 Eff: %4 ETA: %5"),
+                 {Player().Name, std::to_string(FElapsedSeconds.load()), std::to_string(FMinesLeft),
+                  std::to_string(Efficiency()), std::to_string(TimeEstimate())});
 }

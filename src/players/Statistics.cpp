@@ -4,9 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Translate.h"
+
 namespace {
-constexpr const char* BucketNames[StatBucketCount] = {"Beginner", "Intermediate", "Expert",
-                                                      "Custom",   "Replay",       "WAD"};
+// The stored names of the buckets, in English; the statistics window shows them translated.
+constexpr const char* BucketNames[StatBucketCount] = {
+    KS_TRANSLATE_NOOP("TfrmStatistics", "Beginner"),
+    KS_TRANSLATE_NOOP("TfrmStatistics", "Intermediate"),
+    KS_TRANSLATE_NOOP("TfrmStatistics", "Expert"),
+    KS_TRANSLATE_NOOP("TfrmStatistics", "Custom"),
+    KS_TRANSLATE_NOOP("TfrmStatistics", "Replay"),
+    KS_TRANSLATE_NOOP("TfrmStatistics", "WAD")};
 // Dates within the years 1..9999, as the best times show them.
 constexpr double FirstDay = -693593.0, LastDay = 2958465.0;
 constexpr std::int32_t MaxSeconds = 999999;

@@ -2,10 +2,13 @@
 #include "players/WonGame.h"
 
 #include "engine/Game.h"
+#include "platform/Translate.h"
 
 std::string CongratulationText(int place) {
     if (place < 1 || place > ScoreTableSize) return {};
-    return "Congratulations!\r\nYou have a hi score no. " + std::to_string(place);
+    //: %1: the place (1 to 5) in the level's best times.
+    return KsArg(KsTr("TfrmMain", "Congratulations!\r\nYou have a hi score no. %1"),
+                 {std::to_string(place)});
 }
 
 int RecordWonGame(TGame& game, TPlayer* player, double date, const TSaveRecordPicture& savePicture,

@@ -27,7 +27,7 @@ T* Named(T* widget, const char* name) {
 
 TfrmHelp::TfrmHelp(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Kestrove Help"));
+    setWindowTitle(tr("Kestrove Help"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setModal(false);
@@ -43,7 +43,7 @@ TfrmHelp::TfrmHelp(QWidget* parent) : QDialog(parent) {
     pnlFind = Named(new QWidget(this), "pnlFind");
     auto* findRow = new QHBoxLayout(pnlFind);
     findRow->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("&Find:"), pnlFind);
+    auto* label = new QLabel(tr("&Find:"), pnlFind);
     edtFind = Named(new QLineEdit(pnlFind), "edtFind");
     label->setBuddy(edtFind);
     lblFound = Named(new QLabel(pnlFind), "lblFound");
@@ -117,7 +117,7 @@ bool TfrmHelp::Find(bool backwards, bool fromSelectionStart) {
         found = document->find(wanted, edge, flags);
     }
     if (found.isNull()) {
-        lblFound->setText(QStringLiteral("Not found"));
+        lblFound->setText(tr("Not found"));
         return false;
     }
     lblFound->clear();

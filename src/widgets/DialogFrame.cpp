@@ -15,10 +15,10 @@ QFont DialogFont() {
     return font;
 }
 
-void SetUpPlayersDialog(QDialog& dialog, const char* objectName, const char* title, int width,
+void SetUpPlayersDialog(QDialog& dialog, const char* objectName, const QString& title, int width,
                         int height) {
     dialog.setObjectName(QString::fromLatin1(objectName));
-    dialog.setWindowTitle(QString::fromLatin1(title));
+    dialog.setWindowTitle(title);
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint);

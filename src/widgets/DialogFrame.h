@@ -4,12 +4,13 @@
 #include <QFont>
 
 class QDialog;
+class QString;
 class QWidget;
 
 // The font of the players' windows.
 QFont DialogFont();
 // The common frame of the players' windows: fixed size, title and close box only, classic grey.
-void SetUpPlayersDialog(QDialog& dialog, const char* objectName, const char* title, int width,
+void SetUpPlayersDialog(QDialog& dialog, const char* objectName, const QString& title, int width,
                         int height);
 // Moves the window to the middle of its screen.
 void CentreOnScreen(QWidget& window);

@@ -7,7 +7,7 @@
 #include "widgets/MessageBox.h"
 
 void ReportHandlerError(QWidget* parent, std::exception_ptr failure) noexcept {
-    QString text = QStringLiteral("An unexpected error occurred.");
+    QString text = QCoreApplication::translate("TApplication", "An unexpected error occurred.");
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {

@@ -18,6 +18,10 @@ std::filesystem::path LocalPath(const QString& fileName) {
 }
 }  // namespace
 
+QString TfrmMain::IniFileFilter() {
+    return tr("INI files") + QStringLiteral("|*.INI|") + tr("All files") + QStringLiteral("|*.*");
+}
+
 void TfrmMain::Exportplayersdata1Click() {
     if (!sdExport.Execute(this)) return;
     std::string notice;
@@ -38,8 +42,8 @@ void TfrmMain::Importplayersdata1Click() {
     // Nothing can be read from a file that is not there; the import still ends as ever, with its
     // default player and a new game.
     if (!QFileInfo::exists(odIMport.FileName))
-        ShowErrorBox(this, QStringLiteral("The file \"%1\" was not found: no players were "
-                                          "imported from it.")
+        //: %1: the file's full path.
+        ShowErrorBox(this, tr("The file \"%1\" was not found: no players were imported from it.")
                                .arg(QDir::toNativeSeparators(odIMport.FileName)));
     TPlayer* selected = nullptr;
     {

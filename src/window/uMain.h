@@ -128,9 +128,11 @@ private:
 
     // ---- the players data dialogs: no question before an existing file, which need not exist
     TFileDialog sdExport{TFileDialog::dkSave, QStringLiteral("sdExport"), QStringLiteral("INI"),
-                         QStringLiteral("INI files|*.INI|All files|*.*")};
+                         IniFileFilter()};
     TFileDialog odIMport{TFileDialog::dkOpen, QStringLiteral("odIMport"), QStringLiteral("INI"),
-                         QStringLiteral("INI files|*.INI|All files|*.*")};
+                         IniFileFilter()};
+    // "INI files|*.INI|All files|*.*" in the player's language.
+    static QString IniFileFilter();
 
     QImage GlyphBitmap;  // the face last given to the start button
     // The applied skin: the lists the field, counters and face are drawn with, the waves, the

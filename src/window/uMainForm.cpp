@@ -86,8 +86,10 @@ void TfrmMain::BuildForm() {
     sbarMain->SetPanels({{34, {}},
                          {38, {}},
                          {60, QStringLiteral("00:00:00")},
-                         {70, QStringLiteral("Eff: 90%")},
-                         {160, QStringLiteral("ETA: 999")}});
+                         //: Status bar before the first second of play: efficiency in percent.
+                         {70, tr("Eff: 90%")},
+                         //: Status bar before the first second of play: estimated seconds left.
+                         {160, tr("ETA: 999")}});
 
     PlayTimer = Named(new QTimer(this), "PlayTimer");
     PlayTimer->setInterval(1000);
@@ -106,7 +108,7 @@ void TfrmMain::BuildMenu() {
     // and stays disabled.
     auto item = [this](QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
                        void (TfrmMain::*handler)(), bool checkable = false) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        QAction* action = menu->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
         if (!shortcut.isEmpty()) action->setShortcut(shortcut);
         action->setCheckable(checkable);
@@ -120,13 +122,14 @@ void TfrmMain::BuildMenu() {
     };
     auto separator = [](QMenu* menu) { menu->addSeparator(); };
 
-    Game1 = Named(bar->addMenu(QStringLiteral("&Game")), "Game1");
-    New1 = item(Game1, "New1", "&New", QKeySequence(Qt::Key_F2), &TfrmMain::New1Click);
-    Replaythisboard1 = item(Game1, "Replaythisboard1", "&Replay this board",
+    Game1 = Named(bar->addMenu(tr("&Game")), "Game1");
+    New1 = item(Game1, "New1", QT_TR_NOOP("&New"), QKeySequence(Qt::Key_F2), &TfrmMain::New1Click);
+    Replaythisboard1 = item(Game1, "Replaythisboard1", QT_TR_NOOP("&Replay this board"),
                             QKeySequence(Qt::CTRL | Qt::Key_R), &TfrmMain::Replaythisboard1Click);
     // Shown as offered only once there is a board to play again; the shortcut asks the game,
     // which does nothing without one.
-    Pause1 = item(Game1, "Pause1", "Pa&use", QKeySequence(Qt::Key_P), &TfrmMain::Pause1Click, true);
+    Pause1 = item(Game1, "Pause1", QT_TR_NOOP("Pa&use"), QKeySequence(Qt::Key_P),
+                  &TfrmMain::Pause1Click, true);
     Pause1->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     // Both shown as offered only when they can act; their shortcuts ask the game, which does
     // nothing when they cannot.
@@ -139,28 +142,28 @@ void TfrmMain::BuildMenu() {
         Replaythisboard1->setEnabled(true);
         Pause1->setEnabled(true);
     });
-    Changeplayer1 = item(Game1, "Changeplayer1", "Change &player...", QKeySequence(Qt::Key_F3),
-                         &TfrmMain::Changeplayer1Click);
-    OpenWAD1 = item(Game1, "OpenWAD1", "&Open WAD...", QKeySequence(Qt::CTRL | Qt::Key_W),
-                    &TfrmMain::OpenWAD1Click);
-    CloseWAD1 = item(Game1, "CloseWAD1", "Clo&se WAD", {}, &TfrmMain::CloseWAD1Click);
+    Changeplayer1 = item(Game1, "Changeplayer1", QT_TR_NOOP("Change &player..."),
+                         QKeySequence(Qt::Key_F3), &TfrmMain::Changeplayer1Click);
+    OpenWAD1 = item(Game1, "OpenWAD1", QT_TR_NOOP("&Open WAD..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_W), &TfrmMain::OpenWAD1Click);
+    CloseWAD1 = item(Game1, "CloseWAD1", QT_TR_NOOP("Clo&se WAD"), {}, &TfrmMain::CloseWAD1Click);
     // Offered under "<Doom>" only (ApplySkin).
     OpenWAD1->setEnabled(false);
     CloseWAD1->setEnabled(false);
     separator(Game1);
-    DumpDEBUGfile1 =
-        item(Game1, "DumpDEBUGfile1", "&Dump DEBUG file", {}, &TfrmMain::DumpDEBUGfile1Click);
-    LoadDEBUGfile1 =
-        item(Game1, "LoadDEBUGfile1", "&Load DEBUG file", {}, &TfrmMain::LoadDEBUGfile1Click);
+    DumpDEBUGfile1 = item(Game1, "DumpDEBUGfile1", QT_TR_NOOP("&Dump DEBUG file"), {},
+                          &TfrmMain::DumpDEBUGfile1Click);
+    LoadDEBUGfile1 = item(Game1, "LoadDEBUGfile1", QT_TR_NOOP("&Load DEBUG file"), {},
+                          &TfrmMain::LoadDEBUGfile1Click);
     LoadDEBUGfile1->setVisible(false);
     separator(Game1);
-    Beginner1 = item(Game1, "Beginner1", "&Beginner", QKeySequence(Qt::CTRL | Qt::Key_B),
-                     &TfrmMain::Beginner1Click, true);
-    Intermediate1 = item(Game1, "Intermediate1", "&Intermediate",
+    Beginner1 = item(Game1, "Beginner1", QT_TR_NOOP("&Beginner"),
+                     QKeySequence(Qt::CTRL | Qt::Key_B), &TfrmMain::Beginner1Click, true);
+    Intermediate1 = item(Game1, "Intermediate1", QT_TR_NOOP("&Intermediate"),
                          QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmMain::Intermediate1Click, true);
-    Expert1 = item(Game1, "Expert1", "&Expert", QKeySequence(Qt::CTRL | Qt::Key_E),
+    Expert1 = item(Game1, "Expert1", QT_TR_NOOP("&Expert"), QKeySequence(Qt::CTRL | Qt::Key_E),
                    &TfrmMain::Expert1Click, true);
-    Custom1 = item(Game1, "Custom1", "&Custom...", QKeySequence(Qt::CTRL | Qt::Key_C),
+    Custom1 = item(Game1, "Custom1", QT_TR_NOOP("&Custom..."), QKeySequence(Qt::CTRL | Qt::Key_C),
                    &TfrmMain::Custom1Click, true);
     // One group whose marks the level operations set; check marks, not radio dots, as the
     // other options show.
@@ -170,43 +173,45 @@ void TfrmMain::BuildMenu() {
         LevelGroup->addAction(level);
     Beginner1->setChecked(true);
     separator(Game1);
-    Marks1 = item(Game1, "Marks1", "&Marks (?)", {}, &TfrmMain::Marks1Click, true);
+    Marks1 = item(Game1, "Marks1", QT_TR_NOOP("&Marks (?)"), {}, &TfrmMain::Marks1Click, true);
     separator(Game1);
-    Besttimes1 = item(Game1, "Besttimes1", "Best &Times...", QKeySequence(Qt::CTRL | Qt::Key_T),
-                      &TfrmMain::Besttimes1Click);
-    Statistics1 = item(Game1, "Statistics1", "St&atistics...",
+    Besttimes1 = item(Game1, "Besttimes1", QT_TR_NOOP("Best &Times..."),
+                      QKeySequence(Qt::CTRL | Qt::Key_T), &TfrmMain::Besttimes1Click);
+    Statistics1 = item(Game1, "Statistics1", QT_TR_NOOP("St&atistics..."),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &TfrmMain::Statistics1Click);
     separator(Game1);
-    Exit1 = item(Game1, "Exit1", "E&xit", {}, &TfrmMain::Exit1Click);
+    Exit1 = item(Game1, "Exit1", QT_TR_NOOP("E&xit"), {}, &TfrmMain::Exit1Click);
 
-    Options1 = Named(bar->addMenu(QStringLiteral("&Options")), "Options1");
-    Skins1 = item(Options1, "Skins1", "&Skins...", QKeySequence(Qt::CTRL | Qt::Key_S),
+    Options1 = Named(bar->addMenu(tr("&Options")), "Options1");
+    Skins1 = item(Options1, "Skins1", QT_TR_NOOP("&Skins..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                   &TfrmMain::Skins1Click);
-    Sound1 = item(Options1, "Sound1", "Soun&d...", QKeySequence(Qt::CTRL | Qt::Key_D),
+    Sound1 = item(Options1, "Sound1", QT_TR_NOOP("Soun&d..."), QKeySequence(Qt::CTRL | Qt::Key_D),
                   &TfrmMain::Sound1Click);
-    Systemtray1 = item(Options1, "Systemtray1", "System &tray...", {}, &TfrmMain::Systemtray1Click);
+    Systemtray1 = item(Options1, "Systemtray1", QT_TR_NOOP("System &tray..."), {},
+                       &TfrmMain::Systemtray1Click);
     separator(Options1);
-    Clicknew1 = item(Options1, "Clicknew1", "Double&click for new game", {},
+    Clicknew1 = item(Options1, "Clicknew1", QT_TR_NOOP("Double&click for new game"), {},
                      &TfrmMain::Clicknew1Click, true);
-    Alwaysontop1 =
-        item(Options1, "Alwaysontop1", "&Always on top", {}, &TfrmMain::Alwaysontop1Click, true);
-    Centerwindow1 =
-        item(Options1, "Centerwindow1", "Center &window", {}, &TfrmMain::Centerwindow1Click, true);
-    Showstatusbar1 = item(Options1, "Showstatusbar1", "Show status &bar", {},
+    Alwaysontop1 = item(Options1, "Alwaysontop1", QT_TR_NOOP("&Always on top"), {},
+                        &TfrmMain::Alwaysontop1Click, true);
+    Centerwindow1 = item(Options1, "Centerwindow1", QT_TR_NOOP("Center &window"), {},
+                         &TfrmMain::Centerwindow1Click, true);
+    Showstatusbar1 = item(Options1, "Showstatusbar1", QT_TR_NOOP("Show status &bar"), {},
                           &TfrmMain::Showstatusbar1Click, true);
-    Open8onstart1 = item(Options1, "Open8onstart1", "&Open 5% on start", {},
+    Open8onstart1 = item(Options1, "Open8onstart1", QT_TR_NOOP("&Open 5% on start"), {},
                          &TfrmMain::Open8onstart1Click, true);
-    Errorcorrection1 = item(Options1, "Errorcorrection1", "E&rror correction", {},
+    Errorcorrection1 = item(Options1, "Errorcorrection1", QT_TR_NOOP("E&rror correction"), {},
                             &TfrmMain::Errorcorrection1Click, true);
-    Solveable1 = item(Options1, "Solveable1", "Sa&ve if not solveable", {},
+    Solveable1 = item(Options1, "Solveable1", QT_TR_NOOP("Sa&ve if not solveable"), {},
                       &TfrmMain::Solveable1Click, true);
-    Noguessing1 =
-        item(Options1, "Noguessing1", "&No guessing", {}, &TfrmMain::Noguessing1Click, true);
-    Zoom1 = Named(Options1->addMenu(QStringLiteral("&Zoom")), "Zoom1");
-    Zoom100 = item(Zoom1, "Zoom100", "&100%", QKeySequence(Qt::CTRL | Qt::Key_0), nullptr, true);
-    Zoom200 = item(Zoom1, "Zoom200", "&200%", {}, nullptr, true);
-    Zoom300 = item(Zoom1, "Zoom300", "&300%", {}, nullptr, true);
-    Zoom400 = item(Zoom1, "Zoom400", "&400%", {}, nullptr, true);
+    Noguessing1 = item(Options1, "Noguessing1", QT_TR_NOOP("&No guessing"), {},
+                       &TfrmMain::Noguessing1Click, true);
+    Zoom1 = Named(Options1->addMenu(tr("&Zoom")), "Zoom1");
+    Zoom100 = item(Zoom1, "Zoom100", QT_TR_NOOP("&100%"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                   nullptr, true);
+    Zoom200 = item(Zoom1, "Zoom200", QT_TR_NOOP("&200%"), {}, nullptr, true);
+    Zoom300 = item(Zoom1, "Zoom300", QT_TR_NOOP("&300%"), {}, nullptr, true);
+    Zoom400 = item(Zoom1, "Zoom400", QT_TR_NOOP("&400%"), {}, nullptr, true);
     int percent = 100;
     for (QAction* zoom : {Zoom100, Zoom200, Zoom300, Zoom400}) {
         zoom->setEnabled(true);
@@ -215,32 +220,33 @@ void TfrmMain::BuildMenu() {
         percent += 100;
     }
     separator(Zoom1);
-    Zoomin1 = item(Zoom1, "Zoomin1", "Zoom &in", QKeySequence(Qt::CTRL | Qt::Key_Plus),
+    Zoomin1 = item(Zoom1, "Zoomin1", QT_TR_NOOP("Zoom &in"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
                    &TfrmMain::Zoomin1Click);
     Zoomin1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
                            QKeySequence(Qt::CTRL | Qt::Key_Equal),
                            QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)});
-    Zoomout1 = item(Zoom1, "Zoomout1", "Zoom &out", QKeySequence(Qt::CTRL | Qt::Key_Minus),
-                    &TfrmMain::Zoomout1Click);
+    Zoomout1 = item(Zoom1, "Zoomout1", QT_TR_NOOP("Zoom &out"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Minus), &TfrmMain::Zoomout1Click);
     Zoomout1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Minus),
          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)});
     Zoom100->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_0),
                            QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)});
     separator(Options1);
-    Exportplayersdata1 = item(Options1, "Exportplayersdata1", "&Export players data...", {},
-                              &TfrmMain::Exportplayersdata1Click);
-    Importplayersdata1 = item(Options1, "Importplayersdata1", "&Import players data...", {},
-                              &TfrmMain::Importplayersdata1Click);
+    Exportplayersdata1 = item(Options1, "Exportplayersdata1", QT_TR_NOOP("&Export players data..."),
+                              {}, &TfrmMain::Exportplayersdata1Click);
+    Importplayersdata1 = item(Options1, "Importplayersdata1", QT_TR_NOOP("&Import players data..."),
+                              {}, &TfrmMain::Importplayersdata1Click);
     separator(Options1);
-    Configuremouse1 = item(Options1, "Configuremouse1", "Configure mouse...", {},
+    Configuremouse1 = item(Options1, "Configuremouse1", QT_TR_NOOP("Configure mouse..."), {},
                            &TfrmMain::Configuremouse1Click);
 
-    Help1 = Named(bar->addMenu(QStringLiteral("&Help")), "Help1");
-    HelpTopics1 = item(Help1, "HelpTopics1", "&Help Topics", {}, &TfrmMain::HelpTopics1Click);
+    Help1 = Named(bar->addMenu(tr("&Help")), "Help1");
+    HelpTopics1 =
+        item(Help1, "HelpTopics1", QT_TR_NOOP("&Help Topics"), {}, &TfrmMain::HelpTopics1Click);
     separator(Help1);
-    AboutKestrove1 =
-        item(Help1, "AboutKestrove1", "&About Kestrove", {}, &TfrmMain::AboutKestrove1Click);
+    AboutKestrove1 = item(Help1, "AboutKestrove1", QT_TR_NOOP("&About Kestrove"), {},
+                          &TfrmMain::AboutKestrove1Click);
 }
 
 int TfrmMain::FieldClientWidth(int columns) const {
@@ -363,7 +369,8 @@ void TfrmMain::ApplyStatusBar() {
 
 void TfrmMain::SetCaption() {
     const TPlayer* player = Current();
-    setWindowTitle(player ? QString::fromStdString(player->Name) + QStringLiteral(" - Kestrove")
+    //: The main window's caption while a player plays; %1: the player's name.
+    setWindowTitle(player ? tr("%1 - Kestrove").arg(QString::fromStdString(player->Name))
                           : QStringLiteral("Kestrove"));
 }
 

@@ -148,8 +148,9 @@ void TfrmMain::HelpTopics1Click() {
         QStringList folders;
         for (const std::string& dir : ShippedDirs()) folders << QString::fromStdString(dir);
         ShowErrorBox(this,
-                     QStringLiteral("The help text \"%1\" was not found in the current folder "
-                                    "nor in the game's folders (%2).")
+                     //: %1: the help file's name; %2: the folders searched, comma-separated.
+                     tr("The help text \"%1\" was not found in the current folder nor in the "
+                        "game's folders (%2).")
                          .arg(QString::fromStdString(name), folders.join(QStringLiteral(", "))));
         return;
     }
@@ -166,7 +167,7 @@ TfrmHelp& TfrmMain::helpWindow() {
 void TfrmMain::ShowHelpText(const QString& fileName) {
     TfrmHelp& help = helpWindow();
     if (!help.LoadText(fileName)) {
-        ShowErrorBox(this, QStringLiteral("The help text \"%1\" could not be read.").arg(fileName));
+        ShowErrorBox(this, tr("The help text \"%1\" could not be read.").arg(fileName));
         return;
     }
     help.show();
@@ -178,12 +179,11 @@ void TfrmMain::Configuremouse1Click() {
     const std::vector<std::string> command =
         FindMouseSettings ? FindMouseSettings() : std::vector<std::string>{};
     if (command.empty())
-        ShowInfoBox(this, QStringLiteral("No mouse settings program was found. Install the "
-                                         "settings of your desktop (for example "
-                                         "gnome-control-center, xfce4-mouse-settings or lxinput) "
-                                         "to set the pointer here."));
+        ShowInfoBox(this, tr("No mouse settings program was found. Install the settings of your "
+                             "desktop (for example gnome-control-center, xfce4-mouse-settings or "
+                             "lxinput) to set the pointer here."));
     else if (!RunAndWaitPainting(command))
-        ShowErrorBox(this, QStringLiteral("The mouse settings program \"%1\" could not be started.")
+        ShowErrorBox(this, tr("The mouse settings program \"%1\" could not be started.")
                                .arg(QString::fromStdString(command.front())));
     // Whatever is in force now is the player's.
     if (TPlayer* p = Current()) p->MouseMetrics = SystemMouseParams().Get();

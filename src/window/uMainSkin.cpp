@@ -16,8 +16,8 @@
 void TfrmMain::ApplySkin() {
     QStringList notice;
     for (const std::string& strip : Skin.ApplySkin(Player().SkinName, *this))
-        notice << QStringLiteral("Invalid %1 bitmap, defaults loaded.")
-                      .arg(QString::fromStdString(strip));
+        //: %1: the skin file's name, e.g. TILES.BMP.
+        notice << tr("Invalid %1 bitmap, defaults loaded.").arg(QString::fromStdString(strip));
     if (notice.isEmpty()) return;
     if (isVisible())
         ShowInfoBox(this, notice.join(QLatin1Char('\n')));

@@ -15,14 +15,14 @@
 QFileDialog* TfrmMain::WadFileDialog() {
     // Made when first asked for: a file dialog costs the start-up more than the main window.
     if (!od) {
-        od = new QFileDialog(this, QStringLiteral("Open WAD file"));
+        od = new QFileDialog(this, tr("Open WAD file"));
         od->setObjectName(QStringLiteral("od"));
         // Our own dialog on every desktop, so that it behaves alike and tests can answer it. WAD
         // files carry the extension in either case.
         od->setOption(QFileDialog::DontUseNativeDialog);
         od->setFileMode(QFileDialog::ExistingFile);
         od->setAcceptMode(QFileDialog::AcceptOpen);
-        od->setNameFilter(QStringLiteral("WAD files (*.wad *.WAD)"));
+        od->setNameFilter(tr("WAD files") + QStringLiteral(" (*.wad *.WAD)"));
     }
     return od;
 }

@@ -80,6 +80,9 @@ class RightToLeftTest : public QObject {
 
 private slots:
     void theFieldIsNeverMirrored() {
+        // Run again with the program's locale Arabic (tests/locale): the locale took.
+        if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("ar_")))
+            QCOMPARE(QLocale().language(), QLocale::Arabic);
         TShownWindow form;
         TGame& game = form->game();
         form->Beginner1->trigger();
