@@ -8,6 +8,7 @@
 
 #include "engine/Game.h"
 #include "widgets/PaintBox.h"
+#include "widgets/ShownNumbers.h"
 #include "widgets/SpeedButton.h"
 #include "widgets/WidgetAccessible.h"
 #include "window/FieldAccessible.h"
@@ -30,7 +31,7 @@ public:
         : QAccessibleWidget(counter, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return QString::number(Shown());
+        if (t == QAccessible::Value) return ShownNumber(Shown());
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -132,7 +133,7 @@ QString TMainAccessible::CellName(int c, int r) const {
 }
 
 QString TMainAccessible::TileName(int tile) {
-    if (Tile::IsNumber(tile)) return QString::number(Tile::One + 1 - tile);
+    if (Tile::IsNumber(tile)) return ShownNumber(Tile::One + 1 - tile);  // the locale's digits
     switch (tile) {
         case Tile::Covered:
             return tr("covered");
