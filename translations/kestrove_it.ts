@@ -512,6 +512,65 @@
     </message>
 </context>
 <context>
+    <name>TMainAccessible</name>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Mines left</source>
+        <translation>Mine rimaste</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Contatori</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>coperta</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>bandierina</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>punto interrogativo</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <translation>mina esplosa</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <translation>bandierina sbagliata</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mina</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>New game (game lost)</source>
+        <translation>Nuova partita (partita persa)</translation>
+    </message>
+    <message>
+        <source>New game (game won)</source>
+        <translation>Nuova partita (partita vinta)</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerList</name>
     <message>
         <source>You can play on, but players, settings and best times cannot be saved.</source>

@@ -512,6 +512,65 @@
     </message>
 </context>
 <context>
+    <name>TMainAccessible</name>
+    <message>
+        <source>Field</source>
+        <translation>Veld</translation>
+    </message>
+    <message>
+        <source>Mines left</source>
+        <translation>Resterende mijnen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Tellers</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>bedekt</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>vlag</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>vraagteken</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <translation>ontplofte mijn</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <translation>verkeerde vlag</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mijn</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>New game (game lost)</source>
+        <translation>Nieuw spel (spel verloren)</translation>
+    </message>
+    <message>
+        <source>New game (game won)</source>
+        <translation>Nieuw spel (spel gewonnen)</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerList</name>
     <message>
         <source>You can play on, but players, settings and best times cannot be saved.</source>

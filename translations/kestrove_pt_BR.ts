@@ -512,6 +512,65 @@
     </message>
 </context>
 <context>
+    <name>TMainAccessible</name>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Mines left</source>
+        <translation>Minas restantes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Contadores</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>coberta</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>bandeira</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>ponto de interrogação</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <translation>mina explodida</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <translation>bandeira errada</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mina</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>New game (game lost)</source>
+        <translation>Novo jogo (jogo perdido)</translation>
+    </message>
+    <message>
+        <source>New game (game won)</source>
+        <translation>Novo jogo (jogo ganho)</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerList</name>
     <message>
         <source>You can play on, but players, settings and best times cannot be saved.</source>
