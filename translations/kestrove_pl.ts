@@ -161,11 +161,11 @@
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation>&amp;Wysokość:</translation>
+        <translation>&amp;Wiersze:</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation>&amp;Szerokość:</translation>
+        <translation>&amp;Kolumny:</translation>
     </message>
     <message>
         <source>&amp;Mines:</source>

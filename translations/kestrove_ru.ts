@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>the old puzzle of hidden mines, for the rules;</source>
-        <translation>старой головоломке о скрытых минах — за правила;</translation>
+        <translation>старой головоломке о минах — за правила;</translation>
     </message>
     <message>
         <source>our own pixel art and synthesized sounds;</source>
