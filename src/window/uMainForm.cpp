@@ -72,6 +72,11 @@ void TfrmMain::BuildForm() {
         Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseMove(e); });
     pbGame->OnMouseUp = Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseUp(e); });
 
+    // The field, the counters and the face are a picture of the board, not text: a right-to-left
+    // language leaves them as they are (the menus and dialogs around them follow it).
+    pnlStatus->setLayoutDirection(Qt::LeftToRight);
+    pnlGame->setLayoutDirection(Qt::LeftToRight);
+
     sbarMain = Named(new TStatusBar(pnlBla), "sbarMain");
     sbarMain->resize(sbarMain->width(), StatusBarHeight);
     // The panels are narrow; a condensed face of the window's font lets their usual texts fit.
