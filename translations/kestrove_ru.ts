@@ -2,6 +2,444 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>FileIO</name>
+    <message>
+        <source>%1 is a folder, not a regular file</source>
+        <translation>%1 — это папка, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a regular file</source>
+        <translation>%1 — это именованный канал, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a regular file</source>
+        <translation>%1 — это сокет, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a regular file</source>
+        <translation>%1 — это устройство, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted.</extracomment>
+        <translation>%1 не существует</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <extracomment>A clause of a longer message; %1: a file&apos;s name, quoted; %2: a number of bytes.</extracomment>
+        <translation>%1 больше %2 байт</translation>
+    </message>
+    <message>
+        <source>%1 ended after %2 of its %3 bytes</source>
+        <translation>%1 оборвался после %2 из %3 байт</translation>
+    </message>
+    <message>
+        <source>%1 ends at byte %2, before the %3 bytes at offset %4</source>
+        <extracomment>%1: a file&apos;s name, quoted; %2, %4: byte offsets; %3: a number of bytes.</extracomment>
+        <translation>%1 заканчивается на байте %2, раньше %3 байт по смещению %4</translation>
+    </message>
+    <message>
+        <source>its links lead in a circle or through too many</source>
+        <extracomment>Why a file could not be saved, a clause: &quot;it&quot; is the file.</extracomment>
+        <translation>его ссылки образуют цикл или их слишком много</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>он защищён от записи</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>папка %1 не существует</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file</source>
+        <translation>нет свободного имени для временного файла</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but it could not keep its group &quot;%2&quot;; it now belongs to group &quot;%3&quot;.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2, %3: the names of user groups.</extracomment>
+        <translation>Файл %1 сохранён, но не смог сохранить группу «%2»; теперь он принадлежит группе «%3».</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 16 MiB; it is not read as an INI file.</source>
+        <extracomment>%1: the file&apos;s name.</extracomment>
+        <translation>Файл «%1» больше 16 МиБ; он не читается как INI-файл.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Не удаётся прочитать «%1»: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2.</source>
+        <extracomment>%1: the file&apos;s name; %2: the system&apos;s reason.</extracomment>
+        <translation>Не удаётся прочитать файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has a line longer than 64 KiB (line %2); it is not read as an INI file.</source>
+        <extracomment>%1: the file&apos;s name; %2: a line number.</extracomment>
+        <translation>В файле «%1» есть строка длиннее 64 КиБ (строка %2); он не читается как INI-файл.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1: the file&apos;s name; followed by the reason in a message of its own.</extracomment>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>the section name &quot;%1&quot; cannot stand in the file</source>
+        <translation>имя раздела «%1» не может стоять в файле</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; cannot stand in the file</source>
+        <translation>ключ «%1» не может стоять в файле</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; holds a line break</source>
+        <translation>значение «%1» содержит перевод строки</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is longer than a line may be</source>
+        <translation>значение «%1» длиннее допустимой строки</translation>
+    </message>
+    <message>
+        <source>the file would be larger than 16 MiB</source>
+        <translation>файл стал бы больше 16 МиБ</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersIni</name>
+    <message>
+        <source>The file &quot;%1&quot; numbers more than %2 players; nothing was imported.</source>
+        <extracomment>%1: the file&apos;s name; %2: the most players an import takes.</extracomment>
+        <translation>В файле «%1» больше %2 игроков; ничего не импортировано.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPicture</name>
+    <message>
+        <source>The picture is too large for a BMP file.</source>
+        <translation>Изображение слишком велико для файла BMP.</translation>
+    </message>
+    <message>
+        <source>The record picture could not be written to &quot;%1&quot;: %2</source>
+        <extracomment>%1: the picture&apos;s file name; %2: why, a clause.</extracomment>
+        <translation>Не удалось записать снимок рекорда в «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RegText</name>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>файл больше 16 МиБ</translation>
+    </message>
+    <message>
+        <source>a key name is empty</source>
+        <translation>имя ключа пустое</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;REGEDIT4&quot;</source>
+        <translation>файл не начинается с «REGEDIT4»</translation>
+    </message>
+    <message>
+        <source>a line is neither a key header nor a value</source>
+        <translation>строка не является ни заголовком ключа, ни значением</translation>
+    </message>
+    <message>
+        <source>a line is longer than 256 KiB</source>
+        <translation>строка длиннее 256 КиБ</translation>
+    </message>
+    <message>
+        <source>a line holds a NUL byte</source>
+        <translation>строка содержит байт NUL</translation>
+    </message>
+    <message>
+        <source>a line is not valid UTF-8</source>
+        <translation>строка не является корректным UTF-8</translation>
+    </message>
+    <message>
+        <source>a key header does not end with &quot;]&quot;</source>
+        <translation>заголовок ключа не заканчивается на «]»</translation>
+    </message>
+    <message>
+        <source>key deletions (&quot;[-...]&quot;) are not supported</source>
+        <translation>удаление ключей («[-...]») не поддерживается</translation>
+    </message>
+    <message>
+        <source>a key lies outside HKEY_CURRENT_USER</source>
+        <translation>ключ лежит вне HKEY_CURRENT_USER</translation>
+    </message>
+    <message>
+        <source>keys are nested deeper than 32 levels</source>
+        <translation>ключи вложены глубже 32 уровней</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; is missing after a value name</source>
+        <translation>после имени значения нет «=»</translation>
+    </message>
+    <message>
+        <source>a value comes before the first key header</source>
+        <translation>значение стоит перед первым заголовком ключа</translation>
+    </message>
+    <message>
+        <source>unexpected text after a string value</source>
+        <translation>неожиданный текст после строкового значения</translation>
+    </message>
+    <message>
+        <source>a dword value needs exactly 8 hex digits</source>
+        <translation>значению dword нужно ровно 8 шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>a hex(n): value has a bad type number</source>
+        <translation>у значения hex(n): неверный номер типа</translation>
+    </message>
+    <message>
+        <source>value deletions (&quot;=-&quot;) are not supported</source>
+        <translation>удаление значений («=-») не поддерживается</translation>
+    </message>
+    <message>
+        <source>a value is neither a string, a dword nor hex data</source>
+        <translation>значение не является ни строкой, ни dword, ни данными hex</translation>
+    </message>
+    <message>
+        <source>a value&apos;s data is larger than 64 KiB</source>
+        <translation>данные значения больше 64 КиБ</translation>
+    </message>
+    <message>
+        <source>a string holds an escape other than \\ or \&quot;</source>
+        <translation>строка содержит escape-последовательность, отличную от \\ и \&quot;</translation>
+    </message>
+    <message>
+        <source>a string is not closed</source>
+        <translation>строка не закрыта</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued hex value</source>
+        <translation>файл заканчивается внутри продолжаемого значения hex</translation>
+    </message>
+    <message>
+        <source>a continued hex value is longer than 256 KiB</source>
+        <translation>продолжаемое значение hex длиннее 256 КиБ</translation>
+    </message>
+    <message>
+        <source>a hex value holds a bad byte</source>
+        <translation>значение hex содержит неверный байт</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1: a line number of the registry file; %2: what is wrong with it.</extracomment>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>a name is longer than 1024 bytes</source>
+        <translation>имя длиннее 1024 байт</translation>
+    </message>
+    <message>
+        <source>a name is not valid UTF-8</source>
+        <translation>имя не является корректным UTF-8</translation>
+    </message>
+    <message>
+        <source>a name holds a control character</source>
+        <translation>имя содержит управляющий символ</translation>
+    </message>
+    <message>
+        <source>a key name holds a backslash</source>
+        <translation>имя ключа содержит обратную косую черту</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Changes cannot be saved.</source>
+        <translation>Изменения не могут быть сохранены.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the registry file cannot be written: %2.</source>
+        <extracomment>%1: a folder&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>В папку %1 файла реестра нельзя записать: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is not a regular file.</source>
+        <translation>Файл реестра %1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>Cannot read the registry file: %1.</source>
+        <extracomment>%1: why, a clause naming the file.</extracomment>
+        <translation>Не удаётся прочитать файл реестра: %1.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is a link that leads in a circle or through too many links.</source>
+        <translation>Файл реестра %1 — ссылка, которая образует цикл или ведёт через слишком много ссылок.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is write-protected.</source>
+        <translation>Файл реестра %1 защищён от записи.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be written: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Файл реестра %1 нельзя записать: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be reached: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Файл реестра %1 недоступен: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write the registry file %1, a link to %2,: %3.</source>
+        <extracomment>%1: the link&apos;s name, %2: the file it leads to, both quoted; %3: the reason.</extracomment>
+        <translation>Не удаётся записать файл реестра %1 (ссылку на %2): %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write the registry file %1: %2.</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: the reason.</extracomment>
+        <translation>Не удаётся записать файл реестра %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot move aside the damaged registry file &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся отложить повреждённый файл реестра «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot find a free name to keep the damaged registry file &quot;%1&quot;.</source>
+        <translation>Не найдено свободное имя, чтобы сохранить повреждённый файл реестра «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot create the lock file &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся создать файл блокировки «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The registry file &quot;%1&quot; stays locked by another running copy of the game.</source>
+        <translation>Файл реестра «%1» по-прежнему заблокирован другой запущенной копией игры.</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся заблокировать «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <extracomment>A registry value&apos;s type given by its number, as in &quot;it is type 7, not REG_DWORD&quot;.</extracomment>
+        <translation>типа %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the key %1: %2.</source>
+        <extracomment>%1: the key&apos;s name, quoted; %2: what is wrong with it.</extracomment>
+        <translation>Не удаётся создать ключ %1: %2.</translation>
+    </message>
+    <message>
+        <source>a new, empty registry is used</source>
+        <extracomment>The end of &quot;It was left as it is and ...&quot; or &quot;It was kept as &lt;file&gt; and ...&quot;.</extracomment>
+        <translation>используется новый, пустой реестр</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder, where the registry file is kept.</source>
+        <translation>Не удаётся найти домашнюю папку, где хранится файл реестра.</translation>
+    </message>
+    <message>
+        <source>The registry in memory is damaged (%1).</source>
+        <extracomment>%1: what is wrong with it.</extracomment>
+        <translation>Реестр в памяти повреждён (%1).</translation>
+    </message>
+    <message>
+        <source>The registry file %1 is damaged (%2).</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: what is wrong with it.</extracomment>
+        <translation>Файл реестра %1 повреждён (%2).</translation>
+    </message>
+    <message>
+        <source>It was left as it is and %1.</source>
+        <extracomment>%1: what the game does instead, e.g. &quot;a new, empty registry is used&quot;.</extracomment>
+        <translation>Он оставлен как есть, а %1.</translation>
+    </message>
+    <message>
+        <source>It was kept as %1 and %2.</source>
+        <extracomment>%1: the name of the file kept aside, quoted; %2: what the game does instead.</extracomment>
+        <translation>Он сохранён как %1, а %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the registry file: %2.</source>
+        <extracomment>%1: the folder&apos;s name, quoted; %2: the system&apos;s reason.</extracomment>
+        <translation>Не удаётся создать папку %1 для файла реестра: %2.</translation>
+    </message>
+    <message>
+        <source>The registry would grow beyond 16 MiB; the last changes were not written.</source>
+        <translation>Реестр превысил бы 16 МиБ; последние изменения не записаны.</translation>
+    </message>
+    <message>
+        <source>replaced by the registry in memory</source>
+        <extracomment>The end of &quot;It was left as it is and ...&quot; or &quot;It was kept as &lt;file&gt; and ...&quot;.</extracomment>
+        <translation>он заменён реестром из памяти</translation>
+    </message>
+    <message>
+        <source>keys nest at most 32 levels deep</source>
+        <translation>ключи вкладываются не глубже 32 уровней</translation>
+    </message>
+    <message>
+        <source>HKEY_CURRENT_USER itself cannot be deleted.</source>
+        <translation>Сам HKEY_CURRENT_USER удалить нельзя.</translation>
+    </message>
+    <message>
+        <source>Cannot delete the key %1: it has subkeys, which go first.</source>
+        <extracomment>%1: the key&apos;s name, quoted.</extracomment>
+        <translation>Не удаётся удалить ключ %1: у него есть подключи, которые удаляются первыми.</translation>
+    </message>
+    <message>
+        <source>Cannot read the value %1 of the key %2: %3.</source>
+        <extracomment>%1: the value&apos;s name, %2: the key&apos;s name, both quoted; %3: what is wrong.</extracomment>
+        <translation>Не удаётся прочитать значение %1 ключа %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write the value %1 of the key %2: %3.</source>
+        <extracomment>%1: the value&apos;s name, %2: the key&apos;s name, both quoted; %3: what is wrong.</extracomment>
+        <translation>Не удаётся записать значение %1 ключа %2: %3.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>его нет</translation>
+    </message>
+    <message>
+        <source>it is %1, not a string</source>
+        <extracomment>%1: the value&apos;s type, e.g. REG_DWORD.</extracomment>
+        <translation>это %1, а не строка</translation>
+    </message>
+    <message>
+        <source>it is %1, not REG_DWORD</source>
+        <translation>это %1, а не REG_DWORD</translation>
+    </message>
+    <message>
+        <source>a REG_DWORD of %1 bytes</source>
+        <translation>REG_DWORD из %1 байт</translation>
+    </message>
+    <message>
+        <source>it is %1, not REG_BINARY</source>
+        <translation>это %1, а не REG_BINARY</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than %2</source>
+        <translation>в нём %1 байт, больше %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, not the 8 of a number</source>
+        <translation>в нём %1 байт, а не 8 байт числа</translation>
+    </message>
+    <message>
+        <source>the data are larger than 64 KiB</source>
+        <translation>данные больше 64 КиБ</translation>
+    </message>
+    <message>
+        <source>the key no longer exists</source>
+        <translation>ключа больше нет</translation>
+    </message>
+</context>
+<context>
     <name>TAnalysis</name>
     <message>
         <source>NOT SAVED - The field is actually solved [%1, %2]</source>
@@ -66,6 +504,36 @@
         <source>%1 - Time :%2 Mines: %3 Eff: %4 ETA: %5</source>
         <extracomment>The tray icon&apos;s tooltip: %1 the player&apos;s name, %2 seconds played, %3 mines left, %4 efficiency in percent, %5 estimated seconds to finish.</extracomment>
         <translation>%1 - Время: %2 Мины: %3 Эфф: %4 Прогн: %5</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <extracomment>%1: the file&apos;s name (DEBUG.BIN); %2: why, a clause.</extracomment>
+        <translation>Не удаётся записать «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerList</name>
+    <message>
+        <source>You can play on, but players, settings and best times cannot be saved.</source>
+        <translation>Можно играть дальше, но игроки, настройки и рекорды не могут быть сохранены.</translation>
+    </message>
+    <message>
+        <source>There is no player named &quot;%1&quot; to delete.</source>
+        <translation>Нет игрока с именем «%1», которого можно удалить.</translation>
+    </message>
+    <message>
+        <source>The changes of this run were not saved.</source>
+        <translation>Изменения этого сеанса не сохранены.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the player in use and cannot be deleted. Choose another player first, then delete this one.</source>
+        <extracomment>%1: a player&apos;s name.</extracomment>
+        <translation>«%1» — текущий игрок, его нельзя удалить. Сначала выберите другого игрока, затем удалите этого.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; differs from the player &quot;%2&quot; only in letter case, and the two cannot be stored apart. Choose &quot;%2&quot; or another name.</source>
+        <extracomment>%1: the name typed; %2: the stored player&apos;s name, which differs only in letter case.</extracomment>
+        <translation>Имя «%1» отличается от игрока «%2» только регистром букв, и их нельзя хранить раздельно. Выберите «%2» или другое имя.</translation>
     </message>
 </context>
 <context>
@@ -734,6 +1202,77 @@ You have a hi score no. %1</source>
     <message>
         <source>(no icon: the game&apos;s own is used)</source>
         <translation>(нет значка: используется значок игры)</translation>
+    </message>
+</context>
+<context>
+    <name>WAD</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: why.</extracomment>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid WAD signature in %1</source>
+        <translation>Неверная сигнатура WAD в %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 at offset %2: the file ends early or cannot be read</source>
+        <translation>Не удаётся прочитать %1 по смещению %2: файл кончается раньше или не читается</translation>
+    </message>
+    <message>
+        <source>The directory of %1 (%2 entries at offset %3) lies beyond the end of the file (%4 bytes)</source>
+        <extracomment>%1: the file&apos;s name, quoted; %2: a count; %3: an offset; %4: the file&apos;s size.</extracomment>
+        <translation>Каталог %1 (%2 записей по смещению %3) лежит за концом файла (%4 байт)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 has a negative size (%3)</source>
+        <translation>Блок %1 из %2 имеет отрицательный размер (%3)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 claims %3 bytes, more than the whole file holds (%4)</source>
+        <translation>Блок %1 из %2 заявляет %3 байт, больше, чем весь файл (%4)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 holds %3 bytes, more than a map can use (%4)</source>
+        <translation>Блок %1 из %2 содержит %3 байт, больше, чем может использовать карта (%4)</translation>
+    </message>
+    <message>
+        <source>Lump %1 of %2 (%3 bytes at offset %4) lies beyond the end of the file (%5 bytes)</source>
+        <translation>Блок %1 из %2 (%3 байт по смещению %4) лежит за концом файла (%5 байт)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>Where a map lies: %1 the map&apos;s name (MAP01, E1M1), %2 the file&apos;s name, quoted.</extracomment>
+        <translation>%1 в %2</translation>
+    </message>
+    <message>
+        <source>The THINGS lump of %1 holds no complete thing (%2 bytes)</source>
+        <extracomment>%1: where, e.g. MAP01 in &quot;x.wad&quot;; %2: a number of bytes.</extracomment>
+        <translation>Блок THINGS в %1 не содержит ни одного полного объекта (%2 байт)</translation>
+    </message>
+    <message>
+        <source>The VERTEXES lump of %1 holds no complete vertex (%2 bytes)</source>
+        <translation>Блок VERTEXES в %1 не содержит ни одной полной вершины (%2 байт)</translation>
+    </message>
+    <message>
+        <source>The vertices of %1 all lie on one line (%2 wide, %3 high)</source>
+        <translation>Все вершины %1 лежат на одной прямой (ширина %2, высота %3)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP lump of %1 is too short for its header (%2 bytes)</source>
+        <translation>Блок BLOCKMAP в %1 слишком короток для своего заголовка (%2 байт)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 has no blocks (%2 columns by %3 rows)</source>
+        <translation>В BLOCKMAP %1 нет блоков (%2 столбцов на %3 строк)</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 is cut short: %2 blocks need %3 bytes of header and offsets, the lump holds %4</source>
+        <translation>BLOCKMAP %1 обрезан: %2 блокам нужно %3 байт заголовка и смещений, а в блоке %4</translation>
+    </message>
+    <message>
+        <source>The BLOCKMAP of %1 points block %2 outside the lump (word %3 of %4)</source>
+        <translation>BLOCKMAP %1 указывает блок %2 за пределами блока данных (слово %3 из %4)</translation>
     </message>
 </context>
 </TS>
