@@ -512,6 +512,65 @@
     </message>
 </context>
 <context>
+    <name>TMainAccessible</name>
+    <message>
+        <source>Field</source>
+        <translation>Hrací plocha</translation>
+    </message>
+    <message>
+        <source>Mines left</source>
+        <translation>Zbývající miny</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Počítadla</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>zakryté</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>vlajka</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>otazník</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <translation>vybuchlá mina</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <translation>chybná vlajka</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mina</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prázdné</translation>
+    </message>
+    <message>
+        <source>New game (game lost)</source>
+        <translation>Nová hra (prohra)</translation>
+    </message>
+    <message>
+        <source>New game (game won)</source>
+        <translation>Nová hra (výhra)</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerList</name>
     <message>
         <source>You can play on, but players, settings and best times cannot be saved.</source>
