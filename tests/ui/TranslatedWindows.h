@@ -4,6 +4,7 @@
 // (accelerators, texts that fit) run over these.
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
@@ -39,6 +40,31 @@ inline QList<std::pair<QString, QString>> BuiltLanguages() {
         languages.append({file.mid(9, file.size() - 12), dir.filePath(file)});
     return languages;
 }
+
+// True for a language listed in translations/incomplete: its translation is still under way.
+inline bool IsIncomplete(const QString& language) {
+    QFile file(QStringLiteral(KESTROVE_SOURCE_DIR "/translations/incomplete"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (QString::fromUtf8(line.trimmed()) == language) return true;
+    return false;
+}
+
+// Fails naming each problem of the language of the current data row. For a language still
+// under way the problems are shown as expected failures: the translator sees them, the suite
+// passes, and they fail for real once the language leaves translations/incomplete.
+#define KESTROVE_VERIFY_LANGUAGE(problems, what)                                               \
+    do {                                                                                       \
+        const QString language = QString::fromLatin1(QTest::currentDataTag());                 \
+        const QString report =                                                                 \
+            QStringLiteral("%1: %2:\n  %3")                                                    \
+                .arg(language, QStringLiteral(what), (problems).join(QStringLiteral("\n  "))); \
+        if (!(problems).isEmpty() && IsIncomplete(language)) {                                 \
+            qWarning("%s", qPrintable(report));                                                \
+            QEXPECT_FAIL("", "the language is listed in translations/incomplete", Continue);   \
+        }                                                                                      \
+        QVERIFY2((problems).isEmpty(), qPrintable(report));                                    \
+    } while (false)
 
 inline void AddLanguageRows() {
     QTest::addColumn<QString>("qm");

@@ -40,10 +40,7 @@ private slots:
         QFETCH(QString, qm);
         const TLanguageScope language(qm);
         const QStringList clashes = AllClashes();
-        QVERIFY2(clashes.isEmpty(),
-                 qPrintable(QStringLiteral("%1: letters taken twice:\n  %2")
-                                .arg(QString::fromLatin1(QTest::currentDataTag()),
-                                     clashes.join(QStringLiteral("\n  ")))));
+        KESTROVE_VERIFY_LANGUAGE(clashes, "letters taken twice");
     }
 
     // A sample translation with clashes in the menu bar, in a menu and in a dialog is caught,

@@ -129,10 +129,7 @@ private slots:
         QFETCH(QString, qm);
         const TLanguageScope language(qm);
         const QStringList tooWide = AllTooWide();
-        QVERIFY2(tooWide.isEmpty(),
-                 qPrintable(QStringLiteral("%1: texts wider than their controls:\n  %2")
-                                .arg(QString::fromLatin1(QTest::currentDataTag()),
-                                     tooWide.join(QStringLiteral("\n  ")))));
+        KESTROVE_VERIFY_LANGUAGE(tooWide, "texts wider than their controls");
     }
 
     // A sample translation with a button and a check box text too long is caught, each named.
