@@ -6,6 +6,7 @@
 #include "engine/Game.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
+#include "platform/Translate.h"
 
 namespace {
 void PutLE32(unsigned char* out, std::uint32_t v) {
@@ -38,5 +39,7 @@ void TGame::DumpDebugFile(const std::string& path) {
     // Replaced in one step: a reader never finds half a dump, and a pipe or a device put in its
     // place is refused rather than written into.
     const fileio::TReplaceResult result = fileio::ReplaceFile(path, bytes);
-    if (!result.Ok()) throw std::runtime_error("Cannot write \"" + path + "\": " + result.Reason);
+    if (!result.Ok())  //: %1: the file's name (DEBUG.BIN); %2: why, a clause.
+        throw std::runtime_error(
+            KsArg(KsTr("TGame", "Cannot write \"%1\": %2"), {path, result.Reason}));
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/Translate.h"
 #include "platform/UniqueFd.h"
 
 namespace fileio {
@@ -37,11 +38,14 @@ fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "a device";
+// What a file that is not a regular one is, said of it (%1: the file's name, quoted).
+std::string NotRegular(mode_t mode, const std::string& shown) {
+    const char* pattern =
+        S_ISDIR(mode)    ? KS_TRANSLATE_NOOP("FileIO", "%1 is a folder, not a regular file")
+        : S_ISFIFO(mode) ? KS_TRANSLATE_NOOP("FileIO", "%1 is a named pipe, not a regular file")
+        : S_ISSOCK(mode) ? KS_TRANSLATE_NOOP("FileIO", "%1 is a socket, not a regular file")
+                         : KS_TRANSLATE_NOOP("FileIO", "%1 is a device, not a regular file");
+    return KsArg(KsTr("FileIO", pattern), {shown});
 }
 
 TReadResult Fail(TReadStatus status, std::string reason) {
@@ -54,8 +58,11 @@ TReadResult Fail(TReadStatus status, std::string reason) {
 TReadResult CannotRead(const std::string& shown, int err) {
     TReadResult r =
         err == ENOENT || err == ENOTDIR
-            ? Fail(TReadStatus::Missing, Cat({shown, " does not exist"}))
-            : Fail(TReadStatus::Failed, Cat({"cannot read ", shown, ": ", std::strerror(err)}));
+            //: A clause of a longer message; %1: a file's name, quoted.
+            ? Fail(TReadStatus::Missing, KsArg(KsTr("FileIO", "%1 does not exist"), {shown}))
+            //: A clause of a longer message; %1: a file's name, quoted; %2: the system's reason.
+            : Fail(TReadStatus::Failed,
+                   KsArg(KsTr("FileIO", "cannot read %1: %2"), {shown, std::strerror(err)}));
     r.Error = err;
     return r;
 }
@@ -75,8 +82,7 @@ TReadResult OpenChecked(const fs::path& file, const std::string& shown, int& fd,
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         fd = -1;
-        return Fail(TReadStatus::NotRegular,
-                    Cat({shown, " is ", KindOf(st.st_mode), ", not a regular file"}));
+        return Fail(TReadStatus::NotRegular, NotRegular(st.st_mode, shown));
     }
     size = static_cast<std::uint64_t>(st.st_size);
     TReadResult ok;
@@ -85,7 +91,8 @@ TReadResult OpenChecked(const fs::path& file, const std::string& shown, int& fd,
 }
 
 std::string TooLarge(const std::string& shown, std::uint64_t limit) {
-    return Cat({shown, " is larger than ", std::to_string(limit), " bytes"});
+    //: A clause of a longer message; %1: a file's name, quoted; %2: a number of bytes.
+    return KsArg(KsTr("FileIO", "%1 is larger than %2 bytes"), {shown, std::to_string(limit)});
 }
 
 bool IsRefusal(int err) {
@@ -162,8 +169,8 @@ TReadResult ReadFile(const fs::path& file, std::uint64_t limit) {
         got += static_cast<std::size_t>(n);
     }
     if (got < size)
-        return Fail(TReadStatus::Failed, Cat({shown, " ended after ", std::to_string(got),
-                                              " of its ", std::to_string(size), " bytes"}));
+        return Fail(TReadStatus::Failed, KsArg(KsTr("FileIO", "%1 ended after %2 of its %3 bytes"),
+                                               {shown, std::to_string(got), std::to_string(size)}));
     return result;
 }
 
@@ -198,11 +205,13 @@ std::string TReadOnlyFile::ReadAt(std::uint64_t offset, void* buffer, std::size_
         const ssize_t n = ::pread(Fd, out + done, size - done, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Cat({"cannot read ", Shown, ": ", std::strerror(errno)});
+            return KsArg(KsTr("FileIO", "cannot read %1: %2"), {Shown, std::strerror(errno)});
         }
         if (n == 0)
-            return Cat({Shown, " ends at byte ", std::to_string(offset + done), ", before the ",
-                        std::to_string(size), " bytes at offset ", std::to_string(offset)});
+            //: %1: a file's name, quoted; %2, %4: byte offsets; %3: a number of bytes.
+            return KsArg(KsTr("FileIO", "%1 ends at byte %2, before the %3 bytes at offset %4"),
+                         {Shown, std::to_string(offset + done), std::to_string(size),
+                          std::to_string(offset)});
         done += static_cast<std::size_t>(n);
     }
     return {};
@@ -245,15 +254,17 @@ bool IsTemporaryName(const std::string& name, pid_t* owner) {
 TReplaceResult ReplaceFile(const fs::path& given, std::string_view bytes, mode_t newMode) {
     const fs::path file = ResolveLinks(given);
     if (file.empty())
-        return Ended(TReplaceResult::Failed, "its links lead in a circle or through too many");
+        //: Why a file could not be saved, a clause: "it" is the file.
+        return Ended(TReplaceResult::Failed,
+                     KsTr("FileIO", "its links lead in a circle or through too many"));
     struct stat st;
     const bool exists = ::stat(file.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) return ErrnoResult(errno);
     if (exists && !S_ISREG(st.st_mode))
-        return Ended(TReplaceResult::Failed, "it is not a regular file");
+        return Ended(TReplaceResult::Failed, KsTr("FileIO", "it is not a regular file"));
     // The owner's write bit is respected even where the folder would let a rename through.
     if (exists && (st.st_mode & S_IWUSR) == 0)
-        return Ended(TReplaceResult::WriteProtected, "it is write-protected");
+        return Ended(TReplaceResult::WriteProtected, KsTr("FileIO", "it is write-protected"));
 
     const fs::path folder = FolderOf(file);
     RemoveStaleTemporaries(folder);
@@ -267,12 +278,14 @@ TReplaceResult ReplaceFile(const fs::path& given, std::string_view bytes, mode_t
             ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : newMode);
         if (fdNum < 0 && errno != EEXIST) {
             if (errno == ENOENT)
-                return Ended(TReplaceResult::Failed,
-                             Cat({"the folder ", Quoted(folder), " does not exist"}));
+                return Ended(
+                    TReplaceResult::Failed,
+                    KsArg(KsTr("FileIO", "the folder %1 does not exist"), {Quoted(folder)}));
             return ErrnoResult(errno);
         }
     }
-    if (fdNum < 0) return Ended(TReplaceResult::Failed, "no free name for a temporary file");
+    if (fdNum < 0)
+        return Ended(TReplaceResult::Failed, KsTr("FileIO", "no free name for a temporary file"));
     TFd fd(fdNum);
     const auto fail = [&](int err) {
         ::unlink(temp.c_str());
@@ -288,9 +301,11 @@ TReplaceResult ReplaceFile(const fs::path& given, std::string_view bytes, mode_t
         }
         if (made.st_gid != st.st_gid && ::fchown(fd.Fd, static_cast<uid_t>(-1), st.st_gid) != 0)
             result.GroupNotice =
-                Cat({"The file ", Quoted(given), " was saved, but it could not keep its group \"",
-                     GroupName(st.st_gid), "\"; it now belongs to group \"", GroupName(made.st_gid),
-                     "\"."});
+                //: %1: the file's name, quoted; %2, %3: the names of user groups.
+                KsArg(KsTr("FileIO",
+                           "The file %1 was saved, but it could not keep its group "
+                           "\"%2\"; it now belongs to group \"%3\"."),
+                      {Quoted(given), GroupName(st.st_gid), GroupName(made.st_gid)});
         // After the owner and group: changing them clears the set-id bits.
         if (::fchmod(fd.Fd, st.st_mode & 07777) != 0) return fail(errno);
     }

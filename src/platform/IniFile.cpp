@@ -9,6 +9,7 @@
 
 #include "platform/CaseFold.h"
 #include "platform/FileIO.h"
+#include "platform/Translate.h"
 #include "platform/TrimBlanks.h"
 
 namespace {
@@ -117,6 +118,11 @@ std::optional<std::int32_t> ParseInteger(std::string_view s) {
     return static_cast<std::int32_t>(v);
 }
 
+//: %1: the file's name.
+std::string TooLargeText() {
+    return KsTr("IniFile", "The file \"%1\" is larger than 16 MiB; it is not read as an INI file.");
+}
+
 // Refuses what would cost unbounded memory before reading it whole.
 std::optional<std::string> ReadBounded(const std::filesystem::path& file) {
     fileio::TReadResult read = fileio::ReadFile(file, TIniFile::MaxFileSize);
@@ -126,19 +132,20 @@ std::optional<std::string> ReadBounded(const std::filesystem::path& file) {
         case fileio::TReadStatus::Missing:
             return std::nullopt;
         case fileio::TReadStatus::TooLarge:
-            throw EIniFileException(
-                Cat({"The file \"", file.native(),
-                     "\" is larger than 16 MiB; it is not read as an INI file."}));
+            throw EIniFileException(KsArg(TooLargeText(), {file.native()}));
         case fileio::TReadStatus::NotRegular:
             throw EIniFileException(
-                Cat({"Cannot read \"", file.native(), "\": it is not a regular file."}),
+                KsArg(KsTr("IniFile", "Cannot read \"%1\": it is not a regular file."),
+                      {file.native()}),
                 read.Reason);
         case fileio::TReadStatus::Failed:
             break;
     }
     const std::string why = read.Error ? std::strerror(read.Error) : read.Reason;
-    throw EIniFileException(Cat({"Cannot read the file \"", file.native(), "\": ", why, "."}),
-                            read.Reason);
+    //: %1: the file's name; %2: the system's reason.
+    throw EIniFileException(
+        KsArg(KsTr("IniFile", "Cannot read the file \"%1\": %2."), {file.native(), why}),
+        read.Reason);
 }
 
 }  // namespace
@@ -150,9 +157,7 @@ TIniFile::TIniFile(std::filesystem::path fileName) : Path(std::move(fileName)) {
 
 TIniFile::TIniFile(std::filesystem::path fileName, std::string_view text)
     : Path(std::move(fileName)) {
-    if (text.size() > MaxFileSize)
-        throw EIniFileException(Cat({"The file \"", Path.native(),
-                                     "\" is larger than 16 MiB; it is not read as an INI file."}));
+    if (text.size() > MaxFileSize) throw EIniFileException(KsArg(TooLargeText(), {Path.native()}));
     Parse(text);
 }
 
@@ -182,8 +187,11 @@ void TIniFile::Parse(std::string_view text) {
         }
         if (body.size() > MaxLineLength)
             throw EIniFileException(
-                Cat({"The file \"", Path.string(), "\" has a line longer than 64 KiB (line ",
-                     std::to_string(lineNo), "); it is not read as an INI file."}));
+                //: %1: the file's name; %2: a line number.
+                KsArg(KsTr("IniFile",
+                           "The file \"%1\" has a line longer than 64 KiB (line %2); "
+                           "it is not read as an INI file."),
+                      {Path.string(), std::to_string(lineNo)}));
         line.Text = std::string(body);
         if (const auto name = HeaderName(line.Text)) {
             TSection section;
@@ -242,21 +250,26 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 void TIniFile::WriteError(const std::string& reason) const {
-    throw EIniFileException(Cat({"Unable to write to ", Path.string()}), reason);
+    //: %1: the file's name; followed by the reason in a message of its own.
+    throw EIniFileException(KsArg(KsTr("IniFile", "Unable to write to %1"), {Path.string()}),
+                            reason);
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     if (section.empty() || Trim(section) != section || HasLineBreak(section) ||
         section.find(']') != std::string_view::npos)
-        WriteError(Cat({"the section name \"", section, "\" cannot stand in the file"}));
+        WriteError(
+            KsArg(KsTr("IniFile", "the section name \"%1\" cannot stand in the file"), {section}));
     if (key.empty() || Trim(key) != key || HasLineBreak(key) ||
         key.find('=') != std::string_view::npos || key.front() == ';' || key.front() == '[')
-        WriteError(Cat({"the key \"", key, "\" cannot stand in the file"}));
-    if (HasLineBreak(value)) WriteError(Cat({"the value of \"", key, "\" holds a line break"}));
+        WriteError(KsArg(KsTr("IniFile", "the key \"%1\" cannot stand in the file"), {key}));
+    if (HasLineBreak(value))
+        WriteError(KsArg(KsTr("IniFile", "the value of \"%1\" holds a line break"), {key}));
 
     const std::string encoded = EncodeValue(value);
     if (key.size() + 1 + encoded.size() > MaxLineLength)
-        WriteError(Cat({"the value of \"", key, "\" is longer than a line may be"}));
+        WriteError(
+            KsArg(KsTr("IniFile", "the value of \"%1\" is longer than a line may be"), {key}));
 
     const std::string& foldedSection = Folded(section, 0);
     auto found = SectionIndex.find(foldedSection);
@@ -370,7 +383,8 @@ std::string TIniFile::Text() const {
 void TIniFile::UpdateFile() {
     if (!Changed) return;
     const std::string text = Text();
-    if (text.size() > MaxFileSize) WriteError("the file would be larger than 16 MiB");
+    if (text.size() > MaxFileSize)
+        WriteError(KsTr("IniFile", "the file would be larger than 16 MiB"));
     const fileio::TReplaceResult result = fileio::ReplaceFile(Path, text);
     if (!result.Ok()) WriteError(result.Reason);
     Notice = result.GroupNotice;

@@ -16,6 +16,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/RegistryError.h"
+#include "platform/Translate.h"
 #include "platform/UniqueFd.h"
 
 namespace registry {
@@ -23,10 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCannotSave = "Changes cannot be saved.";
+std::string CannotSave() {
+    return KsTr("Registry", "Changes cannot be saved.");
+}
 
-[[noreturn]] void ThrowIo(const std::string& what, const fs::path& file, int err) {
-    throw ERegistryException(what + " \"" + file.string() + "\": " + std::strerror(err) + ".");
+// pattern: a whole sentence with %1 for the file's name and %2 for the system's reason.
+[[noreturn]] void ThrowIo(const char* pattern, const fs::path& file, int err) {
+    throw ERegistryException(KsArg(KsTr("Registry", pattern), {file.string(), std::strerror(err)}));
 }
 
 std::string Quoted(const fs::path& p) {
@@ -45,9 +49,16 @@ fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
+std::string FolderRefusal(const fs::path& folder, const std::string& reason);
+
 std::string FolderRefusal(const fs::path& folder, int err) {
-    return "The folder " + Quoted(folder) +
-           " of the registry file cannot be written: " + std::strerror(err) + ".";
+    return FolderRefusal(folder, std::string(std::strerror(err)));
+}
+
+std::string FolderRefusal(const fs::path& folder, const std::string& reason) {
+    //: %1: a folder's name, quoted; %2: the system's reason.
+    return KsArg(KsTr("Registry", "The folder %1 of the registry file cannot be written: %2."),
+                 {Quoted(folder), reason});
 }
 
 }  // namespace
@@ -66,19 +77,24 @@ TFileContent ReadFileBounded(const fs::path& file, std::size_t limit) {
             content.Exists = content.TooLarge = true;
             return content;
         case fileio::TReadStatus::NotRegular:
-            throw ERegistryException("The registry file " + Quoted(file) +
-                                     " is not a regular file.");
+            throw ERegistryException(KsArg(
+                KsTr("Registry", "The registry file %1 is not a regular file."), {Quoted(file)}));
         case fileio::TReadStatus::Failed:
             break;
     }
-    throw ERegistryException("Cannot read the registry file: " + read.Reason + ".");
+    //: %1: why, a clause naming the file.
+    throw ERegistryException(
+        KsArg(KsTr("Registry", "Cannot read the registry file: %1."), {read.Reason}));
 }
 
 fs::path ResolveLinks(const fs::path& file) {
     fs::path target = fileio::ResolveLinks(file);
     if (target.empty())
-        throw ERegistryException("The registry file " + Quoted(file) +
-                                 " is a link that leads in a circle or through too many links.");
+        throw ERegistryException(KsArg(
+            KsTr(
+                "Registry",
+                "The registry file %1 is a link that leads in a circle or through too many links."),
+            {Quoted(file)}));
     return target;
 }
 
@@ -89,18 +105,26 @@ TWriteCheck CheckWritable(const fs::path& file) {
     } catch (const ERegistryException& e) {
         return {TWriteCheck::Unusable, e.what()};
     }
-    const std::string name = "The registry file " + Quoted(file);
+    const std::string name = Quoted(file);
     struct stat st;
     if (::stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return {TWriteCheck::Unusable, name + " is not a regular file."};
+        if (!S_ISREG(st.st_mode))
+            return {TWriteCheck::Unusable,
+                    KsArg(KsTr("Registry", "The registry file %1 is not a regular file."), {name})};
         // The owner's write bit is respected even where the system would let the write through.
         if ((st.st_mode & S_IWUSR) == 0)
-            return {TWriteCheck::ReadOnly, name + " is write-protected."};
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && IsRefusal(errno))
             return {TWriteCheck::ReadOnly,
-                    name + " cannot be written: " + std::strerror(errno) + "."};
+                    KsArg(KsTr("Registry", "The registry file %1 is write-protected."), {name})};
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && IsRefusal(errno))
+            //: %1: the file's name, quoted; %2: the system's reason.
+            return {TWriteCheck::ReadOnly,
+                    KsArg(KsTr("Registry", "The registry file %1 cannot be written: %2."),
+                          {name, std::strerror(errno)})};
     } else if (errno != ENOENT) {
-        return {TWriteCheck::Unusable, name + " cannot be reached: " + std::strerror(errno) + "."};
+        //: %1: the file's name, quoted; %2: the system's reason.
+        return {TWriteCheck::Unusable,
+                KsArg(KsTr("Registry", "The registry file %1 cannot be reached: %2."),
+                      {name, std::strerror(errno)})};
     }
     // The lock lies beside the file, the temporary copy beside the file it leads to. A folder
     // still to be created is made in the nearest one that exists.
@@ -124,19 +148,22 @@ std::string WriteFileAtomically(const fs::path& link, std::string_view text) {
         case fileio::TReplaceResult::Replaced:
             return result.GroupNotice;
         case fileio::TReplaceResult::WriteProtected:
-            throw ERegistryReadOnly("The registry file " + Quoted(link) + " is write-protected.",
-                                    kCannotSave);
-        case fileio::TReplaceResult::Refused:
             throw ERegistryReadOnly(
-                "The folder " + Quoted(FolderOf(file)) +
-                    " of the registry file cannot be written: " + result.Reason + ".",
-                kCannotSave);
+                KsArg(KsTr("Registry", "The registry file %1 is write-protected."), {Quoted(link)}),
+                CannotSave());
+        case fileio::TReplaceResult::Refused:
+            throw ERegistryReadOnly(FolderRefusal(FolderOf(file), result.Reason), CannotSave());
         case fileio::TReplaceResult::Failed:
             break;
     }
-    std::string what = "Cannot write the registry file " + Quoted(link);
-    if (file != link) what += ", a link to " + Quoted(file) + ",";
-    throw ERegistryException(what + ": " + result.Reason + ".");
+    if (file != link)
+        //: %1: the link's name, %2: the file it leads to, both quoted; %3: the reason.
+        throw ERegistryException(
+            KsArg(KsTr("Registry", "Cannot write the registry file %1, a link to %2,: %3."),
+                  {Quoted(link), Quoted(file), result.Reason}));
+    //: %1: the file's name, quoted; %2: the reason.
+    throw ERegistryException(KsArg(KsTr("Registry", "Cannot write the registry file %1: %2."),
+                                   {Quoted(link), result.Reason}));
 }
 
 fs::path MoveAside(const fs::path& file) {
@@ -157,15 +184,20 @@ fs::path MoveAside(const fs::path& file) {
             return aside;
         if (errno == EEXIST) continue;
         if (errno != EINVAL && errno != ENOSYS)
-            ThrowIo("Cannot move aside the damaged registry file", file, errno);
+            ThrowIo(KS_TRANSLATE_NOOP("Registry",
+                                      "Cannot move aside the damaged registry file \"%1\": %2."),
+                    file, errno);
         // A file system that cannot refuse to replace: check by hand; the caller holds the lock.
         std::error_code ec;
         if (fs::exists(aside, ec) || ec) continue;
         if (::rename(file.c_str(), aside.c_str()) == 0) return aside;
-        ThrowIo("Cannot move aside the damaged registry file", file, errno);
+        ThrowIo(KS_TRANSLATE_NOOP("Registry",
+                                  "Cannot move aside the damaged registry file \"%1\": %2."),
+                file, errno);
     }
-    throw ERegistryException("Cannot find a free name to keep the damaged registry file \"" +
-                             file.string() + "\".");
+    throw ERegistryException(
+        KsArg(KsTr("Registry", "Cannot find a free name to keep the damaged registry file \"%1\"."),
+              {file.string()}));
 }
 
 TFileLock::TFileLock(const fs::path& file) {
@@ -177,9 +209,11 @@ TFileLock::TFileLock(const fs::path& file) {
         // A lock file that is there already serves as it is: flock needs no write access.
         Descriptor = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
         if (Descriptor < 0)
-            throw ERegistryReadOnly(FolderRefusal(FolderOf(lock), err), kCannotSave);
+            throw ERegistryReadOnly(FolderRefusal(FolderOf(lock), err), CannotSave());
     }
-    if (Descriptor < 0) ThrowIo("Cannot create the lock file", lock, errno);
+    if (Descriptor < 0)
+        ThrowIo(KS_TRANSLATE_NOOP("Registry", "Cannot create the lock file \"%1\": %2."), lock,
+                errno);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (::flock(Descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
@@ -190,9 +224,11 @@ TFileLock::TFileLock(const fs::path& file) {
         }
         ::close(Descriptor);
         if (err == EWOULDBLOCK)
-            throw ERegistryException("The registry file \"" + file.string() +
-                                     "\" stays locked by another running copy of the game.");
-        ThrowIo("Cannot lock", lock, err);
+            throw ERegistryException(KsArg(
+                KsTr("Registry",
+                     "The registry file \"%1\" stays locked by another running copy of the game."),
+                {file.string()}));
+        ThrowIo(KS_TRANSLATE_NOOP("Registry", "Cannot lock \"%1\": %2."), lock, err);
     }
 }
 

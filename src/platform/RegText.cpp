@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/Translate.h"
 #include "platform/TrimBlanks.h"
 
 namespace registry {
@@ -46,11 +47,12 @@ public:
 
     std::unique_ptr<TRegKey> Run() {
         if (Source.size() > kMaxFileSize)
-            throw ERegFormatError(0, "the file is larger than 16 MiB");
+            throw ERegFormatError(0, KsTr("RegText", "the file is larger than 16 MiB"));
         std::string_view line;
         if (!NextLine(line)) return std::move(RootKey);  // an empty file holds nothing to lose
         if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-        if (Trim(line) != kHeader) Fail("the file does not begin with \"REGEDIT4\"");
+        if (Trim(line) != kHeader)
+            Fail(KsTr("RegText", "the file does not begin with \"REGEDIT4\""));
         while (NextLine(line)) {
             line = Trim(line);
             if (line.empty() || line.front() == ';') continue;
@@ -59,7 +61,7 @@ public:
             else if (line.front() == '"' || line.front() == '@')
                 ParseValue(line);
             else
-                Fail("a line is neither a key header nor a value");
+                Fail(KsTr("RegText", "a line is neither a key header nor a value"));
         }
         return std::move(RootKey);
     }
@@ -82,17 +84,19 @@ private:
         line = Source.substr(Position, end - Position);
         Position = end + 1;
         ++LineNumber;
-        if (line.size() > kMaxLineLength) Fail("a line is longer than 256 KiB");
+        if (line.size() > kMaxLineLength) Fail(KsTr("RegText", "a line is longer than 256 KiB"));
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.find('\0') != std::string_view::npos) Fail("a line holds a NUL byte");
-        if (!text::IsValidUtf8(line)) Fail("a line is not valid UTF-8");
+        if (line.find('\0') != std::string_view::npos)
+            Fail(KsTr("RegText", "a line holds a NUL byte"));
+        if (!text::IsValidUtf8(line)) Fail(KsTr("RegText", "a line is not valid UTF-8"));
         return true;
     }
 
     void ParseHeader(std::string_view line) {
-        if (!line.ends_with(']')) Fail("a key header does not end with \"]\"");
+        if (!line.ends_with(']')) Fail(KsTr("RegText", "a key header does not end with \"]\""));
         std::string_view rest = line.substr(1, line.size() - 2);
-        if (rest.starts_with('-')) Fail("key deletions (\"[-...]\") are not supported");
+        if (rest.starts_with('-'))
+            Fail(KsTr("RegText", "key deletions (\"[-...]\") are not supported"));
         TRegPath path;
         bool isRoot = true;
         while (true) {
@@ -100,12 +104,13 @@ private:
             const std::string_view name = rest.substr(0, sep);
             if (isRoot) {
                 if (text::FoldCase(name) != text::FoldCase(kRootName))
-                    Fail("a key lies outside HKEY_CURRENT_USER");
+                    Fail(KsTr("RegText", "a key lies outside HKEY_CURRENT_USER"));
                 isRoot = false;
             } else {
                 if (const std::string problem = NameProblem(name, true); !problem.empty())
                     Fail(problem);
-                if (path.size() == kMaxDepth) Fail("keys are nested deeper than 32 levels");
+                if (path.size() == kMaxDepth)
+                    Fail(KsTr("RegText", "keys are nested deeper than 32 levels"));
                 path.emplace_back(name);
             }
             if (sep == std::string_view::npos) break;
@@ -122,8 +127,10 @@ private:
         else
             name = ParseQuoted(line, pos);
         while (pos < line.size() && IsBlank(line[pos])) ++pos;
-        if (pos >= line.size() || line[pos] != '=') Fail("\"=\" is missing after a value name");
-        if (SectionKey == nullptr) Fail("a value comes before the first key header");
+        if (pos >= line.size() || line[pos] != '=')
+            Fail(KsTr("RegText", "\"=\" is missing after a value name"));
+        if (SectionKey == nullptr)
+            Fail(KsTr("RegText", "a value comes before the first key header"));
         if (const std::string problem = NameProblem(name, false); !problem.empty()) Fail(problem);
 
         const std::string_view data = Trim(line.substr(pos + 1));
@@ -132,14 +139,14 @@ private:
         if (data.starts_with('"')) {
             std::size_t end = 0;
             bytes = ParseQuoted(data, end);
-            if (end != data.size()) Fail("unexpected text after a string value");
+            if (end != data.size()) Fail(KsTr("RegText", "unexpected text after a string value"));
             type = REG_SZ;
         } else if (data.starts_with("dword:")) {
             // Always eight digits: a shorter one is a file cut off inside the value.
             std::uint32_t v;
             const std::string_view digits = data.substr(6);
             if (digits.size() != 8 || !ParseHexNumber(digits, 8, v))
-                Fail("a dword value needs exactly 8 hex digits");
+                Fail(KsTr("RegText", "a dword value needs exactly 8 hex digits"));
             for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
             type = REG_DWORD;
         } else if (data.starts_with("hex:")) {
@@ -149,15 +156,16 @@ private:
             const std::size_t close = data.find("):");
             if (close == std::string_view::npos ||
                 !ParseHexNumber(data.substr(4, close - 4), 8, type))
-                Fail("a hex(n): value has a bad type number");
+                Fail(KsTr("RegText", "a hex(n): value has a bad type number"));
             bytes = ParseHexData(data.substr(close + 2));
             if (IsStringType(type) && bytes.ends_with('\0')) bytes.pop_back();
         } else if (data == "-") {
-            Fail("value deletions (\"=-\") are not supported");
+            Fail(KsTr("RegText", "value deletions (\"=-\") are not supported"));
         } else {
-            Fail("a value is neither a string, a dword nor hex data");
+            Fail(KsTr("RegText", "a value is neither a string, a dword nor hex data"));
         }
-        if (bytes.size() > kMaxDataSize) Fail("a value's data is larger than 64 KiB");
+        if (bytes.size() > kMaxDataSize)
+            Fail(KsTr("RegText", "a value's data is larger than 64 KiB"));
         SectionKey->SetValue(name, type, std::move(bytes));
     }
 
@@ -175,10 +183,10 @@ private:
             if (pos == line.size()) break;
             const char escaped = line[pos++];
             if (escaped != '\\' && escaped != '"')
-                Fail("a string holds an escape other than \\\\ or \\\"");
+                Fail(KsTr("RegText", "a string holds an escape other than \\\\ or \\\""));
             out += escaped;
         }
-        Fail("a string is not closed");
+        Fail(KsTr("RegText", "a string is not closed"));
     }
 
     // The list after "hex:" or "hex(n):", with its continuation lines.
@@ -187,9 +195,11 @@ private:
         while (list.ends_with('\\')) {
             list.pop_back();
             std::string_view next;
-            if (!NextLine(next)) Fail("the file ends inside a continued hex value");
+            if (!NextLine(next))
+                Fail(KsTr("RegText", "the file ends inside a continued hex value"));
             list += Trim(next);
-            if (list.size() > kMaxLineLength) Fail("a continued hex value is longer than 256 KiB");
+            if (list.size() > kMaxLineLength)
+                Fail(KsTr("RegText", "a continued hex value is longer than 256 KiB"));
         }
         std::string bytes;
         std::string_view rest = Trim(list);
@@ -198,7 +208,7 @@ private:
             const std::size_t comma = rest.find(',');
             std::uint32_t b;
             if (!ParseHexNumber(Trim(rest.substr(0, comma)), 2, b))
-                Fail("a hex value holds a bad byte");
+                Fail(KsTr("RegText", "a hex value holds a bad byte"));
             bytes += static_cast<char>(b);
             if (comma == std::string_view::npos) break;
             rest.remove_prefix(comma + 1);
@@ -286,7 +296,10 @@ void AppendKey(std::string& out, const TRegKey& key, std::string& path, bool isR
 }  // namespace
 
 ERegFormatError::ERegFormatError(std::size_t line, const std::string& message)
-    : std::runtime_error(line == 0 ? message : "line " + std::to_string(line) + ": " + message),
+    //: %1: a line number of the registry file; %2: what is wrong with it.
+    : std::runtime_error(
+          line == 0 ? message
+                    : KsArg(KsTr("RegText", "line %1: %2"), {std::to_string(line), message})),
       LineNumber(line) {}
 
 std::unique_ptr<TRegKey> ParseRegText(std::string_view text) {
@@ -302,11 +315,12 @@ std::string FormatRegText(const TRegKey& root) {
 }
 
 std::string NameProblem(std::string_view name, bool isKey) {
-    if (isKey && name.empty()) return "a key name is empty";
-    if (name.size() > kMaxNameLength) return "a name is longer than 1024 bytes";
-    if (!text::IsValidUtf8(name)) return "a name is not valid UTF-8";
-    if (HasControlCharacter(name)) return "a name holds a control character";
-    if (isKey && name.find('\\') != std::string_view::npos) return "a key name holds a backslash";
+    if (isKey && name.empty()) return KsTr("RegText", "a key name is empty");
+    if (name.size() > kMaxNameLength) return KsTr("RegText", "a name is longer than 1024 bytes");
+    if (!text::IsValidUtf8(name)) return KsTr("RegText", "a name is not valid UTF-8");
+    if (HasControlCharacter(name)) return KsTr("RegText", "a name holds a control character");
+    if (isKey && name.find('\\') != std::string_view::npos)
+        return KsTr("RegText", "a key name holds a backslash");
     return {};
 }
 

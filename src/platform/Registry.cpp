@@ -11,6 +11,7 @@
 
 #include "platform/RegFile.h"
 #include "platform/RegText.h"
+#include "platform/Translate.h"
 
 using namespace registry;
 
@@ -40,7 +41,8 @@ std::string TypeName(std::uint32_t type) {
         case REG_DWORD:
             return "REG_DWORD";
         default:
-            return "type " + std::to_string(type);
+            //: A registry value's type given by its number, as in "it is type 7, not REG_DWORD".
+            return KsArg(KsTr("Registry", "type %1"), {std::to_string(type)});
     }
 }
 
@@ -52,7 +54,19 @@ std::string Quoted(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
-constexpr const char* kCannotSave = "Changes cannot be saved.";
+//: %1: the key's name, quoted; %2: what is wrong with it.
+std::string CannotCreateKey(std::string_view key, const std::string& problem) {
+    return KsArg(KsTr("Registry", "Cannot create the key %1: %2."), {Quoted(key), problem});
+}
+
+//: The end of "It was left as it is and ..." or "It was kept as <file> and ...".
+std::string NewRegistryUsed() {
+    return KsTr("Registry", "a new, empty registry is used");
+}
+
+std::string CannotSave() {
+    return KsTr("Registry", "Changes cannot be saved.");
+}
 
 }  // namespace
 
@@ -83,7 +97,7 @@ std::filesystem::path TRegistry::DefaultFileName() {
         }
         if (home == nullptr)
             throw ERegistryException(
-                "Cannot find the home folder, where the registry file is kept.");
+                KsTr("Registry", "Cannot find the home folder, where the registry file is kept."));
         base = std::filesystem::path(home) / ".config";
     }
     return base / "Kestrove 2000" / "registry.reg";
@@ -96,7 +110,9 @@ TRegKey& TRegistry::Root() {
         try {
             RootKey = ParseRegText(*MemoryText);
         } catch (const ERegFormatError& e) {
-            DamageNotices += std::string("The registry in memory is damaged (") + e.what() + ").";
+            //: %1: what is wrong with it.
+            DamageNotices +=
+                KsArg(KsTr("Registry", "The registry in memory is damaged (%1)."), {e.what()});
             RootKey = std::make_unique<TRegKey>();
         }
     }
@@ -118,8 +134,8 @@ TRegKey& TRegistry::Root() {
                     }
                 }
                 try {
-                    RootKey = ReadDisk(nullptr, "a new, empty registry is used",
-                                       check.Kind == TWriteCheck::Writable);
+                    RootKey =
+                        ReadDisk(nullptr, NewRegistryUsed(), check.Kind == TWriteCheck::Writable);
                 } catch (const ERegistryException& e) {
                     UnusableReason = e.what();  // never written over: what it holds is not known
                 }
@@ -135,16 +151,20 @@ std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view
     TFileContent content = ReadFileBounded(StoreFile, kMaxFileSize);
     if (!content.Exists) return std::make_unique<TRegKey>();
     try {
-        if (content.TooLarge) throw ERegFormatError(0, "the file is larger than 16 MiB");
+        if (content.TooLarge)
+            throw ERegFormatError(0, KsTr("RegText", "the file is larger than 16 MiB"));
         auto root = ParseRegText(content.Text);
         if (text != nullptr) *text = std::move(content.Text);
         return root;
     } catch (const ERegFormatError& e) {
-        const std::string damaged =
-            "The registry file " + Quoted(StoreFile.string()) + " is damaged (" + e.what() + ").";
+        //: %1: the file's name, quoted; %2: what is wrong with it.
+        const std::string damaged = KsArg(KsTr("Registry", "The registry file %1 is damaged (%2)."),
+                                          {Quoted(StoreFile.string()), e.what()});
         if (!DamageNotices.empty()) DamageNotices += '\n';
         if (!mayMoveAside) {
-            DamageNotices += damaged + " It was left as it is and " + std::string(whatNext) + ".";
+            //: %1: what the game does instead, e.g. "a new, empty registry is used".
+            DamageNotices +=
+                damaged + " " + KsArg(KsTr("Registry", "It was left as it is and %1."), {whatNext});
             return nullptr;
         }
         std::filesystem::path aside;
@@ -153,8 +173,10 @@ std::unique_ptr<TRegKey> TRegistry::ReadDisk(std::string* text, std::string_view
         } catch (const ERegistryException& failure) {
             throw ERegistryException(damaged + " " + failure.what());
         }
-        DamageNotices += damaged + " It was kept as " + Quoted(aside.string()) + " and " +
-                         std::string(whatNext) + ".";
+        //: %1: the name of the file kept aside, quoted; %2: what the game does instead.
+        DamageNotices += damaged + " " +
+                         KsArg(KsTr("Registry", "It was kept as %1 and %2."),
+                               {Quoted(aside.string()), whatNext});
         return nullptr;
     }
 }
@@ -164,9 +186,10 @@ void TRegistry::CreateFolder() const {
     std::error_code ec;
     std::filesystem::create_directories(StoreFile.parent_path(), ec);
     if (ec)
-        throw ERegistryException("Cannot create the folder " +
-                                 Quoted(StoreFile.parent_path().string()) +
-                                 " for the registry file: " + ec.message() + ".");
+        //: %1: the folder's name, quoted; %2: the system's reason.
+        throw ERegistryException(
+            KsArg(KsTr("Registry", "Cannot create the folder %1 for the registry file: %2."),
+                  {Quoted(StoreFile.parent_path().string()), ec.message()}));
 }
 
 void TRegistry::Flush() {
@@ -175,14 +198,15 @@ void TRegistry::Flush() {
         std::string text = FormatRegText(Root());
         if (text.size() > kMaxFileSize)
             throw ERegistryException(
-                "The registry would grow beyond 16 MiB; the last changes were not written.");
+                KsTr("Registry",
+                     "The registry would grow beyond 16 MiB; the last changes were not written."));
         *MemoryText = std::move(text);
         Journal.clear();
         MemoryChanged = false;
         return;
     }
     if (const std::string reason = ReadOnlyReason(); !reason.empty())
-        throw ERegistryReadOnly(reason, kCannotSave);
+        throw ERegistryReadOnly(reason, CannotSave());
     CreateFolder();
     std::optional<TFileLock> lock;
     if (!HeldLock) lock.emplace(StoreFile);  // a second lock of our own would wait for the first
@@ -194,7 +218,8 @@ void TRegistry::Flush() {
         diskText = std::move(*LockedRead);
         LockedRead.reset();
     } else {
-        merged = ReadDisk(&diskText, "replaced by the registry in memory");
+        //: The end of "It was left as it is and ..." or "It was kept as <file> and ...".
+        merged = ReadDisk(&diskText, KsTr("Registry", "replaced by the registry in memory"));
         if (merged)
             for (const TRegOp& op : Journal) ApplyOp(*merged, op);
     }
@@ -202,7 +227,8 @@ void TRegistry::Flush() {
     const std::string text = FormatRegText(merged ? *merged : Root());
     if (text.size() > kMaxFileSize)
         throw ERegistryException(
-            "The registry would grow beyond 16 MiB; the last changes were not written.");
+            KsTr("Registry",
+                 "The registry would grow beyond 16 MiB; the last changes were not written."));
     if (text != diskText) {
         const std::string notice = WriteFileAtomically(StoreFile, text);
         if (!notice.empty() && DamageNotices.find(notice) == std::string::npos) {
@@ -227,7 +253,7 @@ void TRegistry::Update(const std::function<void()>& fn) {
     // A store not read yet is read once, under the lock below, when it can take changes.
     if (RootKey || CheckWritable(StoreFile).Kind != TWriteCheck::Writable)
         if (const std::string reason = ReadOnlyReason(); !reason.empty())
-            throw ERegistryReadOnly(reason, kCannotSave);
+            throw ERegistryReadOnly(reason, CannotSave());
     CreateFolder();
     HeldLock = std::make_unique<TFileLock>(StoreFile);
     struct TRelease {
@@ -242,14 +268,14 @@ void TRegistry::Update(const std::function<void()>& fn) {
     std::unique_ptr<TRegKey> fresh;
     const bool first = RootKey == nullptr;
     try {
-        fresh = ReadDisk(&text, "a new, empty registry is used");
+        fresh = ReadDisk(&text, NewRegistryUsed());
     } catch (const ERegistryException& e) {
         if (!first) throw;
         // As at a first read anywhere else: a file that cannot be read is never written over.
         UnusableReason = e.what();
         RootKey = std::make_unique<TRegKey>();
         OpenKeyFound = false;
-        throw ERegistryReadOnly(UnusableReason, kCannotSave);
+        throw ERegistryReadOnly(UnusableReason, CannotSave());
     }
     if (fresh) {
         RootKey = std::move(fresh);
@@ -319,19 +345,17 @@ bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
     std::optional<TRegPath> path = ResolvePath(key);
     if (!path) {
         if (canCreate)
-            throw ERegistryException("Cannot create the key " + Quoted(key) +
-                                     ": a key name is empty.");
+            throw ERegistryException(CannotCreateKey(key, KsTr("RegText", "a key name is empty")));
         return false;
     }
     if (FindKey(Root(), *path) == nullptr) {
         if (!canCreate) return false;
         if (path->size() > kMaxDepth)
-            throw ERegistryException("Cannot create the key " + Quoted(key) +
-                                     ": keys nest at most 32 levels deep.");
+            throw ERegistryException(
+                CannotCreateKey(key, KsTr("Registry", "keys nest at most 32 levels deep")));
         for (const std::string& name : *path)
             if (const std::string problem = NameProblem(name, true); !problem.empty())
-                throw ERegistryException("Cannot create the key " + Quoted(key) + ": " + problem +
-                                         ".");
+                throw ERegistryException(CannotCreateKey(key, problem));
         Apply({TRegOp::CreateKey, *path});
     }
     TRegKey* k = &Root();  // remember the names as the registry spells them
@@ -376,12 +400,15 @@ std::vector<std::string> TRegistry::GetKeyNames() {
 bool TRegistry::DeleteKey(std::string_view key) {
     const std::optional<TRegPath> path = ResolvePath(key);
     if (!path) return false;
-    if (path->empty()) throw ERegistryException("HKEY_CURRENT_USER itself cannot be deleted.");
+    if (path->empty())
+        throw ERegistryException(KsTr("Registry", "HKEY_CURRENT_USER itself cannot be deleted."));
     const TRegKey* found = FindKey(Root(), *path);
     if (found == nullptr) return false;
     if (!found->Keys.Empty())
-        throw ERegistryException("Cannot delete the key " + Quoted(key) +
-                                 ": it has subkeys, which go first.");
+        //: %1: the key's name, quoted.
+        throw ERegistryException(
+            KsArg(KsTr("Registry", "Cannot delete the key %1: it has subkeys, which go first."),
+                  {Quoted(key)}));
     Apply({TRegOp::DeleteKey, *path});
     return true;
 }
@@ -427,18 +454,20 @@ int TRegistry::GetDataSize(std::string_view name) {
 }
 
 void TRegistry::ReadError(std::string_view name, const std::string& problem) const {
-    throw ERegistryException("Cannot read the value " + Quoted(name) + " of the key " +
-                             Quoted(CurrentPath()) + ": " + problem + ".");
+    //: %1: the value's name, %2: the key's name, both quoted; %3: what is wrong.
+    throw ERegistryException(KsArg(KsTr("Registry", "Cannot read the value %1 of the key %2: %3."),
+                                   {Quoted(name), Quoted(CurrentPath()), problem}));
 }
 
 void TRegistry::WriteError(std::string_view name, const std::string& problem) const {
-    throw ERegistryException("Cannot write the value " + Quoted(name) + " of the key " +
-                             Quoted(CurrentPath()) + ": " + problem + ".");
+    //: %1: the value's name, %2: the key's name, both quoted; %3: what is wrong.
+    throw ERegistryException(KsArg(KsTr("Registry", "Cannot write the value %1 of the key %2: %3."),
+                                   {Quoted(name), Quoted(CurrentPath()), problem}));
 }
 
 const TRegValue& TRegistry::ValueToRead(std::string_view name) {
     const TRegValue* value = FindValue(name);
-    if (value == nullptr) ReadError(name, "it does not exist");
+    if (value == nullptr) ReadError(name, KsTr("Registry", "it does not exist"));
     return *value;
 }
 
@@ -446,16 +475,18 @@ std::string TRegistry::ReadString(std::string_view name) {
     const TRegValue* value = FindValue(name);
     if (value == nullptr) return {};
     if (!IsStringType(value->Type))
-        ReadError(name, "it is " + TypeName(value->Type) + ", not a string");
+        //: %1: the value's type, e.g. REG_DWORD.
+        ReadError(name, KsArg(KsTr("Registry", "it is %1, not a string"), {TypeName(value->Type)}));
     return value->Data;
 }
 
 std::int32_t TRegistry::ReadInteger(std::string_view name) {
     const TRegValue& value = ValueToRead(name);
     if (value.Type != REG_DWORD)
-        ReadError(name, "it is " + TypeName(value.Type) + ", not REG_DWORD");
+        ReadError(name, KsArg(KsTr("Registry", "it is %1, not REG_DWORD"), {TypeName(value.Type)}));
     if (value.Data.size() != 4)
-        ReadError(name, "a REG_DWORD of " + std::to_string(value.Data.size()) + " bytes");
+        ReadError(name, KsArg(KsTr("Registry", "a REG_DWORD of %1 bytes"),
+                              {std::to_string(value.Data.size())}));
     return static_cast<std::int32_t>(FromLittleEndian(value.Data));
 }
 
@@ -467,10 +498,11 @@ std::size_t TRegistry::ReadBinaryData(std::string_view name, void* buffer, std::
     const TRegValue* value = FindValue(name);
     if (value == nullptr) return 0;
     if (IsStringType(value->Type) || value->Type == REG_DWORD)
-        ReadError(name, "it is " + TypeName(value->Type) + ", not REG_BINARY");
+        ReadError(name,
+                  KsArg(KsTr("Registry", "it is %1, not REG_BINARY"), {TypeName(value->Type)}));
     if (value->Data.size() > bufSize)
-        ReadError(name, "it holds " + std::to_string(value->Data.size()) + " bytes, more than " +
-                            std::to_string(bufSize));
+        ReadError(name, KsArg(KsTr("Registry", "it holds %1 bytes, more than %2"),
+                              {std::to_string(value->Data.size()), std::to_string(bufSize)}));
     std::memcpy(buffer, value->Data.data(), value->Data.size());
     return value->Data.size();
 }
@@ -478,19 +510,21 @@ std::size_t TRegistry::ReadBinaryData(std::string_view name, void* buffer, std::
 double TRegistry::ReadFloat(std::string_view name) {
     const TRegValue& value = ValueToRead(name);
     if (value.Type != REG_BINARY)
-        ReadError(name, "it is " + TypeName(value.Type) + ", not REG_BINARY");
+        ReadError(name,
+                  KsArg(KsTr("Registry", "it is %1, not REG_BINARY"), {TypeName(value.Type)}));
     if (value.Data.size() != 8)
-        ReadError(name, "it holds " + std::to_string(value.Data.size()) +
-                            " bytes, not the 8 of a number");
+        ReadError(name, KsArg(KsTr("Registry", "it holds %1 bytes, not the 8 of a number"),
+                              {std::to_string(value.Data.size())}));
     return std::bit_cast<double>(FromLittleEndian(value.Data));
 }
 
 void TRegistry::WriteValue(std::string_view name, std::uint32_t type, std::string data) {
     if (const std::string problem = NameProblem(name, false); !problem.empty())
         WriteError(name, problem);
-    if (data.size() > kMaxDataSize) WriteError(name, "the data are larger than 64 KiB");
+    if (data.size() > kMaxDataSize)
+        WriteError(name, KsTr("Registry", "the data are larger than 64 KiB"));
     TRegKey* key = CurrentKey();
-    if (key == nullptr) WriteError(name, "the key no longer exists");
+    if (key == nullptr) WriteError(name, KsTr("Registry", "the key no longer exists"));
     if (MemoryText) {
         // Nothing replays the changes of a registry in memory: its tree is what Flush writes.
         key->SetValue(name, type, std::move(data));

@@ -27,6 +27,7 @@ void SetTranslateHook(TTranslateHook hook);
 // The translation of source (UTF-8) in context; disambiguation tells equal English texts apart.
 std::string KsTr(const char* context, const char* source, const char* disambiguation = nullptr);
 
-// pattern with %1..%9 replaced by args in order of their numbers; "%%" and any other "%" stay.
+// pattern with each %1..%9 replaced by the argument of that number; a "%" that is not followed
+// by the number of a given argument stays as it is.
 // Each argument is put in once: a "%1" inside an argument is not replaced again.
 std::string KsArg(std::string_view pattern, std::initializer_list<std::string_view> args);

@@ -14,6 +14,7 @@
 #include "platform/MouseParams.h"
 #include "platform/RegText.h"
 #include "platform/Registry.h"
+#include "platform/Translate.h"
 #include "players/Scores.h"
 #include "players/StatisticsStore.h"
 
@@ -290,9 +291,10 @@ public:
             if (List.ReadOnlyTold) return;
             if (const std::string reason = Reg->ReadOnlyReason(); !reason.empty()) {
                 List.ReadOnlyTold = true;
-                List.AddNotice(reason +
-                               " You can play on, but players, settings and best times cannot be "
-                               "saved.");
+                List.AddNotice(reason + " " +
+                               KsTr("TPlayerList",
+                                    "You can play on, but players, settings and "
+                                    "best times cannot be saved."));
             }
         } catch (...) {
             // Reading the file failed already where it mattered, and was reported there.
@@ -500,7 +502,8 @@ void TPlayerList::DeletePlayer(const std::string& name) {
     auto it = std::find_if(Players.begin(), Players.end(),
                            [&](const auto& p) { return p->Name == name; });
     if (it == Players.end() || name == OverallName)
-        throw std::out_of_range("There is no player named \"" + name + "\" to delete.");
+        throw std::out_of_range(
+            KsArg(KsTr("TPlayerList", "There is no player named \"%1\" to delete."), {name}));
     // The player in use would write its key again at the next save; the player switches first.
     if (it->get() == CurrentPlayer) throw std::runtime_error(InUseDeletionMessage(name));
     // The key goes first: when that write fails, the player stays listed and nothing is lost.
@@ -566,7 +569,8 @@ void TPlayerList::Close() {
         (*reg).CloseKey();
         CurrentPlayer->Statistics.CommitStaged();
     } catch (const ERegistryReadOnly& e) {
-        throw ERegistryReadOnly(e.Reason(), "The changes of this run were not saved.");
+        throw ERegistryReadOnly(e.Reason(),
+                                KsTr("TPlayerList", "The changes of this run were not saved."));
     }
 }
 
@@ -581,14 +585,18 @@ void TPlayerList::AddNotice(const std::string& notice) {
 }
 
 std::string InUseDeletionMessage(const std::string& name) {
-    return "\"" + name +
-           "\" is the player in use and cannot be deleted. Choose another player first, then "
-           "delete "
-           "this one.";
+    //: %1: a player's name.
+    return KsArg(KsTr("TPlayerList",
+                      "\"%1\" is the player in use and cannot be deleted. Choose "
+                      "another player first, then delete this one."),
+                 {name});
 }
 
 std::string SameKeyMessage(const std::string& name, const std::string& listedName) {
-    return "The name \"" + name + "\" differs from the player \"" + listedName +
-           "\" only in letter case, and the two cannot be stored apart. Choose \"" + listedName +
-           "\" or another name.";
+    //: %1: the name typed; %2: the stored player's name, which differs only in letter case.
+    return KsArg(KsTr("TPlayerList",
+                      "The name \"%1\" differs from the player \"%2\" only in "
+                      "letter case, and the two cannot be stored apart. Choose "
+                      "\"%2\" or another name."),
+                 {name, listedName});
 }

@@ -14,6 +14,7 @@
 #include "platform/CaseFold.h"
 #include "platform/MouseParams.h"
 #include "platform/RegText.h"
+#include "platform/Translate.h"
 #include "players/Scores.h"
 #include "players/StatisticsIni.h"
 
@@ -247,9 +248,11 @@ std::vector<std::int32_t> NumbersToVisit(const TIniFile& ini, std::int32_t count
         note(NumberAfter(section, OptionsSection));
     }
     if (mentioned.size() > static_cast<std::size_t>(MaxImportedPlayers))
-        throw EIniFileException("The file \"" + ini.FileName().string() + "\" numbers more than " +
-                                std::to_string(MaxImportedPlayers) +
-                                " players; nothing was imported.");
+        //: %1: the file's name; %2: the most players an import takes.
+        throw EIniFileException(
+            KsArg(KsTr("PlayersIni",
+                       "The file \"%1\" numbers more than %2 players; nothing was imported."),
+                  {ini.FileName().string(), std::to_string(MaxImportedPlayers)}));
     std::vector<std::int32_t> visit;
     std::int64_t next = 0;
     for (const std::int32_t n : mentioned) {

@@ -5,6 +5,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
+#include "platform/Translate.h"
 #include "players/uPlayer.h"
 
 TPixelImage::TPixelImage(int width, int height, std::uint32_t fill)
@@ -72,7 +73,7 @@ std::string EncodeBmp32(const TPixelImage& image) {
     const std::uint64_t rowBytes = static_cast<std::uint64_t>(image.Width) * 4;
     const std::uint64_t dataBytes = rowBytes * image.Height;
     if (dataBytes + 54 > 0x7FFFFFFFu)
-        throw std::runtime_error("The picture is too large for a BMP file.");
+        throw std::runtime_error(KsTr("RecordPicture", "The picture is too large for a BMP file."));
     std::string out(54 + dataBytes, '\0');
     auto* b = reinterpret_cast<std::uint8_t*>(out.data());
     b[0] = 'B';
@@ -140,7 +141,9 @@ std::string SaveRecordPicture(const std::string& name, int level, std::int32_t s
     // in place of an older one.
     const fileio::TReplaceResult result = fileio::ReplaceFile(path, EncodeBmp32(image), 0644);
     if (!result.Ok())
-        throw std::runtime_error("The record picture could not be written to \"" + path +
-                                 "\": " + result.Reason);
+        //: %1: the picture's file name; %2: why, a clause.
+        throw std::runtime_error(
+            KsArg(KsTr("RecordPicture", "The record picture could not be written to \"%1\": %2"),
+                  {path, result.Reason}));
     return path;
 }

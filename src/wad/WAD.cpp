@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/Translate.h"
+
 namespace {
 // The map lumps in their order; a lump whose name is not part of this text ends a map.
 constexpr const char* MapLumpText =
@@ -56,15 +58,17 @@ TWad::TWad(const std::string& fileName) : Name(fileName) {
     const fileio::TReadResult opened = File.Open(fileName);
     if (opened.Status == fileio::TReadStatus::NotRegular) throw EWadError(opened.Reason);
     if (!opened.Ok())
-        throw EWadError("Cannot open " + FileLabel(fileName) + ": " +
-                        (opened.Error ? std::strerror(opened.Error) : opened.Reason));
+        //: %1: the file's name, quoted; %2: why.
+        throw EWadError(KsArg(
+            KsTr("WAD", "Cannot open %1: %2"),
+            {FileLabel(fileName), opened.Error ? std::strerror(opened.Error) : opened.Reason}));
     try {
         Size = static_cast<std::int64_t>(File.Size());
         ReadHeader();
         ReadDirectory();
         const std::string signature(Signature.data(), Signature.size());
         if (signature != "PWAD" && signature != "IWAD")
-            throw EWadSignature("Invalid WAD signature in " + fileName);
+            throw EWadSignature(KsArg(KsTr("WAD", "Invalid WAD signature in %1"), {fileName}));
     } catch (...) {
         Close();
         throw;
@@ -84,8 +88,9 @@ void TWad::ReadAt(std::int64_t offset, void* buffer, std::size_t size) {
     if (size == 0) return;
     if (!File.IsOpen() || offset < 0 ||
         !File.ReadAt(static_cast<std::uint64_t>(offset), buffer, size).empty())
-        throw EWadError("Cannot read " + FileLabel(Name) + " at offset " + std::to_string(offset) +
-                        ": the file ends early or cannot be read");
+        throw EWadError(
+            KsArg(KsTr("WAD", "Cannot read %1 at offset %2: the file ends early or cannot be read"),
+                  {FileLabel(Name), std::to_string(offset)}));
     ReadCount += size;
 }
 
@@ -105,9 +110,12 @@ void TWad::ReadDirectory() {
     if (LumpCount <= 0) return;
     const std::int64_t bytes = static_cast<std::int64_t>(LumpCount) * EntrySize;
     if (DirOffset < 0 || DirOffset > Size || bytes > Size - DirOffset)
-        throw EWadError("The directory of " + FileLabel(Name) + " (" + std::to_string(LumpCount) +
-                        " entries at offset " + std::to_string(DirOffset) +
-                        ") lies beyond the end of the file (" + std::to_string(Size) + " bytes)");
+        //: %1: the file's name, quoted; %2: a count; %3: an offset; %4: the file's size.
+        throw EWadError(KsArg(KsTr("WAD",
+                                   "The directory of %1 (%2 entries at offset %3) lies "
+                                   "beyond the end of the file (%4 bytes)"),
+                              {FileLabel(Name), std::to_string(LumpCount),
+                               std::to_string(DirOffset), std::to_string(Size)}));
     // The size is bounded by the file's, checked above.
     std::vector<std::uint8_t> directory(static_cast<std::size_t>(bytes));
     ReadAt(DirOffset, directory.data(), directory.size());
@@ -149,19 +157,25 @@ TLump* TWad::FindMapLump(const std::string& mapName, const std::string& lumpName
 
 void TWad::ReadLump(TLump& lump) {
     if (lump.Data) return;
-    const std::string label = "Lump " + lump.Name + " of " + FileLabel(Name);
+    // %1 in each: the lump's name; %2: the file's name, quoted.
+    const std::string name = lump.Name, file = FileLabel(Name), size = std::to_string(lump.Size);
     if (lump.Size < 0)
-        throw EWadError(label + " has a negative size (" + std::to_string(lump.Size) + ")");
+        throw EWadError(
+            KsArg(KsTr("WAD", "Lump %1 of %2 has a negative size (%3)"), {name, file, size}));
     if (lump.Size > Size)
-        throw EWadError(label + " claims " + std::to_string(lump.Size) +
-                        " bytes, more than the whole file holds (" + std::to_string(Size) + ")");
+        throw EWadError(
+            KsArg(KsTr("WAD", "Lump %1 of %2 claims %3 bytes, more than the whole file holds (%4)"),
+                  {name, file, size, std::to_string(Size)}));
     if (const std::int32_t most = MaxMapLumpSize(lump.Name); lump.Size > most)
-        throw EWadError(label + " holds " + std::to_string(lump.Size) +
-                        " bytes, more than a map can use (" + std::to_string(most) + ")");
+        throw EWadError(
+            KsArg(KsTr("WAD", "Lump %1 of %2 holds %3 bytes, more than a map can use (%4)"),
+                  {name, file, size, std::to_string(most)}));
     if (lump.FilePos < 0 || lump.FilePos > Size - lump.Size)
-        throw EWadError(label + " (" + std::to_string(lump.Size) + " bytes at offset " +
-                        std::to_string(lump.FilePos) + ") lies beyond the end of the file (" +
-                        std::to_string(Size) + " bytes)");
+        throw EWadError(
+            KsArg(KsTr("WAD",
+                       "Lump %1 of %2 (%3 bytes at offset %4) lies beyond the "
+                       "end of the file (%5 bytes)"),
+                  {name, file, size, std::to_string(lump.FilePos), std::to_string(Size)}));
     auto data = std::make_shared<TLumpBytes>(static_cast<std::size_t>(lump.Size));
     ReadAt(lump.FilePos, data->data(), data->size());
     lump.Data = std::move(data);
@@ -171,7 +185,8 @@ std::unique_ptr<TMapPart> TWad::GetMapPart(const std::string& mapName, int part)
     if (part != MapPartThings && part != MapPartVertexes && part != MapPartBlockMap) return nullptr;
     TLump* lump = FindMapLump(mapName, MapLumpNames[part]);
     if (!lump) return nullptr;
-    const std::string where = mapName + " in " + FileLabel(Name);
+    //: Where a map lies: %1 the map's name (MAP01, E1M1), %2 the file's name, quoted.
+    const std::string where = KsArg(KsTr("WAD", "%1 in %2"), {mapName, FileLabel(Name)});
     switch (part) {
         case MapPartThings:
             return std::make_unique<TThings>(*lump, where);
@@ -187,8 +202,10 @@ std::unique_ptr<TMapPart> TWad::GetMapPart(const std::string& mapName, int part)
 TThings::TThings(const TLump& lump, const std::string& where) : Data(lump.Data) {
     const std::size_t count = Data ? Data->size() / ThingSize : 0;
     if (count == 0)
-        throw EWadError("The THINGS lump of " + where + " holds no complete thing (" +
-                        std::to_string(Data ? Data->size() : 0) + " bytes)");
+        //: %1: where, e.g. MAP01 in "x.wad"; %2: a number of bytes.
+        throw EWadError(
+            KsArg(KsTr("WAD", "The THINGS lump of %1 holds no complete thing (%2 bytes)"),
+                  {where, std::to_string(Data ? Data->size() : 0)}));
     Items.reserve(count);
     for (std::size_t i = 0; i < count; ++i) Items.push_back(Data->data() + i * ThingSize);
 }
@@ -209,8 +226,9 @@ TVertexes::TVertexes(const TLump& lump, const std::string& where) {
     const std::size_t bytes = lump.Data ? lump.Data->size() : 0;
     const std::size_t count = bytes / VertexSize;
     if (count == 0)
-        throw EWadError("The VERTEXES lump of " + where + " holds no complete vertex (" +
-                        std::to_string(bytes) + " bytes)");
+        throw EWadError(
+            KsArg(KsTr("WAD", "The VERTEXES lump of %1 holds no complete vertex (%2 bytes)"),
+                  {where, std::to_string(bytes)}));
     const std::uint8_t* p = lump.Data->data();
     MinX = MaxX = Int16At(p);
     MinY = MaxY = Int16At(p + 2);
@@ -225,15 +243,17 @@ TVertexes::TVertexes(const TLump& lump, const std::string& where) {
     Height = MaxY - MinY;
     Count = static_cast<int>(count);
     if (Width == 0 || Height == 0)
-        throw EWadError("The vertices of " + where + " all lie on one line (" +
-                        std::to_string(Width) + " wide, " + std::to_string(Height) + " high)");
+        throw EWadError(
+            KsArg(KsTr("WAD", "The vertices of %1 all lie on one line (%2 wide, %3 high)"),
+                  {where, std::to_string(Width), std::to_string(Height)}));
 }
 
 TBlockMap::TBlockMap(const TLump& lump, const std::string& where) {
     const std::size_t bytes = lump.Data ? lump.Data->size() : 0;
     if (bytes < BlockMapHeaderSize)
-        throw EWadError("The BLOCKMAP lump of " + where + " is too short for its header (" +
-                        std::to_string(bytes) + " bytes)");
+        throw EWadError(
+            KsArg(KsTr("WAD", "The BLOCKMAP lump of %1 is too short for its header (%2 bytes)"),
+                  {where, std::to_string(bytes)}));
     const std::uint8_t* p = lump.Data->data();
     const std::size_t words = bytes / 2;
     Words.resize(words);
@@ -241,13 +261,17 @@ TBlockMap::TBlockMap(const TLump& lump, const std::string& where) {
     Columns = Words[2];
     Rows = Words[3];
     if (Columns <= 0 || Rows <= 0)
-        throw EWadError("The BLOCKMAP of " + where + " has no blocks (" + std::to_string(Columns) +
-                        " columns by " + std::to_string(Rows) + " rows)");
+        throw EWadError(
+            KsArg(KsTr("WAD", "The BLOCKMAP of %1 has no blocks (%2 columns by %3 rows)"),
+                  {where, std::to_string(Columns), std::to_string(Rows)}));
     const std::size_t blocks = static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows);
     if (4 + blocks > words)
-        throw EWadError("The BLOCKMAP of " + where + " is cut short: " + std::to_string(blocks) +
-                        " blocks need " + std::to_string(BlockMapHeaderSize + 2 * blocks) +
-                        " bytes of header and offsets, the lump holds " + std::to_string(bytes));
+        throw EWadError(
+            KsArg(KsTr("WAD",
+                       "The BLOCKMAP of %1 is cut short: %2 blocks need %3 bytes "
+                       "of header and offsets, the lump holds %4"),
+                  {where, std::to_string(blocks), std::to_string(BlockMapHeaderSize + 2 * blocks),
+                   std::to_string(bytes)}));
 
     // End[k]: the first 0xFFFF at or after word k (or the lump's end), so that each list's length
     // is found at once however many blocks share it or run into it.
@@ -261,9 +285,9 @@ TBlockMap::TBlockMap(const TLump& lump, const std::string& where) {
     for (std::size_t b = 0; b < blocks; ++b) {
         const std::size_t offset = static_cast<std::uint16_t>(Words[4 + b]);
         if (offset >= words)
-            throw EWadError("The BLOCKMAP of " + where + " points block " + std::to_string(b) +
-                            " outside the lump (word " + std::to_string(offset) + " of " +
-                            std::to_string(words) + ")");
+            throw EWadError(KsArg(
+                KsTr("WAD", "The BLOCKMAP of %1 points block %2 outside the lump (word %3 of %4)"),
+                {where, std::to_string(b), std::to_string(offset), std::to_string(words)}));
         const std::size_t first = Words[offset] == 0 ? offset + 1 : offset;
         const std::size_t last = end[first];
         Start[b] = static_cast<std::uint32_t>(first);
