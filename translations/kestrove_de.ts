@@ -966,7 +966,7 @@ Sie belegen Platz %1 der Bestzeiten.</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation>Spieler:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1121,7 +1121,7 @@ Sie belegen Platz %1 der Bestzeiten.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1130,7 +1130,7 @@ Sie belegen Platz %1 der Bestzeiten.</translation>
     <message>
         <source>Reset the statistics of %1 for &quot;%2&quot;?</source>
         <extracomment>%1: the player&apos;s name; %2: the tab&apos;s name (Beginner, ..., WAD).</extracomment>
-        <translation>Die Statistik von %1 für „%2“ zurücksetzen?</translation>
+        <translation>Die Statistik von %1 für „%2“ leeren?</translation>
     </message>
     <message>
         <source>Beginner</source>
@@ -1201,7 +1201,7 @@ Sie belegen Platz %1 der Bestzeiten.</translation>
     </message>
     <message>
         <source>(no icon: the game&apos;s own is used)</source>
-        <translation>(kein Symbol: das eigene des Spiels wird verwendet)</translation>
+        <translation>(kein Symbol: das Spiel nutzt sein eigenes)</translation>
     </message>
 </context>
 <context>

@@ -966,7 +966,7 @@ Ha logrado el puesto %1 de los mejores tiempos.</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation>Jugador:</translation>
+        <translation>Jug.:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1121,7 +1121,7 @@ Ha logrado el puesto %1 de los mejores tiempos.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Restablecer</translation>
+        <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1130,7 +1130,7 @@ Ha logrado el puesto %1 de los mejores tiempos.</translation>
     <message>
         <source>Reset the statistics of %1 for &quot;%2&quot;?</source>
         <extracomment>%1: the player&apos;s name; %2: the tab&apos;s name (Beginner, ..., WAD).</extracomment>
-        <translation>¿Restablecer las estadísticas de %1 para «%2»?</translation>
+        <translation>¿Reiniciar las estadísticas de %1 para «%2»?</translation>
     </message>
     <message>
         <source>Beginner</source>

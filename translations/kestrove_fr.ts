@@ -488,7 +488,7 @@
     <message>
         <source>Guess?</source>
         <extracomment>Status bar, short: this board may need a guess.</extracomment>
-        <translation>Hasard?</translation>
+        <translation>Hasard</translation>
     </message>
     <message>
         <source>Eff: %1% (%2)</source>
@@ -966,7 +966,7 @@ Vous êtes à la place n° %1 des meilleurs temps.</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation>Joueur :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1121,7 +1121,7 @@ Vous êtes à la place n° %1 des meilleurs temps.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Réinitialiser</translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1130,7 +1130,7 @@ Vous êtes à la place n° %1 des meilleurs temps.</translation>
     <message>
         <source>Reset the statistics of %1 for &quot;%2&quot;?</source>
         <extracomment>%1: the player&apos;s name; %2: the tab&apos;s name (Beginner, ..., WAD).</extracomment>
-        <translation>Réinitialiser les statistiques de %1 pour « %2 » ?</translation>
+        <translation>Effacer les statistiques de %1 pour « %2 » ?</translation>
     </message>
     <message>
         <source>Beginner</source>
