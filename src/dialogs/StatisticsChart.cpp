@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/ShownNumbers.h"
+
 namespace {
 // A round step of about range / 5: 1, 2 or 5 times a power of ten.
 double NiceStep(double range) {
@@ -19,7 +21,7 @@ double NiceStep(double range) {
 }
 
 QString TickText(double v, double step) {
-    return step < 1 ? QString::number(v, 'f', step < 0.1 ? 2 : 1) : QString::number(v, 'f', 0);
+    return step < 1 ? ShownFixed(v, step < 0.1 ? 2 : 1) : ShownFixed(v, 0);
 }
 
 const QColor TimeColour(0, 0, 170);
@@ -91,7 +93,7 @@ void DrawStatisticsChart(QPainter& painter, const QRect& rect, const std::vector
         const double x = xOf(static_cast<std::size_t>(g) - 1);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
         painter.drawText(QRectF(x - numW, plot.bottom() + 5, 2 * numW, lineH), Qt::AlignCenter,
-                         QString::number(g, 'f', 0));
+                         ShownFixed(g, 0));
     }
     painter.drawText(QRect(plot.left(), plot.bottom() + lineH + 6, plot.width(), lineH),
                      Qt::AlignCenter,
@@ -120,8 +122,8 @@ void DrawStatisticsChart(QPainter& painter, const QRect& rect, const std::vector
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0, 140, 0), std::max(1.5, r / 2)));
     painter.drawEllipse(bestAt, 3 * r, 3 * r);
-    const QString bestText =
-        QCoreApplication::translate("TStatisticsChart", "Best %1 s").arg(games[best].Seconds);
+    const QString bestText = QCoreApplication::translate("TStatisticsChart", "Best %1 s")
+                                 .arg(ShownNumber(games[best].Seconds));
     const int tw = fm.horizontalAdvance(bestText);
     double tx = bestAt.x() + 3 * r + 2;
     if (tx + tw > plot.right()) tx = bestAt.x() - 3 * r - 2 - tw;
@@ -131,6 +133,9 @@ void DrawStatisticsChart(QPainter& painter, const QRect& rect, const std::vector
 }
 
 TStatisticsChart::TStatisticsChart(QWidget* parent) : QWidget(parent) {
+    // A chart, like the field, is a picture: under a right-to-left language the oldest game stays
+    // on the left, the time's axis too, and its labels are not turned around.
+    setLayoutDirection(Qt::LeftToRight);
     setMinimumSize(240, 140);
 }
 
@@ -141,5 +146,7 @@ void TStatisticsChart::SetGames(std::vector<TWonGame> games) {
 
 void TStatisticsChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // A painter takes the application's direction, not the widget's.
+    painter.setLayoutDirection(layoutDirection());
     DrawStatisticsChart(painter, rect(), Shown);
 }

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 
 #include "widgets/DialogFrame.h"
 #include "widgets/HandlerGuard.h"
+#include "widgets/ShownNumbers.h"
 #include "widgets/TabControl.h"
 
 namespace {
@@ -37,7 +37,7 @@ private:
 QString ScoreDateText(double date) {
     const TCalendarDate d = DateOfDayCount(date);
     if (!d.Valid) return {};
-    return QLocale::system().toString(QDate(d.Year, d.Month, d.Day), QLocale::ShortFormat);
+    return ShownDate(QDate(d.Year, d.Month, d.Day));
 }
 
 QVector<TScoreText> ScoreTexts(const TPlayer& player, int level) {
@@ -47,17 +47,20 @@ QVector<TScoreText> ScoreTexts(const TPlayer& player, int level) {
         const TScore* e = GetScore(&player, level, n - 1);
         if (!e) e = &placeholder;
         const int y = (n - 1) * 18 + 2;
-        texts.push_back({20, y, QString::number(n) + QLatin1Char('.'), true});
+        texts.push_back({20, y, ShownNumber(n) + QLatin1Char('.'), true});
         texts.push_back({24, y, QString::fromStdString(e->Name), false});
         texts.push_back(
-            {200, y, QCoreApplication::translate("TfrmScore", "%1 seconds").arg(e->Score), true});
+            {200, y,
+             QCoreApplication::translate("TfrmScore", "%1 seconds").arg(ShownNumber(e->Score)),
+             true});
         texts.push_back({214, y, ScoreDateText(e->Date), false});
     }
     const std::int32_t average =
         (level >= 0 && level < 3) ? TableAverage(player.BestTimes[level]) : 999;
-    texts.push_back({4, 184,
-                     QCoreApplication::translate("TfrmScore", "Average : %1 seconds").arg(average),
-                     false});
+    texts.push_back(
+        {4, 184,
+         QCoreApplication::translate("TfrmScore", "Average : %1 seconds").arg(ShownNumber(average)),
+         false});
     return texts;
 }
 
@@ -134,13 +137,20 @@ void TfrmScore::pbxScorePaint(QPainter& canvas) {
     canvas.setPen(Qt::black);
     const int lineHeight = canvas.fontMetrics().height();
     const int width = pbxScore->width();
+    // Right to left, the table is mirrored as Qt mirrors its own tables and the tabs above it:
+    // the place at the right edge, the date at the left. Every text keeps the direction of its
+    // own script, so an English time or a Latin name reads as it does left to right.
+    const bool mirrored = pbxScore->isRightToLeft();
+    canvas.setLayoutDirection(Qt::LayoutDirectionAuto);
     for (const TScoreText& t : ScoreTexts(*shown, tabScore->TabIndex())) {
-        if (t.RightAligned)
-            canvas.drawText(QRect(0, t.Y, t.X, lineHeight),
-                            Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, t.Text);
+        const int x = mirrored ? width - t.X : t.X;
+        const int flags = Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine;
+        if (t.RightAligned != mirrored)
+            canvas.drawText(QRect(0, t.Y, std::max(x, 1), lineHeight), flags | Qt::AlignRight,
+                            t.Text);
         else
-            canvas.drawText(QRect(t.X, t.Y, std::max(width - t.X, 1), lineHeight),
-                            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t.Text);
+            canvas.drawText(QRect(x, t.Y, std::max(width - x, 1), lineHeight),
+                            flags | Qt::AlignLeft, t.Text);
     }
 }
 

@@ -24,7 +24,8 @@ struct TScoreText {
     bool RightAligned = false;
 };
 
-// A date's day in the system's short date format; "" for a count that is no date.
+// A date's day in the locale's short date format with a four-digit year; "" for a count that
+// is no date.
 QString ScoreDateText(double date);
 // The 41 texts of one table: per place its number, name, time and date, then the average.
 QVector<TScoreText> ScoreTexts(const TPlayer& player, int level);

@@ -14,26 +14,25 @@
 #include "dialogs/StatisticsChart.h"
 #include "dialogs/uHiScore.h"
 #include "widgets/MessageBox.h"
+#include "widgets/ShownNumbers.h"
 #include "widgets/TabControl.h"
 
 QString StatisticsText(const TLevelStats& s) {
     QString text;
-    text += QCoreApplication::translate("TfrmStatistics", "Games played: %1\n").arg(s.Played);
+    text += QCoreApplication::translate("TfrmStatistics", "Games played: %1\n")
+                .arg(ShownNumber(s.Played));
     text += QCoreApplication::translate("TfrmStatistics", "Won: %1    Lost: %2\n")
-                .arg(s.Won)
-                .arg(s.Lost());
+                .arg(ShownNumber(s.Won), ShownNumber(s.Lost()));
     //: %1: the share of games won, in percent, with one decimal.
     text += QCoreApplication::translate("TfrmStatistics", "Win rate: %1 %\n")
-                .arg(s.WinRate(), 0, 'f', 1);
+                .arg(ShownFixed(s.WinRate(), 1));
     text +=
         QCoreApplication::translate("TfrmStatistics", "Current winning streak: %1    Longest: %2\n")
-            .arg(s.CurrentStreak)
-            .arg(s.LongestStreak);
+            .arg(ShownNumber(s.CurrentStreak), ShownNumber(s.LongestStreak));
     if (s.BestTime >= 0)
         text += QCoreApplication::translate("TfrmStatistics",
                                             "Best time: %1 seconds    Average: %2 seconds")
-                    .arg(s.BestTime)
-                    .arg(s.AverageTime(), 0, 'f', 1);
+                    .arg(ShownNumber(s.BestTime), ShownFixed(s.AverageTime(), 1));
     else
         text += QCoreApplication::translate("TfrmStatistics", "Best time: none    Average: none");
     return text;
@@ -126,11 +125,11 @@ void TfrmStatistics::tabStatsChange() {
     for (int i = n - 1; i >= 0; --i) {
         const TWonGame& g = stats.Games[static_cast<std::size_t>(i)];
         auto* row = new QTreeWidgetItem(lvGames);
-        row->setText(0, QString::number(i + 1));
-        row->setText(1, QString::number(g.Seconds));
+        row->setText(0, ShownNumber(i + 1));
+        row->setText(1, ShownNumber(g.Seconds));
         row->setText(2, ScoreDateText(g.Date));
-        row->setText(3, QString::number(g.ThreeBV));
-        row->setText(4, QString::number(g.ThreeBVPerSecond(), 'f', 2));
+        row->setText(3, ShownNumber(g.ThreeBV));
+        row->setText(4, ShownFixed(g.ThreeBVPerSecond(), 2));
         for (int c : {0, 1, 3, 4}) row->setTextAlignment(c, Qt::AlignRight);
     }
     btnReset->setEnabled(p && !stats.Empty());

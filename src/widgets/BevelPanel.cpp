@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "widgets/WidgetAccessible.h"
 #include "widgets/Zoomed.h"
 
 QRect Frame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight,
@@ -18,7 +19,9 @@ QRect Frame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor
     return rect;
 }
 
-TBevelPanel::TBevelPanel(QWidget* parent) : QWidget(parent) {}
+TBevelPanel::TBevelPanel(QWidget* parent) : QWidget(parent) {
+    InstallWidgetAccessibility();
+}
 
 void TBevelPanel::SetBevel(TBevelCut outer, TBevelCut inner, int bevelWidth, int borderWidth) {
     BevelOuter = outer;

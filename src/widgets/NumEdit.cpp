@@ -4,7 +4,8 @@
 #include <QFocusEvent>
 #include <QRegularExpressionValidator>
 #include <algorithm>
-#include <cmath>
+
+#include "widgets/ShownNumbers.h"
 
 namespace {
 // Far beyond any bound in use, and far inside what the type holds.
@@ -13,10 +14,16 @@ constexpr std::int64_t Largest = 999'999'999'999;
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // A sign, digits and a fraction; anything else cannot be typed.
+    // A sign, digits and a fraction; anything else cannot be typed. The digits may be those of
+    // any script, as the keyboard of the player's language gives them, and the fraction may
+    // follow the locale's decimal sign (the Arabic one is not a '.' or ',').
+    const QString decimal = QRegularExpression::escape(ShownLocale().decimalPoint());
     setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[+-]?[0-9]{0,12}([.,][0-9]*)?")), this));
-    setText(QStringLiteral("0"));
+        QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{061C}]*[+\\-\\x{2212}]?"
+                                          "\\p{Nd}{0,12}(([.,]|%1)\\p{Nd}*)?")
+                               .arg(decimal)),
+        this));
+    setText(ShownNumber(0));
 }
 
 std::int64_t TNumEdit::Clamp(std::int64_t value) const {
@@ -36,16 +43,12 @@ void TNumEdit::SetMaxValue(std::int64_t value) {
 }
 
 std::int64_t TNumEdit::Value() const {
-    QString digits = text().trimmed();
-    digits.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double number = digits.toDouble(&ok);
-    const double whole = ok && std::isfinite(number) ? std::trunc(number) : 0.0;
-    return Clamp(static_cast<std::int64_t>(std::clamp<double>(whole, -Largest, Largest)));
+    const std::int64_t typed = TypedWholeNumber(text()).value_or(0);
+    return Clamp(std::clamp(typed, -Largest, Largest));
 }
 
 void TNumEdit::SetValue(std::int64_t value) {
-    const QString shown = QString::number(Clamp(value));
+    const QString shown = ShownNumber(Clamp(value));
     if (text() != shown) setText(shown);
 }
 

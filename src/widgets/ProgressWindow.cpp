@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/ShownNumbers.h"
+
 TProgressWindow::TProgressWindow(QWidget* parent, const QString& action) : QDialog(parent) {
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(parent ? parent->windowTitle() : QString());
@@ -33,7 +35,7 @@ bool TProgressWindow::Step(int done, int total) {
     // Painting and taking a click cost little, but not at every player of thousands.
     if (isVisible() && LastPaint >= 0 && now - LastPaint < 30 && done < total) return true;
     LastPaint = now;
-    lblCount->setText(tr("%1 of %2 players").arg(done).arg(total));
+    lblCount->setText(tr("%1 of %2 players").arg(ShownNumber(done), ShownNumber(total)));
     pbProgress->setRange(0, total > 0 ? total : 1);
     pbProgress->setValue(done);
     if (!isVisible()) show();

@@ -4,9 +4,11 @@
 #include <QPainter>
 
 #include "widgets/BevelPanel.h"
+#include "widgets/WidgetAccessible.h"
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), Background(Classic::BtnFace) {
     setFocusPolicy(Qt::NoFocus);
+    InstallWidgetAccessibility();
 }
 
 void TStatusBar::SetPanels(std::vector<TPanel> panels) {
@@ -22,6 +24,7 @@ void TStatusBar::SetPanelText(int index, const QString& text) {
     if (index < 0 || index >= PanelCount() || Panels[index].Text == text) return;
     Panels[index].Text = text;
     update();
+    SendNameChanged(*this, index);
 }
 
 // Panels stand two pixels apart, each framed by a one-pixel sunken edge.

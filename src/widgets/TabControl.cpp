@@ -5,6 +5,7 @@
 #include <QTabBar>
 
 #include "widgets/BevelPanel.h"
+#include "widgets/WidgetAccessible.h"
 
 namespace {
 constexpr int TabBarHeight = 22;
@@ -15,6 +16,9 @@ TTabControl::TTabControl(QWidget* parent) : QWidget(parent), Tabs(new QTabBar(th
     Tabs->setDrawBase(false);
     Tabs->setExpanding(false);
     Tabs->setFocusPolicy(Qt::TabFocus);
+    InstallWidgetAccessibility();
+    // The control is named for the page it shows.
+    connect(Tabs, &QTabBar::currentChanged, this, [this] { SendNameChanged(*this); });
 }
 
 int TTabControl::TabIndex() const {

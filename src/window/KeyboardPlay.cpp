@@ -75,6 +75,7 @@ void TKeyboardPlay::Hide() {
     if (!Visible) return;
     Visible = false;
     UpdateCell(Position);
+    if (OnCursorChanged) OnCursorChanged();
 }
 
 void TKeyboardPlay::FieldResized() {
@@ -83,12 +84,14 @@ void TKeyboardPlay::FieldResized() {
     if (!Visible || before == Position) return;
     UpdateCell(before);
     UpdateCell(Position);
+    if (OnCursorChanged) OnCursorChanged();
 }
 
 void TKeyboardPlay::Show() {
     ClampToField();
     Visible = true;
     UpdateCell(Position);
+    if (OnCursorChanged) OnCursorChanged();
 }
 
 void TKeyboardPlay::MoveBy(int dc, int dr) {
@@ -105,6 +108,7 @@ void TKeyboardPlay::MoveBy(int dc, int dr) {
     UpdateCell(Position);
     Position = next;
     UpdateCell(Position);
+    if (OnCursorChanged) OnCursorChanged();
 }
 
 void TKeyboardPlay::Click(TButton button) {

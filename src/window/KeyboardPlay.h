@@ -41,6 +41,9 @@ public:
     bool Shown() const { return Visible; }
     QPoint Cell() const { return Position; }
 
+    // Told whenever the cursor is shown, hidden or moved to another cell.
+    std::function<void()> OnCursorChanged;
+
 private:
     enum class TButton { Left, Right, Middle };
     void Show();

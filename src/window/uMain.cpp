@@ -39,6 +39,7 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
+#include "window/MainAccessible.h"
 
 const TfrmMain::TOptionToggle TfrmMain::OptionToggles[9] = {
     {&TfrmMain::Centerwindow1, &TPlayer::CenterWindow, &TfrmMain::LayoutWindow},
@@ -94,6 +95,8 @@ TfrmMain::TfrmMain(QWidget* parent)
         // The field's own guarded handlers: what a key's click throws ends in the error box.
         [this](QMouseEvent* e) { pbGame->OnMouseDown(e); },
         [this](QMouseEvent* e) { pbGame->OnMouseUp(e); });
+    Keyboard->OnCursorChanged = [this] { Access->CursorChanged(); };
+    Access->SetKeyboard(Keyboard.get());
 }
 
 TfrmMain::~TfrmMain() {

@@ -43,6 +43,7 @@ class TfrmSound;
 class TfrmSkins;
 class TfrmSystemtray;
 class TKeyboardPlay;
+class TMainAccessible;
 
 class TfrmMain : public QMainWindow, public TGameHost, private TSkinHost {
     Q_OBJECT
@@ -319,6 +320,9 @@ private:
     void ShowHelpText(const QString& fileName);
 
     std::unique_ptr<TGame> Game;
+    // What assistive technology reads of the field, the counters and the face; ends before the
+    // game it reads.
+    std::unique_ptr<TMainAccessible> Access;
     std::unique_ptr<TMMTimer> GameClock;
     std::unique_ptr<TPlayerList> PlayerList;
     std::unique_ptr<TfrmScore> frmScore;

@@ -7,12 +7,14 @@
 
 #include "widgets/PaintBox.h"
 #include "widgets/SpeedButton.h"
+#include "window/MainAccessible.h"
 #include "window/uMain.h"
 
 void TfrmMain::DrawTile(int c, int r, int tile, bool fromWadSet) {
     const TImageList& list = fromWadSet ? Skin.Wad() : Skin.Mines();
     list.Draw(pbGame->Canvas, 16 * c, 16 * r, tile);
     pbGame->update(pbGame->OnScreen(QRect(16 * c, 16 * r, 16, 16)));
+    Access->FieldChanged();
 }
 
 // The placement loop runs without returning to the event loop; its sign of activity is painted
@@ -63,24 +65,18 @@ void TfrmMain::pbGamePaint() {
 void TfrmMain::RepaintField() {
     pbGamePaint();
     pbGame->update();
+    Access->FieldChanged();
 }
 
 // Three digits at x = 0, 13 and 26. A negative value shows the minus and its last two digits;
 // a value above 999 shows 999, the most the counter can say.
 void TfrmMain::DrawCounter(TPaintBox& box, std::int64_t value) {
     std::lock_guard guard(box.CanvasLock);
-    int images[3];
-    if (value < 0) {
-        const std::int64_t magnitude = -value;
-        images[0] = 0;
-        images[1] = static_cast<int>(11 - magnitude % 100 / 10);
-        images[2] = static_cast<int>(11 - magnitude % 10);
-    } else {
-        const std::int64_t v = std::min<std::int64_t>(value, 999);
-        images[0] = static_cast<int>(11 - v / 100);
-        images[1] = static_cast<int>(11 - v % 100 / 10);
-        images[2] = static_cast<int>(11 - v % 10);
-    }
+    const std::int64_t shown = TMainAccessible::CounterShown(value);
+    const std::int64_t magnitude = std::abs(shown);
+    const int images[3] = {shown < 0 ? 0 : static_cast<int>(11 - magnitude / 100),
+                           static_cast<int>(11 - magnitude % 100 / 10),
+                           static_cast<int>(11 - magnitude % 10)};
     for (int i = 0; i < 3; ++i) Skin.Numbers().Draw(box.Canvas, 13 * i, 0, images[i]);
 }
 
@@ -95,14 +91,17 @@ void TfrmMain::pbTimePaint() {
 void TfrmMain::RepaintMines() {
     pbMinesPaint();
     pbMines->update();
+    Access->CounterChanged(*pbMines);
 }
 
 void TfrmMain::RepaintTime() {
     pbTimePaint();
     pbTime->update();
+    Access->CounterChanged(*pbTime);
 }
 
 void TfrmMain::ShowFace(int face) {
     GlyphBitmap = Skin.Smily().Image(face);
     btnStart->SetGlyph(GlyphBitmap);
+    Access->FaceShown(face);
 }

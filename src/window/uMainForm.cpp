@@ -16,6 +16,7 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/StatusBar.h"
 #include "window/KeyboardPlay.h"
+#include "window/MainAccessible.h"
 #include "window/uMain.h"
 
 namespace {
@@ -71,6 +72,13 @@ void TfrmMain::BuildForm() {
     pbGame->OnMouseMove =
         Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseMove(e); });
     pbGame->OnMouseUp = Guarded<QMouseEvent*>(this, [this](QMouseEvent* e) { pbGameMouseUp(e); });
+    Access =
+        std::make_unique<TMainAccessible>(*Game, *pbGame, *pbMines, *pbTime, *btnStart, *pnlStatus);
+
+    // The field, the counters and the face are a picture of the board, not text: a right-to-left
+    // language leaves them as they are (the menus and dialogs around them follow it).
+    pnlStatus->setLayoutDirection(Qt::LeftToRight);
+    pnlGame->setLayoutDirection(Qt::LeftToRight);
 
     sbarMain = Named(new TStatusBar(pnlBla), "sbarMain");
     sbarMain->resize(sbarMain->width(), StatusBarHeight);
@@ -329,6 +337,7 @@ void TfrmMain::LayoutClient() {
     AlignControls();
     if (pbGame->SetCanvasSize(16 * Game->FieldWidth(), 16 * Game->FieldHeight())) pbGamePaint();
     if (Keyboard) Keyboard->FieldResized();
+    Access->FieldChanged();
 
     const int zoom = pbGame->Zoom();
     shpStart->move(pnlStatus->width() / 2 - shpStart->width() / 2, zoom * ShapeTop);

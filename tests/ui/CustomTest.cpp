@@ -47,7 +47,12 @@ void Show(TfrmCustom& form) {
 void Type(TNumEdit* box, const QString& text) {
     box->selectAll();
     box->del();
-    QTest::keyClicks(box, text);
+    // Key by key with its text, as a keyboard of any language sends it (keyClicks knows Latin-1
+    // only).
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
 }
 
 std::tuple<int, int, int> Stored(const TPlayer& p) {
@@ -106,6 +111,34 @@ private slots:
         QCOMPARE(box.text(), QStringLiteral("24"));
         box.SetMaxValue(100);
         QCOMPARE(box.Value(), std::int64_t(24));
+    }
+
+    // A player types the digits of their keyboard; the box shows its value in the locale's.
+    void boxesTakeTheDigitsOfThePlayersKeyboard() {
+        TNumEdit box;
+        box.SetMaxValue(128);
+        box.SetMinValue(5);
+        const std::pair<QString, int> typed[] = {
+            {QString::fromUtf8("١٦"), 16},  // Arabic-Indic
+            {QString::fromUtf8("۱۲"), 12},  // Persian
+            {QStringLiteral("12,9"), 12},
+        };
+        for (const auto& [text, value] : typed) {
+            Type(&box, text);
+            QCOMPARE(box.text(), text);  // the validator lets it in
+            QCOMPARE(box.Value(), std::int64_t(value));
+        }
+        Type(&box, QStringLiteral("1x"));  // other characters still cannot be typed
+        QCOMPARE(box.text(), QStringLiteral("1"));
+
+        QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+        TNumEdit arabic;
+        arabic.SetMaxValue(128);
+        arabic.SetValue(42);
+        QCOMPARE(arabic.text(), QString::fromUtf8("٤٢"));
+        Type(&arabic, QString::fromUtf8("٩٫٥"));  // with the Arabic decimal sign
+        QCOMPARE(arabic.Value(), std::int64_t(9));
+        QLocale::setDefault(QLocale::system());
     }
 
     void leavingABoxOutOfRangeShowsItsValueWithoutAWord() {
