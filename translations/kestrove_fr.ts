@@ -512,6 +512,65 @@
     </message>
 </context>
 <context>
+    <name>TMainAccessible</name>
+    <message>
+        <source>Field</source>
+        <translation>Champ de mines</translation>
+    </message>
+    <message>
+        <source>Mines left</source>
+        <translation>Mines restantes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Compteurs</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>couverte</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>drapeau</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>point d&apos;interrogation</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <translation>mine explosée</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <translation>drapeau erroné</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mine</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>New game (game lost)</source>
+        <translation>Nouvelle partie (partie perdue)</translation>
+    </message>
+    <message>
+        <source>New game (game won)</source>
+        <translation>Nouvelle partie (partie gagnée)</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerList</name>
     <message>
         <source>You can play on, but players, settings and best times cannot be saved.</source>
