@@ -5,6 +5,7 @@
 add_kestrove_fuzzer(registry registry.cpp)
 add_kestrove_fuzzer(debug_file debug_file.cpp ../tools/kestrove-debug/DebugFile.cpp)
 add_kestrove_fuzzer(ini_import ini_import.cpp)
+add_kestrove_fuzzer(ini_import_store ini_import_store.cpp)
 add_kestrove_fuzzer(wave_list wave_list.cpp)
 add_kestrove_fuzzer(wav_image wav_image.cpp)
 add_kestrove_fuzzer(wad wad.cpp)

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A players data file as "Import players data" takes it: the INI text read, its players merged
-// into a list of two players (one of them in use), and every player the import reached stored.
-// Everything happens in memory, the store included (a registry held as text), so each input costs
-// no file at all.
+// A players data file as "Import players data" reads it: the INI text read, and its players
+// merged into a list of two players (Ann, in use, and "bob") as the import merges them, through
+// every name, best time, setting and statistics section the file holds. Nothing is stored: the
+// store's part of the import has a target of its own (ini_import_store.cpp), so that each input
+// here costs only the reading and the merge.
 //
-// Besides not failing, each input must keep three promises: an INI file that is only read comes
-// out of the writer as the very text it was, the store the import wrote reads back undamaged,
-// and the players it holds then can be exported again.
+// Besides not failing, each input must keep its promises: an INI file that is only read comes
+// out of the writer as the very text it was, and the merged list holds valid names only, no two
+// of them under one store key, and no more players than the import may add.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,7 +16,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
+#include "platform/CaseFold.h"
 #include "platform/IniFile.h"
 #include "players/PlayerList.h"
 #include "players/PlayersIni.h"
@@ -26,11 +29,26 @@ namespace {
     std::abort();
 }
 
+// The two players every input starts from, made once: each input works on copies.
+const TPlayer& Prototype(bool ann) {
+    static const TPlayer annPlayer = [] {
+        TPlayer p("Ann");
+        p.CustomWidth = 40;  // a setting of her own, which the file's may replace
+        return p;
+    }();
+    static const TPlayer bobPlayer("bob");
+    return ann ? annPlayer : bobPlayer;
+}
+
+// A name the store does not hold gets a new player's record, as from an empty store.
+std::unique_ptr<TPlayer> NewPlayer(const std::string& name) {
+    return std::make_unique<TPlayer>(name);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::string store;  // an empty store: what the import writes is all it holds
 
     std::optional<TIniFile> ini;
     try {
@@ -40,35 +58,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (ini->Text() != input) Broken("an INI file read and not changed is written differently");
 
-    {
-        // Ann in use with a setting of her own and "bob" listed, in a store that holds nothing
-        // yet: what it holds afterwards is what the import wrote, Ann at least. An empty store
-        // gives a new player's record, so both are made as such, without reading it.
-        TPlayerList list(&store);
-        TPlayer& ann = list.AddPlayer(std::make_unique<TPlayer>("Ann"));
-        ann.CustomWidth = 40;
-        list.CurrentPlayer = &ann;
-        list.AddPlayer(std::make_unique<TPlayer>("bob"));
-        try {
-            ImportPlayers(list, *ini);
-        } catch (const EIniFileException&) {
-            return 0;
-        }
-        const std::string damage = list.TakeDamageReport();
-        if (!damage.empty()) Broken("the import left the store complaining: " + damage);
+    std::string store;  // never read or written: the merge takes new players from NewPlayer
+    TPlayerList list(&store);
+    TPlayer& ann = list.AddPlayer(std::make_unique<TPlayer>(Prototype(true)));
+    list.CurrentPlayer = &ann;
+    list.AddPlayer(std::make_unique<TPlayer>(Prototype(false)));
+    try {
+        MergeImportedPlayers(list, *ini, NewPlayer);
+    } catch (const EIniFileException&) {
+        if (list.Count() != 2) Broken("a refused file changed the list");
+        return 0;
     }
 
-    TPlayerList reloaded(&store);
-    reloaded.LoadPlayers();
-    const std::string damage = reloaded.TakeDamageReport();
-    if (!damage.empty()) Broken("the store the import wrote reads back damaged: " + damage);
-    if (!reloaded.FindPlayer("Ann")) Broken("the import did not store the player in use");
-    try {
-        TIniFile out("export.ini", "");
-        ExportPlayers(reloaded, out);
-        out.Text();
-    } catch (const EIniFileException& e) {
-        Broken(std::string("imported players cannot be exported: ") + e.what() + " " + e.Reason());
+    // One new player for each number the file mentions, and the default name for those it does
+    // not, at most.
+    if (list.Count() > 2 + MaxImportedPlayers + 1)
+        Broken("the import added more players than it may");
+    std::unordered_set<std::string> keys;
+    for (const auto& p : list.Items()) {
+        if (!IsValidPlayerName(p->Name)) Broken("the import listed an invalid name: " + p->Name);
+        if (!keys.insert(text::FoldCase(p->Name)).second)
+            Broken("two listed players share the store key of " + p->Name);
     }
+    if (!store.empty()) Broken("the merge wrote to the store");
     return 0;
 }

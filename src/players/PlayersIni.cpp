@@ -311,8 +311,55 @@ TPlayer* ImportPlayers(TPlayerList& list, const std::filesystem::path& path,
     return ImportPlayers(list, ini, progress);
 }
 
+namespace {
+// The merge of an import: the players of the visited numbers read into copies, which replace
+// the listed players and join the list only once the whole file has been read. Returns the
+// players reached, in the order they were first reached.
+std::vector<TPlayer*> MergeNumbers(TPlayerList& list, const TIniFile& ini,
+                                   const std::vector<std::int32_t>& numbers,
+                                   const TPlayerList::TStoredPlayers& stored,
+                                   const TPlayersProgress& progress) {
+    TImportStage stage(list, stored);
+    {
+        TImportedTimes times;
+        int done = 0;
+        for (const std::int32_t n : numbers) {
+            if (progress && !progress(done, static_cast<int>(numbers.size())))
+                throw EPlayersCancelled();
+            ++done;
+            const std::string name =
+                ini.ReadString(PlayersSection, Numbered("Player", n), ImportDefaultName);
+            TPlayer* player = stage.PlayerFor(name);
+            if (!player) continue;
+            for (int k = 0; k < ScoreTableSize; ++k)
+                for (int level = 0; level < 3; ++level) {
+                    const std::string section = Numbered(LevelSections[level], n);
+                    const std::int32_t score = ini.ReadInteger(section, Numbered("Score", k), 999);
+                    const std::int32_t day =
+                        ini.ReadInteger(section, Numbered("Date", k), DefaultDay);
+                    if (score == 999 || score < 0) continue;
+                    times.Add(*player, level, score, static_cast<double>(day));
+                }
+            ReadOptions(ini, Numbered(OptionsSection, n), *player);
+            ReadStatisticsSections(ini, n, *player);
+        }
+        if (progress && !progress(done, static_cast<int>(numbers.size())))
+            throw EPlayersCancelled();
+    }
+    return stage.Commit();
+}
+}  // namespace
+
+std::vector<TPlayer*> MergeImportedPlayers(TPlayerList& list, const TIniFile& ini,
+                                           const TPlayerList::TStoredPlayers& stored,
+                                           const TPlayersProgress& progress) {
+    const std::int32_t count = ini.ReadInteger(PlayersSection, "Count", 0);
+    return MergeNumbers(list, ini, NumbersToVisit(ini, count), stored, progress);
+}
+
 TPlayer* ImportPlayers(TPlayerList& list, const TIniFile& ini, const TPlayersProgress& progress) {
     const std::int32_t count = ini.ReadInteger(PlayersSection, "Count", 0);
+    // Refused before the store is touched.
     const std::vector<std::int32_t> numbers = NumbersToVisit(ini, count);
     TPlayer* closing = nullptr;
     // One read of the store and one write, under one lock: new players come from that read, and
@@ -320,35 +367,7 @@ TPlayer* ImportPlayers(TPlayerList& list, const TIniFile& ini, const TPlayersPro
     // nothing imported is lost at the end of the run. The closing selection saves the player in
     // use before it, in the same write.
     list.UpdatePlayers([&](const TPlayerList::TStoredPlayers& stored) {
-        TImportStage stage(list, stored);
-        {
-            TImportedTimes times;
-            int done = 0;
-            for (const std::int32_t n : numbers) {
-                if (progress && !progress(done, static_cast<int>(numbers.size())))
-                    throw EPlayersCancelled();
-                ++done;
-                const std::string name =
-                    ini.ReadString(PlayersSection, Numbered("Player", n), ImportDefaultName);
-                TPlayer* player = stage.PlayerFor(name);
-                if (!player) continue;
-                for (int k = 0; k < ScoreTableSize; ++k)
-                    for (int level = 0; level < 3; ++level) {
-                        const std::string section = Numbered(LevelSections[level], n);
-                        const std::int32_t score =
-                            ini.ReadInteger(section, Numbered("Score", k), 999);
-                        const std::int32_t day =
-                            ini.ReadInteger(section, Numbered("Date", k), DefaultDay);
-                        if (score == 999 || score < 0) continue;
-                        times.Add(*player, level, score, static_cast<double>(day));
-                    }
-                ReadOptions(ini, Numbered(OptionsSection, n), *player);
-                ReadStatisticsSections(ini, n, *player);
-            }
-            if (progress && !progress(done, static_cast<int>(numbers.size())))
-                throw EPlayersCancelled();
-        }
-        std::vector<TPlayer*> save = stage.Commit();
+        std::vector<TPlayer*> save = MergeNumbers(list, ini, numbers, stored, progress);
         // The player in use is stored with the pointer parameters in force, so its imported ones
         // are put in force first.
         TPlayer* const inUse = list.CurrentPlayer;

@@ -73,3 +73,11 @@ TPlayer* ImportPlayers(TPlayerList& list, const std::filesystem::path& path,
 // The same from a file already read.
 TPlayer* ImportPlayers(TPlayerList& list, const TIniFile& ini,
                        const TPlayersProgress& progress = {});
+
+// The merge ImportPlayers makes inside its batch of the store, on its own: the players of the
+// file merged into the list, new names taking their records from stored, and nothing stored,
+// selected or put in force. Returns the players the import reached, in the order it first
+// reached them. Throws as ImportPlayers does, leaving the list as it was.
+std::vector<TPlayer*> MergeImportedPlayers(TPlayerList& list, const TIniFile& ini,
+                                           const TPlayerList::TStoredPlayers& stored,
+                                           const TPlayersProgress& progress = {});
