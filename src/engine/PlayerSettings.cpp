@@ -12,7 +12,10 @@ void TPlayerSettings::ResetScores(int level) {
     TScoreList& table = BestTimes[level];
     table.clear();
     table.reserve(ScoreTableSize);
-    for (int i = 0; i < ScoreTableSize; ++i) table.push_back(std::make_shared<TScore>());
+    // One allocation for the ten (every player and every copy of one starts with thirty); each
+    // is still an entry of its own, and the block lives as long as any of them is referred to.
+    const auto block = std::make_shared<std::array<TScore, ScoreTableSize>>();
+    for (TScore& entry : *block) table.emplace_back(block, &entry);
 }
 
 const TScore* GetScore(const TPlayerSettings* player, int level, int index) {

@@ -161,6 +161,19 @@ void TIniFile::Parse(std::string_view text) {
         HasBom = true;
         text.remove_prefix(kBom.size());
     }
+    // The lines of each section counted first, so that every vector is made at its size once.
+    std::vector<std::size_t> planned(1, 0);
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t nl = rest.find('\n');
+        std::string_view body = rest.substr(0, nl);
+        if (nl != std::string_view::npos && !body.empty() && body.back() == '\r')
+            body.remove_suffix(1);
+        if (HeaderName(body)) planned.push_back(0);
+        ++planned.back();
+        rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
+    }
+    Sections.reserve(planned.size());
+    Sections[0].Lines.reserve(planned[0]);
     bool eolSeen = false;
     std::size_t lineNo = 0;
     while (!text.empty()) {
@@ -190,6 +203,7 @@ void TIniFile::Parse(std::string_view text) {
         if (const auto name = HeaderName(line.Text)) {
             TSection section;
             section.Name = std::string(*name);
+            section.Lines.reserve(planned[Sections.size()]);
             Sections.push_back(std::move(section));
         }
         Sections.back().Lines.push_back(std::move(line));
@@ -200,6 +214,7 @@ void TIniFile::Parse(std::string_view text) {
 
 void TIniFile::IndexKeys(TSection& section) const {
     section.Keys.clear();
+    section.Keys.reserve(section.Lines.size() - 1);
     section.LastKey = 0;
     for (std::size_t i = 1; i < section.Lines.size(); ++i)
         if (const auto key = KeyOfLine(section.Lines[i].Text)) {
@@ -210,6 +225,7 @@ void TIniFile::IndexKeys(TSection& section) const {
 
 void TIniFile::IndexSections() {
     SectionIndex.clear();
+    SectionIndex.reserve(Sections.size() - 1);
     for (std::size_t i = 1; i < Sections.size(); ++i)
         SectionIndex.emplace(Fold(Sections[i].Name), i);
 }

@@ -331,15 +331,17 @@ std::vector<TPlayer*> MergeNumbers(TPlayerList& list, const TIniFile& ini,
                 ini.ReadString(PlayersSection, Numbered("Player", n), ImportDefaultName);
             TPlayer* player = stage.PlayerFor(name);
             if (!player) continue;
-            for (int k = 0; k < ScoreTableSize; ++k)
-                for (int level = 0; level < 3; ++level) {
-                    const std::string section = Numbered(LevelSections[level], n);
+            for (int level = 0; level < 3; ++level) {
+                const std::string section = Numbered(LevelSections[level], n);
+                if (!ini.SectionExists(section)) continue;  // its times would all read as 999
+                for (int k = 0; k < ScoreTableSize; ++k) {
                     const std::int32_t score = ini.ReadInteger(section, Numbered("Score", k), 999);
                     const std::int32_t day =
                         ini.ReadInteger(section, Numbered("Date", k), DefaultDay);
                     if (score == 999 || score < 0) continue;
                     times.Add(*player, level, score, static_cast<double>(day));
                 }
+            }
             ReadOptions(ini, Numbered(OptionsSection, n), *player);
             ReadStatisticsSections(ini, n, *player);
         }
