@@ -81,45 +81,66 @@ void WriteOptions(TIniFile& ini, const std::string& section, const TPlayer& p) {
     ini.WriteInteger(section, "Zoom", p.Zoom);
 }
 
-// A text of the file, or def where it holds a carriage return (a line ends only at a line
-// feed, so one can stand inside a value): no INI file can hold such a text again, and a player
-// imported with it could not be exported.
-std::string ReadText(const TIniFile& ini, const std::string& section, const char* key,
-                     const char* def) {
-    std::string text = ini.ReadString(section, key, def);
-    return text.find_first_of("\r\n") == std::string::npos ? text : def;
-}
+// The keys of one section, each read from the file or, for an absent key or an absent section,
+// its default; a section the file lacks costs no lookups.
+class TSectionReader {
+public:
+    TSectionReader(const TIniFile& ini, const std::string& section)
+        : Ini(ini), Section(section), Present(ini.SectionExists(section)) {}
+    bool Bool(const char* key, bool def) const {
+        return Present ? Ini.ReadBool(Section, key, def) : def;
+    }
+    std::int32_t Integer(const char* key, std::int32_t def) const {
+        return Present ? Ini.ReadInteger(Section, key, def) : def;
+    }
+    // A text, or def where it holds a carriage return (a line ends only at a line feed, so one
+    // can stand inside a value): no INI file can hold such a text again, and a player imported
+    // with it could not be exported.
+    std::string Text(const char* key, const char* def) const {
+        if (!Present) return def;
+        std::string text = Ini.ReadString(Section, key, def);
+        return text.find_first_of("\r\n") == std::string::npos ? text : def;
+    }
+
+private:
+    const TIniFile& Ini;
+    const std::string& Section;
+    bool Present;
+};
+
+constexpr const char* SoundKeys[8] = {"Sound0", "Sound1", "Sound2", "Sound3",
+                                      "Sound4", "Sound5", "Sound6", "Sound7"};
+constexpr const char* MouseMetricsKeys[3] = {"MouseMetrics1", "MouseMetrics2", "MouseMetrics3"};
 
 // Every field is overwritten; an absent key gives the import default, which for the custom field
 // is 0 and for "OpenChunk" and "StatusBar" is on. Bounds are applied where a value is used, as
 // for values from the store.
 void ReadOptions(const TIniFile& ini, const std::string& section, TPlayer& p) {
-    for (int i = 0; i < 8; ++i)
-        p.Sound[i] = ini.ReadBool(section, Numbered("Sound", i), p.Sound[i]);
-    p.SoundON = ini.ReadBool(section, "SoundON", true);
-    p.CustomHeight = ini.ReadInteger(section, "CustomHeight", 0);
-    p.CustomWidth = ini.ReadInteger(section, "CustomWidth", 0);
-    p.CustomNum = ini.ReadInteger(section, "CustomNum", 0);
-    p.LastSize = static_cast<std::uint8_t>(ini.ReadInteger(section, "LastSize", 0));
-    p.CenterWindow = ini.ReadBool(section, "CenterWindow", false);
-    p.Marks = ini.ReadBool(section, "Marks", false);
-    p.AlwaysOnTop = ini.ReadBool(section, "AlwaysOnTop", false);
-    p.SkinName = ReadText(ini, section, "SkinName", "<Default>");
-    p.WADDir = ReadText(ini, section, "WADDir", "");
-    p.IconModule = ReadText(ini, section, "IconModule", "");
-    p.ClickStartsNewGame = ini.ReadBool(section, "ClickStartsNewGame", true);
-    p.OpenChunk = ini.ReadBool(section, "OpenChunk", true);
-    p.StatusBar = ini.ReadBool(section, "StatusBar", true);
-    p.ErrorCorrection = ini.ReadBool(section, "ErrorCorrection", false);
-    p.UseSolveable = ini.ReadBool(section, "UseSolveable", true);
-    p.DisplayStatus = ini.ReadBool(section, "DisplayStatus", true);
-    p.RightClose = ini.ReadBool(section, "RightClose", false);
-    p.UseDefaultIcon = ini.ReadBool(section, "UseDefaultIcon", true);
+    const TSectionReader in(ini, section);
+    for (int i = 0; i < 8; ++i) p.Sound[i] = in.Bool(SoundKeys[i], p.Sound[i]);
+    p.SoundON = in.Bool("SoundON", true);
+    p.CustomHeight = in.Integer("CustomHeight", 0);
+    p.CustomWidth = in.Integer("CustomWidth", 0);
+    p.CustomNum = in.Integer("CustomNum", 0);
+    p.LastSize = static_cast<std::uint8_t>(in.Integer("LastSize", 0));
+    p.CenterWindow = in.Bool("CenterWindow", false);
+    p.Marks = in.Bool("Marks", false);
+    p.AlwaysOnTop = in.Bool("AlwaysOnTop", false);
+    p.SkinName = in.Text("SkinName", "<Default>");
+    p.WADDir = in.Text("WADDir", "");
+    p.IconModule = in.Text("IconModule", "");
+    p.ClickStartsNewGame = in.Bool("ClickStartsNewGame", true);
+    p.OpenChunk = in.Bool("OpenChunk", true);
+    p.StatusBar = in.Bool("StatusBar", true);
+    p.ErrorCorrection = in.Bool("ErrorCorrection", false);
+    p.UseSolveable = in.Bool("UseSolveable", true);
+    p.DisplayStatus = in.Bool("DisplayStatus", true);
+    p.RightClose = in.Bool("RightClose", false);
+    p.UseDefaultIcon = in.Bool("UseDefaultIcon", true);
     for (int i = 0; i < 3; ++i)
-        p.MouseMetrics[i] =
-            ini.ReadInteger(section, Numbered("MouseMetrics", i + 1), StartupMouseMetrics[i]);
-    p.NoGuess = ini.ReadBool(section, "NoGuess", false);  // files from before it: off
-    p.Zoom = ini.ReadInteger(section, "Zoom", 100);       // and 100%
+        p.MouseMetrics[i] = in.Integer(MouseMetricsKeys[i], StartupMouseMetrics[i]);
+    p.NoGuess = in.Bool("NoGuess", false);  // files from before it: off
+    p.Zoom = in.Integer("Zoom", 100);       // and 100%
 }
 
 // Enters imported times as AddScore does (an entry equal in time, date and name to one in the
