@@ -40,9 +40,13 @@ const TPlayer& Prototype(bool ann) {
     return ann ? annPlayer : bobPlayer;
 }
 
-// A name the store does not hold gets a new player's record, as from an empty store.
+// A name the store does not hold gets a new player's record, as from an empty store: a copy of
+// one made once, which is the same record as TPlayer(name) and shares its default entries.
 std::unique_ptr<TPlayer> NewPlayer(const std::string& name) {
-    return std::make_unique<TPlayer>(name);
+    static const TPlayer fresh{std::string()};
+    auto player = std::make_unique<TPlayer>(fresh);
+    player->Name = name;
+    return player;
 }
 
 }  // namespace

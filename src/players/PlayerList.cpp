@@ -315,16 +315,17 @@ int ComparePlayerNames(const std::string& a, const std::string& b) {
 }
 
 TPlayerList::TPlayerList(std::filesystem::path fileName)
-    : StoreFile(fileName.empty() ? TRegistry::DefaultFileName() : std::move(fileName)),
-      OverallPlayer(std::make_unique<TPlayer>("")) {
-    ZeroFields(*OverallPlayer);
-}
+    : StoreFile(fileName.empty() ? TRegistry::DefaultFileName() : std::move(fileName)) {}
 
 TPlayerList::TPlayerList(std::string* registryText)
-    : StoreFile("(memory)"),
-      MemoryStore(registryText),
-      OverallPlayer(std::make_unique<TPlayer>("")) {
-    ZeroFields(*OverallPlayer);
+    : StoreFile("(memory)"), MemoryStore(registryText) {}
+
+TPlayer& TPlayerList::Overall() {
+    if (!OverallPlayer) {
+        OverallPlayer = std::make_unique<TPlayer>("");
+        ZeroFields(*OverallPlayer);
+    }
+    return *OverallPlayer;
 }
 
 TPlayerList::~TPlayerList() = default;
@@ -450,9 +451,10 @@ void TPlayerList::WriteStatistics(TPlayer& player) {
 
 TPlayer* TPlayerList::FindPlayer(const std::string& name) {
     if (name == OverallName) {
+        TPlayer& overall = Overall();
         for (int level = 0; level < 3; ++level) {
-            OverallPlayer->ResetScores(level);
-            TScoreList& table = OverallPlayer->BestTimes[level];
+            overall.ResetScores(level);
+            TScoreList& table = overall.BestTimes[level];
             for (const auto& p : Players) {
                 const TScoreList& own = p->BestTimes[level];
                 const std::size_t n = std::min<std::size_t>(own.size(), ScoreTableSize);
@@ -461,7 +463,7 @@ TPlayer* TPlayerList::FindPlayer(const std::string& name) {
             }
             SortScores(table);
         }
-        return OverallPlayer.get();
+        return &overall;
     }
     for (const auto& p : Players)
         if (p->Name == name) return p.get();

@@ -44,7 +44,7 @@ public:
     int Count() const { return static_cast<int>(Players.size()); }
     int IndexOf(const TPlayer* player) const;
 
-    TPlayer& Overall() { return *OverallPlayer; }
+    TPlayer& Overall();
     TPlayer* CurrentPlayer = nullptr;
 
     // Replaces the list by every stored player; no player is current afterwards.
@@ -125,7 +125,7 @@ private:
     std::vector<std::unique_ptr<TPlayer>> Players;
     // Players removed from the list; kept to the end of the run, so no reference to them dangles.
     std::vector<std::unique_ptr<TPlayer>> RemovedPlayers;
-    std::unique_ptr<TPlayer> OverallPlayer;
+    std::unique_ptr<TPlayer> OverallPlayer;  // made at first use
     std::string DamageNotices;
     bool ReadOnlyTold = false;  // the player knows that nothing can be saved
 
