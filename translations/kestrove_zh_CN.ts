@@ -512,6 +512,65 @@
     </message>
 </context>
 <context>
+    <name>TMainAccessible</name>
+    <message>
+        <source>Field</source>
+        <translation>雷区</translation>
+    </message>
+    <message>
+        <source>Mines left</source>
+        <translation>剩余地雷</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>未翻开</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>旗子</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>问号</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <translation>爆炸的地雷</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <translation>错误的旗子</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>地雷</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>New game (game lost)</source>
+        <translation>新游戏（已失败）</translation>
+    </message>
+    <message>
+        <source>New game (game won)</source>
+        <translation>新游戏（已获胜）</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerList</name>
     <message>
         <source>You can play on, but players, settings and best times cannot be saved.</source>
