@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>covered</source>
-        <translation>未開封</translation>
+        <translation>閉じたマス</translation>
     </message>
     <message>
         <source>flag</source>
