@@ -5,7 +5,9 @@
 # Layout under the prefix (default /usr/local; DESTDIR is honoured by cmake --install):
 #   games/kestrove, games/kestrove-debug
 #   share/kestrove/kestrove.txt, share/kestrove/SKINS/      (found from games/ as ../share/kestrove)
-#   share/applications/org.kestrove.kestrove.desktop
+#   share/kestrove/translations/kestrove_<ll>.qm, share/kestrove/help/<ll>/kestrove.txt
+#                                                           (cmake/Translations.cmake)
+#   share/applications/org.kestrove.kestrove.desktop        (with the texts of translations/desktop)
 #   share/icons/hicolor/<n>x<n>/apps/kestrove.png, share/icons/hicolor/scalable/apps/kestrove.svg
 #   share/metainfo/org.kestrove.kestrove.metainfo.xml
 #   share/kestrove/screenshot.png                           (the metainfo's picture, when taken)
@@ -48,7 +50,23 @@ set(data ${CMAKE_SOURCE_DIR}/data)
 set(out ${CMAKE_BINARY_DIR}/data)
 file(MAKE_DIRECTORY ${out})
 
-install(FILES ${data}/org.kestrove.kestrove.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+# The desktop entry and the metainfo template with the texts of every language that has a
+# translations/desktop/<ll>.ini (cmake/DesktopTranslations.cmake), made at build time.
+file(GLOB desktop_inis CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/desktop/*.ini)
+add_custom_command(
+  OUTPUT ${out}/org.kestrove.kestrove.desktop ${out}/org.kestrove.kestrove.metainfo.xml.in
+  COMMAND ${CMAKE_COMMAND} -DDESKTOP_IN=${data}/org.kestrove.kestrove.desktop
+    -DDESKTOP_OUT=${out}/org.kestrove.kestrove.desktop
+    -DMETAINFO_IN=${data}/org.kestrove.kestrove.metainfo.xml.in
+    -DMETAINFO_OUT=${out}/org.kestrove.kestrove.metainfo.xml.in
+    -DINI_DIR=${CMAKE_SOURCE_DIR}/translations/desktop
+    -P ${CMAKE_SOURCE_DIR}/cmake/DesktopTranslations.cmake
+  DEPENDS ${data}/org.kestrove.kestrove.desktop ${data}/org.kestrove.kestrove.metainfo.xml.in
+    ${desktop_inis} ${CMAKE_SOURCE_DIR}/cmake/DesktopTranslations.cmake
+  VERBATIM)
+add_custom_target(kestrove_desktop_entry ALL
+  DEPENDS ${out}/org.kestrove.kestrove.desktop ${out}/org.kestrove.kestrove.metainfo.xml.in)
+install(FILES ${out}/org.kestrove.kestrove.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 
 # The metainfo's screenshot is the picture the tests take (install_screenshot, into the build
 # tree), published at KESTROVE_SHOT_URL. It is made after the build, so the metainfo is written
@@ -56,7 +74,7 @@ install(FILES ${data}/org.kestrove.kestrove.desktop DESTINATION ${CMAKE_INSTALL_
 # game's files), with the usual size of that window otherwise.
 set(KESTROVE_SHOT ${out}/screenshot.png)
 install(CODE "
-  set(KESTROVE_METAINFO_IN \"${data}/org.kestrove.kestrove.metainfo.xml.in\")
+  set(KESTROVE_METAINFO_IN \"${out}/org.kestrove.kestrove.metainfo.xml.in\")
   set(KESTROVE_METAINFO \"${out}/org.kestrove.kestrove.metainfo.xml\")
   set(KESTROVE_SHOT \"${KESTROVE_SHOT}\")
   set(KESTROVE_SHOT_URL \"${KESTROVE_WEB_URL}/screenshot.png\")

@@ -22,3 +22,21 @@ foreach(ts ${KESTROVE_TS_FILES})
 endforeach()
 add_custom_target(kestrove_translations ALL DEPENDS ${KESTROVE_QM_FILES})
 install(FILES ${KESTROVE_QM_FILES} DESTINATION share/kestrove/translations)
+
+# The help text per language, translations/help/<ll>/kestrove.txt: beside the built game in
+# help/<ll>/ and installed to share/kestrove/help/<ll>/, where "Help Topics" looks for the player's
+# language before the English kestrove.txt.
+file(GLOB KESTROVE_HELP_TEXTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/help/*/kestrove.txt)
+set(KESTROVE_HELP_COPIES)
+foreach(text ${KESTROVE_HELP_TEXTS})
+  get_filename_component(folder ${text} DIRECTORY)
+  get_filename_component(language ${folder} NAME)
+  set(copy ${CMAKE_BINARY_DIR}/help/${language}/kestrove.txt)
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/help/${language}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${text} ${copy}
+    DEPENDS ${text} VERBATIM)
+  list(APPEND KESTROVE_HELP_COPIES ${copy})
+  install(FILES ${text} DESTINATION share/kestrove/help/${language})
+endforeach()
+add_custom_target(kestrove_help_translations ALL DEPENDS ${KESTROVE_HELP_COPIES})

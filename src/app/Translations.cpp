@@ -39,6 +39,9 @@ QStringList TranslationCandidates(const QStringList& uiLanguages) {
 QString InstallTranslations() {
     const QStringList candidates = TranslationCandidates(QLocale::system().uiLanguages());
     if (candidates.isEmpty()) return {};
+    std::vector<std::string> languages;
+    for (const QString& name : candidates) languages.push_back(name.toStdString());
+    i18n::SetLanguages(std::move(languages));
     for (const QString& name : candidates) {
         for (const std::string& dir : ShippedDirs()) {
             const QString file = QString::fromStdString(dir) +

@@ -31,9 +31,10 @@ private:
 };
 }  // namespace
 
-const QStringList& TfrmAbout::Credits() {
+QStringList TfrmAbout::Credits() {
     // One line each in the list box; a sentence runs over three of them.
-    static const QStringList lines = {
+    // In the language of the moment (made once per window).
+    const QStringList lines = {
         tr("Kestrove 2000, version 1.0"),
         tr("Written by the Kestrove 2000 team"),
         tr("Copyright (c) 2000, licence GPL 3 or later"),

@@ -18,7 +18,7 @@ public:
     // the rectangle's top-left corner.
     void ListBox1DrawItem(QPainter& canvas, int index, const QRect& rect, bool selected);
 
-    static const QStringList& Credits();
+    static QStringList Credits();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,10 +5,23 @@
 
 namespace {
 std::atomic<i18n::TTranslateHook> Hook{nullptr};
+
+std::vector<std::string>& LanguageList() {
+    static std::vector<std::string> languages;
+    return languages;
 }
+}  // namespace
 
 void i18n::SetTranslateHook(TTranslateHook hook) {
     Hook.store(hook, std::memory_order_release);
+}
+
+void i18n::SetLanguages(std::vector<std::string> languages) {
+    LanguageList() = std::move(languages);
+}
+
+const std::vector<std::string>& i18n::Languages() {
+    return LanguageList();
 }
 
 std::string KsTr(const char* context, const char* source, const char* disambiguation) {

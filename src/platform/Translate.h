@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Marks a text for translation where it is only stored (a table); translate it with KsTr later.
 #define KS_TRANSLATE_NOOP(context, text) text
@@ -21,6 +22,12 @@ using TTranslateHook = std::string (*)(const char* context, const char* source,
 
 // Set once at start, before any other thread runs; nullptr restores the English texts.
 void SetTranslateHook(TTranslateHook hook);
+
+// The player's languages as file suffixes ("pt_BR", then "pt"), best first; empty for English and
+// the C locale. Set once at start, before any other thread runs; files that exist per language
+// (the help text) are looked for in this order before the English one.
+void SetLanguages(std::vector<std::string> languages);
+const std::vector<std::string>& Languages();
 
 }  // namespace i18n
 

@@ -16,6 +16,7 @@ public:
     using TfrmMain::bvlTime;
     using TfrmMain::GlyphBitmap;
     using TfrmMain::Keyboard;
+    using TfrmMain::odIMport;
     using TfrmMain::OpenMap;
     using TfrmMain::pbGame;
     using TfrmMain::pbMines;
@@ -27,7 +28,6 @@ public:
     using TfrmMain::sbarMain;
     using TfrmMain::shpStart;
     using TfrmMain::trayicon;
-    using TfrmMain::odIMport;
     // ---- the menu ----
     using TfrmMain::AboutKestrove1;
     using TfrmMain::Alwaysontop1;
@@ -55,14 +55,14 @@ public:
     using TfrmMain::Noguessing1;
     using TfrmMain::Open8onstart1;
     using TfrmMain::OpenWAD1;
+    using TfrmMain::Options1;
     using TfrmMain::Pause1;
     using TfrmMain::Replaythisboard1;
-    using TfrmMain::Options1;
     using TfrmMain::Showstatusbar1;
     using TfrmMain::Skins1;
     using TfrmMain::Solveable1;
-    using TfrmMain::Statistics1;
     using TfrmMain::Sound1;
+    using TfrmMain::Statistics1;
     using TfrmMain::Systemtray1;
     using TfrmMain::Zoom1;
     using TfrmMain::Zoom100;
@@ -72,9 +72,11 @@ public:
     using TfrmMain::Zoomin1;
     using TfrmMain::Zoomout1;
     // ---- operations and handlers ----
+    using TfrmMain::aboutWindow;
     using TfrmMain::ApplyCustomLevel;
     using TfrmMain::ApplySkin;
     using TfrmMain::Current;
+    using TfrmMain::customWindow;
     using TfrmMain::FindMouseSettings;
     using TfrmMain::FormActivate;
     using TfrmMain::helpWindow;
@@ -84,8 +86,13 @@ public:
     using TfrmMain::New1Click;
     using TfrmMain::OpenWadFile;
     using TfrmMain::Player;
+    using TfrmMain::scoreWindow;
     using TfrmMain::SelectPlayer;
+    using TfrmMain::selectWindow;
     using TfrmMain::skinsWindow;
+    using TfrmMain::soundWindow;
+    using TfrmMain::statisticsWindow;
+    using TfrmMain::systemtrayWindow;
     using TfrmMain::trayiconClick;
     using TfrmMain::WatchTray;
     // ---- painting ----
