@@ -493,7 +493,7 @@
     <message>
         <source>Eff: %1% (%2)</source>
         <extracomment>Status bar: this game&apos;s efficiency in percent (%1) and the last game&apos;s (%2).</extracomment>
-        <translation>効率: %1% (%2)</translation>
+        <translation>効率:%1% (%2)</translation>
     </message>
     <message>
         <source>ETA: %1 (%2)</source>
@@ -786,7 +786,7 @@ You have a hi score no. %1</source>
     <message>
         <source>Eff: 90%</source>
         <extracomment>Status bar before the first second of play: efficiency in percent.</extracomment>
-        <translation>効率: 90%</translation>
+        <translation>効率:90%</translation>
     </message>
     <message>
         <source>ETA: 999</source>
