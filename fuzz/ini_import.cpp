@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,12 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     {
         // Ann in use with a setting of her own and "bob" listed, in a store that holds nothing
-        // yet: what it holds afterwards is what the import wrote, Ann at least.
+        // yet: what it holds afterwards is what the import wrote, Ann at least. An empty store
+        // gives a new player's record, so both are made as such, without reading it.
         TPlayerList list(&store);
-        TPlayer& ann = list.AddPlayer(list.LoadPlayer("Ann"));
+        TPlayer& ann = list.AddPlayer(std::make_unique<TPlayer>("Ann"));
         ann.CustomWidth = 40;
         list.CurrentPlayer = &ann;
-        list.AddPlayer(list.LoadPlayer("bob"));
+        list.AddPlayer(std::make_unique<TPlayer>("bob"));
         try {
             ImportPlayers(list, *ini);
         } catch (const EIniFileException&) {

@@ -645,15 +645,15 @@
     </message>
     <message>
         <source>Clear the field without setting off a mine:</source>
-        <translation>Sgombra il campo senza far esplodere mine:</translation>
+        <translation>Sgombra il campo senza far saltare le mine:</translation>
     </message>
     <message>
         <source>think before you click, and when no safe move</source>
-        <translation>pensa prima di cliccare, e quando non resta</translation>
+        <translation>pensa prima di cliccare; se non restano mosse</translation>
     </message>
     <message>
         <source>is left, the game may save you. Good luck!</source>
-        <translation>alcuna mossa sicura, il gioco può salvarti. Buona fortuna!</translation>
+        <translation>sicure, il gioco può salvarti. Buona fortuna!</translation>
     </message>
     <message>
         <source>Thanks to:</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>the old puzzle of hidden mines, for the rules;</source>
-        <translation>l&apos;antico rompicapo delle mine nascoste, per le regole;</translation>
+        <translation>l&apos;antico gioco delle mine nascoste, per le regole;</translation>
     </message>
     <message>
         <source>our own pixel art and synthesized sounds;</source>

@@ -661,11 +661,11 @@
     </message>
     <message>
         <source>the old puzzle of hidden mines, for the rules;</source>
-        <translation>de oude puzzel van verborgen mijnen, voor de regels;</translation>
+        <translation>de oude puzzel van verborgen mijnen: de regels;</translation>
     </message>
     <message>
         <source>our own pixel art and synthesized sounds;</source>
-        <translation>onze eigen pixelkunst en gesynthetiseerde geluiden;</translation>
+        <translation>onze eigen pixelkunst en synthesizergeluiden;</translation>
     </message>
     <message>
         <source>Qt, SDL and the X Window System.</source>

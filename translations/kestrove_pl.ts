@@ -661,11 +661,11 @@
     </message>
     <message>
         <source>the old puzzle of hidden mines, for the rules;</source>
-        <translation>dawnej łamigłówki z ukrytymi minami – za zasady;</translation>
+        <translation>dawnej łamigłówki o minach – za zasady;</translation>
     </message>
     <message>
         <source>our own pixel art and synthesized sounds;</source>
-        <translation>naszej grafiki pikselowej i syntezowanych dźwięków;</translation>
+        <translation>naszej pikselowej grafiki i syntezy dźwięku;</translation>
     </message>
     <message>
         <source>Qt, SDL and the X Window System.</source>

@@ -649,11 +649,11 @@
     </message>
     <message>
         <source>think before you click, and when no safe move</source>
-        <translation>pense antes de clicar e, quando não restar</translation>
+        <translation>pense antes de clicar e, se não restar nenhuma</translation>
     </message>
     <message>
         <source>is left, the game may save you. Good luck!</source>
-        <translation>nenhuma jogada segura, o jogo pode salvar você. Boa sorte!</translation>
+        <translation>jogada segura, o jogo pode te salvar. Boa sorte!</translation>
     </message>
     <message>
         <source>Thanks to:</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>the old puzzle of hidden mines, for the rules;</source>
-        <translation>o velho quebra-cabeça das minas escondidas, pelas regras;</translation>
+        <translation>o velho enigma das minas ocultas, pelas regras;</translation>
     </message>
     <message>
         <source>our own pixel art and synthesized sounds;</source>

@@ -74,12 +74,6 @@ std::string_view ValueOfLine(std::string_view line) {
     return value;
 }
 
-// The value as it is written after '=', so that reading it gives it back unchanged.
-std::string EncodeValue(std::string_view value) {
-    if (Trim(value) != value || IsQuoted(value)) return Cat({"\"", value, "\""});
-    return std::string(value);
-}
-
 std::optional<std::int32_t> ParseInteger(std::string_view s) {
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         std::uint64_t v = 0;
@@ -266,10 +260,21 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     if (HasLineBreak(value))
         WriteError(KsArg(KsTr("IniFile", "the value of \"%1\" holds a line break"), {key}));
 
-    const std::string encoded = EncodeValue(value);
-    if (key.size() + 1 + encoded.size() > MaxLineLength)
+    // The line is built in place, once: "key=value", the value between double quotes when it
+    // would not read back as written otherwise.
+    const bool quote = Trim(value) != value || IsQuoted(value);
+    const std::size_t length = key.size() + 1 + value.size() + (quote ? 2 : 0);
+    if (length > MaxLineLength)
         WriteError(
             KsArg(KsTr("IniFile", "the value of \"%1\" is longer than a line may be"), {key}));
+    const auto compose = [&](std::string& text, std::string_view lineKey) {
+        text.clear();
+        text.reserve(lineKey.size() + 1 + value.size() + (quote ? 2 : 0));
+        text.append(lineKey).append(1, '=');
+        if (quote) text.append(1, '"');
+        text.append(value);
+        if (quote) text.append(1, '"');
+    };
 
     const std::string& foldedSection = Folded(section, 0);
     auto found = SectionIndex.find(foldedSection);
@@ -289,10 +294,19 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     TSection& s = Sections[found->second];
     const std::string& foldedKey = Folded(key, 1);
     if (const auto it = s.Keys.find(foldedKey); it != s.Keys.end()) {
+        // The key keeps its spelling in the file; only a line that changes is written again.
         TLine& line = s.Lines[it->second];
-        std::string text = Cat({*KeyOfLine(line.Text), "=", encoded});
-        if (text != line.Text) {
-            line.Text = std::move(text);
+        const std::string_view lineKey = *KeyOfLine(line.Text);
+        const std::string_view text = line.Text;
+        const bool same =
+            text.size() == length - key.size() + lineKey.size() &&
+            text.substr(0, lineKey.size()) == lineKey && text[lineKey.size()] == '=' &&
+            text.substr(lineKey.size() + 1 + (quote ? 1 : 0), value.size()) == value &&
+            (!quote || (text[lineKey.size() + 1] == '"' && text.back() == '"'));
+        if (!same) {
+            std::string changed;
+            compose(changed, lineKey);
+            line.Text = std::move(changed);
             Changed = true;
         }
         return;
@@ -301,8 +315,9 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     // stands before that place, so the indexes of the keys do not move.
     const std::size_t at = s.LastKey + 1;
     if (s.Lines[at - 1].Eol == TEol::None) s.Lines[at - 1].Eol = NewLineEnd;
-    s.Lines.insert(s.Lines.begin() + static_cast<std::ptrdiff_t>(at),
-                   TLine{Cat({key, "=", encoded}), NewLineEnd});
+    TLine fresh{{}, NewLineEnd};
+    compose(fresh.Text, key);
+    s.Lines.insert(s.Lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(fresh));
     s.Keys.emplace(foldedKey, at);
     s.LastKey = at;
     Changed = true;

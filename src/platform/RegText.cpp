@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RegText.h"
 
-#include <cstdio>
-
 #include "platform/Translate.h"
 #include "platform/TrimBlanks.h"
 
@@ -10,6 +8,7 @@ namespace registry {
 namespace {
 
 constexpr std::string_view kHeader = "REGEDIT4";
+constexpr std::string_view kFoldedRootName = "hkey_current_user";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 int HexDigit(char c) {
@@ -72,6 +71,8 @@ private:
     std::size_t LineNumber = 0;
     std::unique_ptr<TRegKey> RootKey = std::make_unique<TRegKey>();
     TRegKey* SectionKey = nullptr;
+    TRegPath HeaderPath;
+    std::string Folding;
 
     [[noreturn]] void Fail(const std::string& message) const {
         throw ERegFormatError(LineNumber, message);
@@ -97,13 +98,15 @@ private:
         std::string_view rest = line.substr(1, line.size() - 2);
         if (rest.starts_with('-'))
             Fail(KsTr("RegText", "key deletions (\"[-...]\") are not supported"));
-        TRegPath path;
+        TRegPath& path = HeaderPath;  // reused from header to header, as its names' room is
+        path.clear();
         bool isRoot = true;
         while (true) {
             const std::size_t sep = rest.find('\\');
             const std::string_view name = rest.substr(0, sep);
             if (isRoot) {
-                if (text::FoldCase(name) != text::FoldCase(kRootName))
+                text::FoldCaseInto(name, Folding);
+                if (Folding != kFoldedRootName)
                     Fail(KsTr("RegText", "a key lies outside HKEY_CURRENT_USER"));
                 isRoot = false;
             } else {
@@ -191,17 +194,23 @@ private:
 
     // The list after "hex:" or "hex(n):", with its continuation lines.
     std::string ParseHexData(std::string_view first) {
-        std::string list(first);
-        while (list.ends_with('\\')) {
-            list.pop_back();
-            std::string_view next;
-            if (!NextLine(next))
-                Fail(KsTr("RegText", "the file ends inside a continued hex value"));
-            list += Trim(next);
-            if (list.size() > kMaxLineLength)
-                Fail(KsTr("RegText", "a continued hex value is longer than 256 KiB"));
+        std::string joined;  // only a value continued on further lines is copied
+        std::string_view list = first;
+        if (first.ends_with('\\')) {
+            joined = first;
+            while (joined.ends_with('\\')) {
+                joined.pop_back();
+                std::string_view next;
+                if (!NextLine(next))
+                    Fail(KsTr("RegText", "the file ends inside a continued hex value"));
+                joined += Trim(next);
+                if (joined.size() > kMaxLineLength)
+                    Fail(KsTr("RegText", "a continued hex value is longer than 256 KiB"));
+            }
+            list = joined;
         }
         std::string bytes;
+        bytes.reserve(list.size() / 3 + 1);
         std::string_view rest = Trim(list);
         if (rest.empty()) return bytes;
         while (true) {
@@ -228,6 +237,18 @@ void AppendQuoted(std::string& out, std::string_view s) {
         s.remove_prefix(stop + 1);
     }
     out += '"';
+}
+
+// v in small hex digits, at least minDigits of them.
+void AppendHexNumber(std::string& out, std::uint32_t v, int minDigits) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = kDigits[v & 0x0F];
+        v >>= 4;
+    } while (v != 0 || n < minDigits);
+    while (n > 0) out += digits[--n];
 }
 
 // Wraps before a line grows past 80 columns, as exports do.
@@ -261,16 +282,16 @@ void AppendValue(std::string& out, const TRegValue& value) {
     } else if (value.Type == REG_DWORD && data.size() == 4) {
         std::uint32_t v = 0;
         for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(data[i]);
-        char buf[24];
-        std::snprintf(buf, sizeof buf, "dword:%08x", v);
-        out += buf;
+        out += "dword:";
+        AppendHexNumber(out, v, 8);
     } else {
-        char buf[24];
-        if (value.Type == REG_BINARY)
-            std::snprintf(buf, sizeof buf, "hex:");
-        else
-            std::snprintf(buf, sizeof buf, "hex(%x):", value.Type);
-        out += buf;
+        if (value.Type == REG_BINARY) {
+            out += "hex:";
+        } else {
+            out += "hex(";
+            AppendHexNumber(out, value.Type, 1);
+            out += "):";
+        }
         AppendHex(out, data, IsStringType(value.Type), lineStart);
     }
     out += '\n';

@@ -355,6 +355,38 @@ TEST_F(RegistryTest, DeleteValueRemovesOneValue) {
     EXPECT_EQ(reg.GetValueNames(), std::vector<std::string>{"Other"});
 }
 
+// Many values in one key, past the points where the name index grows, some removed: each one
+// left is found under another spelling of its name (a folding of other length included), each
+// removed one is gone, and the order stays the order of creation.
+TEST(RegistryIndexTest, ManyNamesFoundByFoldingAfterGrowthAndRemoval) {
+    std::string text;
+    TRegistry reg(&text);
+    reg.OpenKey("\\Many", true);
+    std::vector<std::string> kept;
+    for (int i = 0; i < 300; ++i) {
+        // U+212A KELVIN SIGN folds to 'k', three bytes to one.
+        const std::string name = (i % 3 == 0 ? "\xE2\x84\xAA" : "Name") + std::to_string(i);
+        reg.WriteInteger(name, i);
+        if (i % 7 == 0) {
+            EXPECT_TRUE(reg.DeleteValue(name));
+        } else {
+            kept.push_back(name);
+        }
+    }
+    EXPECT_EQ(reg.GetValueNames(), kept);
+    for (int i = 0; i < 300; ++i) {
+        const std::string other = (i % 3 == 0 ? "k" : "nAME") + std::to_string(i);
+        EXPECT_EQ(reg.ValueExists(other), i % 7 != 0) << other;
+        if (i % 7 != 0) {
+            EXPECT_EQ(reg.ReadInteger(other), i) << other;
+        }
+    }
+    reg.CloseKey();
+    TRegistry again(&text);
+    again.OpenKey("\\Many", false);
+    EXPECT_EQ(again.GetValueNames(), kept);
+}
+
 TEST_F(RegistryTest, NamesAndDataThatCannotBeStoredAreRefused) {
     TRegistry reg(File);
     std::string deep;
