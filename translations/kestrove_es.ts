@@ -444,7 +444,7 @@
     <message>
         <source>NOT SAVED - The field is actually solved [%1, %2]</source>
         <extracomment>Loss report; %1, %2: column and row of a cell that could be opened safely.</extracomment>
-        <translation>NO SALVADO - La casilla en realidad tenía solución [%1, %2]</translation>
+        <translation>NO SALVADO - La casilla en realidad se podía deducir [%1, %2]</translation>
     </message>
     <message>
         <source>NOT SAVED - You could solve indirectly [%1, %2]</source>

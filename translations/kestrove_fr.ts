@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>&quot;=&quot; is missing after a value name</source>
-        <translation>« = » manque après un nom de valeur</translation>
+        <translation>il manque « = » après un nom de valeur</translation>
     </message>
     <message>
         <source>a value comes before the first key header</source>
@@ -444,7 +444,7 @@
     <message>
         <source>NOT SAVED - The field is actually solved [%1, %2]</source>
         <extracomment>Loss report; %1, %2: column and row of a cell that could be opened safely.</extracomment>
-        <translation>PAS SAUVÉ - La case était en fait résolue [%1, %2]</translation>
+        <translation>PAS SAUVÉ - La case était en fait déductible [%1, %2]</translation>
     </message>
     <message>
         <source>NOT SAVED - You could solve indirectly [%1, %2]</source>

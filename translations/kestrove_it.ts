@@ -468,7 +468,7 @@
     <message>
         <source>Paused</source>
         <extracomment>Status bar, short: the game is paused.</extracomment>
-        <translation>In pausa</translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>H:%1</source>
@@ -483,12 +483,12 @@
     <message>
         <source>Replay</source>
         <extracomment>Status bar, short: this game replays the last board (not ranked).</extracomment>
-        <translation>Replica</translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Guess?</source>
         <extracomment>Status bar, short: this board may need a guess.</extracomment>
-        <translation>Azzardo?</translation>
+        <translation>Rischio</translation>
     </message>
     <message>
         <source>Eff: %1% (%2)</source>

@@ -493,7 +493,7 @@
     <message>
         <source>Eff: %1% (%2)</source>
         <extracomment>Status bar: this game&apos;s efficiency in percent (%1) and the last game&apos;s (%2).</extracomment>
-        <translation>効率: %1% (%2)</translation>
+        <translation>効率:%1% (%2)</translation>
     </message>
     <message>
         <source>ETA: %1 (%2)</source>
@@ -509,6 +509,65 @@
         <source>Cannot write &quot;%1&quot;: %2</source>
         <extracomment>%1: the file&apos;s name (DEBUG.BIN); %2: why, a clause.</extracomment>
         <translation>「%1」に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainAccessible</name>
+    <message>
+        <source>Field</source>
+        <translation>フィールド</translation>
+    </message>
+    <message>
+        <source>Mines left</source>
+        <translation>残りの地雷</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>タイム</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>カウンター</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>閉じたマス</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>旗</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>?マーク</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <translation>爆発した地雷</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <translation>誤った旗</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>地雷</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>New game (game lost)</source>
+        <translation>新しいゲーム (負け)</translation>
+    </message>
+    <message>
+        <source>New game (game won)</source>
+        <translation>新しいゲーム (勝ち)</translation>
     </message>
 </context>
 <context>
@@ -727,7 +786,7 @@ You have a hi score no. %1</source>
     <message>
         <source>Eff: 90%</source>
         <extracomment>Status bar before the first second of play: efficiency in percent.</extracomment>
-        <translation>効率: 90%</translation>
+        <translation>効率:90%</translation>
     </message>
     <message>
         <source>ETA: 999</source>

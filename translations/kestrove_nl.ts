@@ -468,7 +468,7 @@
     <message>
         <source>Paused</source>
         <extracomment>Status bar, short: the game is paused.</extracomment>
-        <translation>Gepauzeerd</translation>
+        <translation>Pauze</translation>
     </message>
     <message>
         <source>H:%1</source>
@@ -483,12 +483,12 @@
     <message>
         <source>Replay</source>
         <extracomment>Status bar, short: this game replays the last board (not ranked).</extracomment>
-        <translation>Herhaling</translation>
+        <translation>Herh.</translation>
     </message>
     <message>
         <source>Guess?</source>
         <extracomment>Status bar, short: this board may need a guess.</extracomment>
-        <translation>Gokken?</translation>
+        <translation>Gok?</translation>
     </message>
     <message>
         <source>Eff: %1% (%2)</source>

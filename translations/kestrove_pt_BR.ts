@@ -468,7 +468,7 @@
     <message>
         <source>Paused</source>
         <extracomment>Status bar, short: the game is paused.</extracomment>
-        <translation>Pausado</translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>H:%1</source>
@@ -483,7 +483,7 @@
     <message>
         <source>Replay</source>
         <extracomment>Status bar, short: this game replays the last board (not ranked).</extracomment>
-        <translation>Repetição</translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Guess?</source>

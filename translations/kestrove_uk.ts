@@ -512,6 +512,65 @@
     </message>
 </context>
 <context>
+    <name>TMainAccessible</name>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Mines left</source>
+        <translation>Залишилося мін</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Лічильники</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>закрита</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>прапорець</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>знак питання</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <translation>вибухла міна</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <translation>хибний прапорець</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>міна</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожня</translation>
+    </message>
+    <message>
+        <source>New game (game lost)</source>
+        <translation>Нова гра (гру програно)</translation>
+    </message>
+    <message>
+        <source>New game (game won)</source>
+        <translation>Нова гра (гру виграно)</translation>
+    </message>
+</context>
+<context>
     <name>TPlayerList</name>
     <message>
         <source>You can play on, but players, settings and best times cannot be saved.</source>

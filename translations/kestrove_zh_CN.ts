@@ -468,7 +468,7 @@
     <message>
         <source>Paused</source>
         <extracomment>Status bar, short: the game is paused.</extracomment>
-        <translation>已暂停</translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>H:%1</source>
@@ -493,7 +493,7 @@
     <message>
         <source>Eff: %1% (%2)</source>
         <extracomment>Status bar: this game&apos;s efficiency in percent (%1) and the last game&apos;s (%2).</extracomment>
-        <translation>效率: %1% (%2)</translation>
+        <translation>效率:%1% (%2)</translation>
     </message>
     <message>
         <source>ETA: %1 (%2)</source>
@@ -509,6 +509,65 @@
         <source>Cannot write &quot;%1&quot;: %2</source>
         <extracomment>%1: the file&apos;s name (DEBUG.BIN); %2: why, a clause.</extracomment>
         <translation>无法写入“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainAccessible</name>
+    <message>
+        <source>Field</source>
+        <translation>雷区</translation>
+    </message>
+    <message>
+        <source>Mines left</source>
+        <translation>剩余地雷</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>未翻开</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>旗子</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>问号</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <translation>爆炸的地雷</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <translation>错误的旗子</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>地雷</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>New game (game lost)</source>
+        <translation>新游戏（已失败）</translation>
+    </message>
+    <message>
+        <source>New game (game won)</source>
+        <translation>新游戏（已获胜）</translation>
     </message>
 </context>
 <context>
@@ -727,7 +786,7 @@ You have a hi score no. %1</source>
     <message>
         <source>Eff: 90%</source>
         <extracomment>Status bar before the first second of play: efficiency in percent.</extracomment>
-        <translation>效率: 90%</translation>
+        <translation>效率:90%</translation>
     </message>
     <message>
         <source>ETA: 999</source>

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `make install` put under <root>/usr (install_tree.sh): the programs, the files the game
 # reads, the icons in every size, manual pages that render without a mistake of the roff, and
-# the metainfo's screenshot installed with the size the metainfo gives.
+# the metainfo's screenshot installed with the size the metainfo gives, and each language's
+# translation and help text.
 # usage: installed_files.sh <root>
 set -euo pipefail
 usr=$1/usr
@@ -16,6 +17,19 @@ for f in games/kestrove games/kestrove-debug share/kestrove/kestrove.txt \
   [[ -f $usr/$f ]] || fail "not installed: $f"
 done
 [[ -x $usr/games/kestrove && -x $usr/games/kestrove-debug ]] || fail "the programs are not executable"
+# Each language's translation and help text, as the source tree holds them.
+src=$(cd "$(dirname "$0")/../.." && pwd)
+for ts in "$src"/translations/kestrove_*.ts; do
+  [[ -e $ts ]] || continue
+  qm=$(basename "$ts" .ts).qm
+  [[ -s $usr/share/kestrove/translations/$qm ]] || fail "not installed: share/kestrove/translations/$qm"
+done
+for text in "$src"/translations/help/*/kestrove.txt; do
+  [[ -e $text ]] || continue
+  language=$(basename "$(dirname "$text")")
+  cmp -s "$text" "$usr/share/kestrove/help/$language/kestrove.txt" ||
+    fail "not installed as it is: share/kestrove/help/$language/kestrove.txt"
+done
 # Both answer --version without a display, before any window.
 for program in kestrove kestrove-debug; do
   version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/games/$program" --version) ||
