@@ -8,6 +8,7 @@
 // Besides not failing, each input must keep its promises: an INI file that is only read comes
 // out of the writer as the very text it was, and the merged list holds valid names only, no two
 // of them under one store key, and no more players than the import may add.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/CaseFold.h"
 #include "platform/IniFile.h"
@@ -78,12 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // not, at most.
     if (list.Count() > 2 + MaxImportedPlayers + 1)
         Broken("the import added more players than it may");
-    std::unordered_set<std::string> keys;
+    std::vector<std::string> keys;
+    keys.reserve(list.Items().size());
     for (const auto& p : list.Items()) {
         if (!IsValidPlayerName(p->Name)) Broken("the import listed an invalid name: " + p->Name);
-        if (!keys.insert(text::FoldCase(p->Name)).second)
-            Broken("two listed players share the store key of " + p->Name);
+        keys.push_back(text::FoldCase(p->Name));
     }
+    std::sort(keys.begin(), keys.end());
+    if (const auto twice = std::adjacent_find(keys.begin(), keys.end()); twice != keys.end())
+        Broken("two listed players share the store key " + *twice);
     if (!store.empty()) Broken("the merge wrote to the store");
     return 0;
 }
