@@ -400,7 +400,11 @@ void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
 }
 
 std::string TIniFile::Text() const {
+    std::size_t size = HasBom ? kBom.size() : 0;
+    for (const TSection& s : Sections)
+        for (const TLine& line : s.Lines) size += line.Text.size() + 2;
     std::string out;
+    out.reserve(size);  // one allocation, however many lines
     if (HasBom) out += kBom;
     for (const TSection& s : Sections)
         for (const TLine& line : s.Lines) {
