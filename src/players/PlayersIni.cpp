@@ -344,6 +344,7 @@ std::vector<TPlayer*> MergeNumbers(TPlayerList& list, const TIniFile& ini,
     {
         TImportedTimes times;
         int done = 0;
+        std::string section;  // one buffer for the names of every player's sections
         for (const std::int32_t n : numbers) {
             if (progress && !progress(done, static_cast<int>(numbers.size())))
                 throw EPlayersCancelled();
@@ -353,7 +354,7 @@ std::vector<TPlayer*> MergeNumbers(TPlayerList& list, const TIniFile& ini,
             TPlayer* player = stage.PlayerFor(name);
             if (!player) continue;
             for (int level = 0; level < 3; ++level) {
-                const std::string section = Numbered(LevelSections[level], n);
+                section.assign(LevelSections[level]).append(std::to_string(n));
                 if (!ini.SectionExists(section)) continue;  // its times would all read as 999
                 for (int k = 0; k < ScoreTableSize; ++k) {
                     const std::int32_t score = ini.ReadInteger(section, Numbered("Score", k), 999);

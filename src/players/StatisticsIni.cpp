@@ -62,8 +62,10 @@ void WriteStatisticsSections(TIniFile& ini, int n, const TPlayer& player) {
 }
 
 void ReadStatisticsSections(const TIniFile& ini, int n, TPlayer& player) {
+    const std::string number = std::to_string(n);
+    std::string section;  // one buffer for the six names
     for (int b = 0; b < StatBucketCount; ++b) {
-        const std::string section = SectionOf(b, n);
+        section.assign("Statistics").append(StatBucketName(b)).append(number);
         if (!ini.SectionExists(section)) continue;
         TLevelStats s;
         s.Played = ini.ReadInteger(section, "Played", 0);
