@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/StatusBar.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "widgets/BevelPanel.h"
@@ -42,6 +43,22 @@ QRect TStatusBar::TextRect(int index) const {
     return InsideEdge(PanelRect(x, Panels[index].Width, height())).adjusted(2, 0, 0, 0);
 }
 
+QFont TStatusBar::TextFont(int index) const {
+    QFont narrowed = font();
+    const QString text = PanelText(index);
+    const int room = TextRect(index).width();
+    const int needed = QFontMetrics(narrowed).horizontalAdvance(text);
+    if (text.isEmpty() || room <= 0 || needed <= room) return narrowed;
+    const int stretch = narrowed.stretch() > 0 ? narrowed.stretch() : int(QFont::Unstretched);
+    // The advance shrinks about in proportion to the stretch, but hinting rounds it: start from
+    // the proportional stretch and step down until the text fits.
+    for (int s = stretch * room / needed; s >= stretch / 2; --s) {
+        narrowed.setStretch(s);
+        if (QFontMetrics(narrowed).horizontalAdvance(text) <= room) break;
+    }
+    return narrowed;
+}
+
 void TStatusBar::SetColor(const QColor& color) {
     if (color == Background) return;
     Background = color;
@@ -61,6 +78,7 @@ void TStatusBar::paintEvent(QPaintEvent*) {
         Frame3D(painter, panel, Classic::BtnShadow, Classic::BtnHighlight, 1);
         painter.save();
         painter.setClipRect(InsideEdge(panel));
+        painter.setFont(TextFont(i));
         painter.drawText(TextRect(i), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          Panels[i].Text);
         painter.restore();

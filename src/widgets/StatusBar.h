@@ -2,6 +2,7 @@
 #pragma once
 // A status bar of fixed-width text panels in the classic sunken look, without a size grip.
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -22,6 +23,10 @@ public:
     void SetPanelText(int index, const QString& text);
     // Where panel `index` writes its text: inside its sunken edge, after a small indent.
     QRect TextRect(int index) const;
+    // The font panel `index` writes its text in: the bar's own, condensed just enough for a text
+    // wider than TextRect to fit (down to half the bar font's stretch), so that a long text or
+    // translation is narrowed rather than cut.
+    QFont TextFont(int index) const;
     // The background of the bar and its panels.
     void SetColor(const QColor& color);
     const QColor& Color() const { return Background; }

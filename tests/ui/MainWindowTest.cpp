@@ -177,6 +177,20 @@ private slots:
             QVERIFY2(bar.fontMetrics().horizontalAdvance(QString::fromLatin1(text)) <=
                          bar.TextRect(panel).width(),
                      text);
+        // Longer texts, the notes of panel 1 and translations among them, are narrowed to fit.
+        const std::pair<int, QString> longer[] = {{1, QStringLiteral("Paused")},
+                                                  {1, QStringLiteral("Guess?")},
+                                                  {3, QStringLiteral("Eff: 100% (100)")},
+                                                  {1, QStringLiteral("\u505c\u6b62\u4e2d")}};
+        for (const auto& [panel, text] : longer) {
+            const QString before = bar.PanelText(panel);
+            bar.SetPanelText(panel, text);
+            QVERIFY2(QFontMetrics(bar.TextFont(panel)).horizontalAdvance(text) <=
+                         bar.TextRect(panel).width(),
+                     qPrintable(text));
+            bar.SetPanelText(panel, before);
+        }
+        QCOMPARE(bar.TextFont(3), bar.font());  // a text that fits keeps the bar's font
         QVERIFY(form->PlayTimer->isActive());
         QCOMPARE(form->PlayTimer->interval(), 1000);
         QTRY_COMPARE_WITH_TIMEOUT(bar.PanelText(2), QStringLiteral("00:00:01"), 3000);
