@@ -190,13 +190,17 @@ private:
 class TImportStage {
 public:
     TImportStage(TPlayerList& list, const TPlayerList::TStoredPlayers& stored)
-        : List(list), Stored(stored) {
-        for (const auto& p : list.Items()) Index(*p, p.get());
-    }
+        : List(list), Stored(stored) {}
 
     // The player a name from the file reaches, or nullptr when the name is skipped.
     TPlayer* PlayerFor(const std::string& name) {
         if (name == OverallName) return nullptr;
+        if (!ListIndexed) {
+            // At the first name, so a file that names nobody costs no maps; the listed players
+            // come before any new one, so a folded name finds the listed player first.
+            for (const auto& p : List.Items()) Index(*p, p.get());
+            ListIndexed = true;
+        }
         if (const auto it = Exact.find(name); it != Exact.end()) return Work(it->second);
         if (!IsValidPlayerName(name) || !registry::NameProblem(name, true).empty()) return nullptr;
         // A name that differs from a listed one only in letter case names that player's key.
@@ -240,6 +244,7 @@ private:
     std::vector<TStaged> Staged;
     std::unordered_map<std::string, TEntry> Exact, Folded;
     std::unordered_map<TPlayer*, std::size_t> CopyOf;
+    bool ListIndexed = false;
 
     void Index(const TPlayer& p, TPlayer* listed, std::size_t staged = None) {
         Exact.emplace(p.Name, TEntry{listed, staged});
