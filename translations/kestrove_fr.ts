@@ -758,7 +758,7 @@
     <message>
         <source>Congratulations!<byte value="xd"/>
 You have a hi score no. %1</source>
-        <extracomment>%1: the place (1 to 5) in the level&apos;s best times.</extracomment>
+        <extracomment>%1: the place (1 to 10) in the level&apos;s best times.</extracomment>
         <translation>Félicitations !<byte value="xd"/>
 Vous êtes à la place n° %1 des meilleurs temps.</translation>
     </message>

@@ -758,7 +758,7 @@
     <message>
         <source>Congratulations!<byte value="xd"/>
 You have a hi score no. %1</source>
-        <extracomment>%1: the place (1 to 5) in the level&apos;s best times.</extracomment>
+        <extracomment>%1: the place (1 to 10) in the level&apos;s best times.</extracomment>
         <translation>恭喜！<byte value="xd"/>
 你的成绩进入最佳时间第 %1 名</translation>
     </message>

@@ -6,7 +6,7 @@
 
 std::string CongratulationText(int place) {
     if (place < 1 || place > ScoreTableSize) return {};
-    //: %1: the place (1 to 5) in the level's best times.
+    //: %1: the place (1 to 10) in the level's best times.
     return KsArg(KsTr("TfrmMain", "Congratulations!\r\nYou have a hi score no. %1"),
                  {std::to_string(place)});
 }
