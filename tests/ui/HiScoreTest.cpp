@@ -8,6 +8,7 @@
 #include <QtTest/QtTest>
 #include <filesystem>
 
+#include "InkColumns.h"
 #include "ScoreProbe.h"
 #include "dialogs/uHiScore.h"
 #include "widgets/MessageBox.h"
@@ -37,17 +38,6 @@ struct TMessages {
     ~TMessages() { SetMessageBoxHook({}); }
 };
 
-// Dark pixels in a band of rows of an image, as the columns they occupy.
-QList<int> InkColumns(const QImage& image, int top, int bottom, int left, int right) {
-    QList<int> columns;
-    for (int x = left; x <= right && x < image.width(); ++x)
-        for (int y = top; y <= bottom && y < image.height(); ++y)
-            if (qGray(image.pixel(x, y)) < 96) {
-                columns << x;
-                break;
-            }
-    return columns;
-}
 }  // namespace
 
 class HiScoreTest : public QObject {

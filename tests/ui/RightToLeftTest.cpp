@@ -9,6 +9,7 @@
 
 #include "Board.h"
 #include "GameProbe.h"
+#include "InkColumns.h"
 #include "ScoreProbe.h"
 #include "UiFixture.h"
 #include "dialogs/StatisticsChart.h"
@@ -35,18 +36,6 @@ TFieldShot Shoot(TMainWindowProbe& form) {
             at(form.pbMines),
             at(form.btnStart),
             at(form.pbTime)};
-}
-
-// Dark pixels in a band of rows, as the columns they occupy.
-QList<int> InkColumns(const QImage& image, int top, int bottom, int left, int right) {
-    QList<int> columns;
-    for (int x = left; x <= right && x < image.width(); ++x)
-        for (int y = top; y <= bottom && y < image.height(); ++y)
-            if (qGray(image.pixel(x, y)) < 96) {
-                columns << x;
-                break;
-            }
-    return columns;
 }
 
 // The Arabic translation of Qt's own texts; loading it turns the application right to left, as
