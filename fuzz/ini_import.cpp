@@ -11,24 +11,19 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ImportInput.h"
 #include "platform/CaseFold.h"
 #include "platform/IniFile.h"
 #include "players/PlayerList.h"
 #include "players/PlayersIni.h"
 
 namespace {
-[[noreturn]] void Broken(const std::string& what) {
-    std::fprintf(stderr, "%s\n", what.c_str());
-    std::abort();
-}
 
 // The two players every input starts from, made once: each input works on copies.
 const TPlayer& Prototype(bool ann) {
@@ -55,13 +50,8 @@ std::unique_ptr<TPlayer> NewPlayer(const std::string& name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-    std::optional<TIniFile> ini;
-    try {
-        ini.emplace("players.ini", input);
-    } catch (const EIniFileException&) {
-        return 0;  // refused as a whole, as the import refuses it
-    }
-    if (ini->Text() != input) Broken("an INI file read and not changed is written differently");
+    std::optional<TIniFile> ini = ReadImportInput(input);
+    if (!ini) return 0;  // refused as a whole, as the import refuses it
 
     std::string store;  // never read or written: the merge takes new players from NewPlayer
     TPlayerList list(&store);

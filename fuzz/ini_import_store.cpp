@@ -10,36 +10,22 @@
 // and the players it holds then can be exported again.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "ImportInput.h"
 #include "platform/IniFile.h"
 #include "players/PlayerList.h"
 #include "players/PlayersIni.h"
-
-namespace {
-[[noreturn]] void Broken(const std::string& what) {
-    std::fprintf(stderr, "%s\n", what.c_str());
-    std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::string store;  // an empty store: what the import writes is all it holds
 
-    std::optional<TIniFile> ini;
-    try {
-        ini.emplace("players.ini", input);
-    } catch (const EIniFileException&) {
-        return 0;  // refused as a whole, as the import refuses it
-    }
-    if (ini->Text() != input) Broken("an INI file read and not changed is written differently");
+    std::optional<TIniFile> ini = ReadImportInput(input);
+    if (!ini) return 0;  // refused as a whole, as the import refuses it
 
     {
         // Ann in use with a setting of her own and "bob" listed, in a store that holds nothing
