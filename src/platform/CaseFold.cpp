@@ -48,23 +48,43 @@ std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
     return len;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// Writes cp at out; returns the place after it.
+char* PutUtf8(char* out, char32_t cp) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *out++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
 }
+
+constexpr std::uint64_t kHigh = 0x8080808080808080u;
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+
+// Eight ASCII bytes with 'A'..'Z' made lower case: each of them gains 0x20 (no carry crosses a
+// byte while no byte has its high bit set).
+std::uint64_t LowerAsciiWord(std::uint64_t w) {
+    const std::uint64_t low = w & ~kHigh;
+    const std::uint64_t atLeastA = low + kOnes * (0x80 - 'A');
+    const std::uint64_t aboveZ = low + kOnes * (0x7F - 'Z');
+    return w | (((atLeastA & ~aboveZ) & kHigh) >> 2);
+}
+
+constexpr auto kLower = [] {
+    std::array<char, 128> t{};
+    for (int c = 0; c < 128; ++c) t[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return t;
+}();
 
 }  // namespace
 
@@ -97,28 +117,16 @@ char32_t FoldCodePoint(char32_t c) {
 }
 
 void FoldCaseInto(std::string_view s, std::string& out) {
-    // The common case, plain ASCII, by a table and without a branch per byte; any byte with its
-    // high bit set sends the whole string through the Unicode folding.
-    static constexpr auto kLower = [] {
-        std::array<char, 128> t{};
-        for (int c = 0; c < 128; ++c) t[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-        return t;
-    }();
+    // The common case, plain ASCII, eight bytes at a time and without a branch per byte; any
+    // byte with its high bit set sends the whole string through the Unicode folding.
     out.resize(s.size());
-    unsigned high = 0;
+    std::uint64_t high = 0;
     std::size_t i = 0;
-    // Eight bytes at a time: each of 'A'..'Z' gains 0x20 (no carry crosses a byte while no byte
-    // has its high bit set, and one that has sends the string to the full folding anyway).
-    constexpr std::uint64_t kHigh = 0x8080808080808080u;
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
     for (; i + 8 <= s.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, s.data() + i, sizeof w);
-        high |= (w & kHigh) != 0 ? 0x80u : 0u;
-        const std::uint64_t low = w & ~kHigh;
-        const std::uint64_t atLeastA = low + kOnes * (0x80 - 'A');
-        const std::uint64_t aboveZ = low + kOnes * (0x7F - 'Z');
-        w |= ((atLeastA & ~aboveZ) & kHigh) >> 2;
+        high |= w;
+        w = LowerAsciiWord(w);
         std::memcpy(out.data() + i, &w, sizeof w);
     }
     for (; i < s.size(); ++i) {
@@ -126,24 +134,59 @@ void FoldCaseInto(std::string_view s, std::string& out) {
         high |= b;
         out[i] = kLower[b & 0x7F];
     }
-    if ((high & 0x80) == 0) return;
-    out.clear();
-    for (std::size_t i = 0; i < s.size();) {
+    if ((high & kHigh) == 0) return;
+    // Simple folding makes no sequence longer by more than half of it, and a byte that is not
+    // UTF-8 is copied as it is: the folding fits in one and a half times s.
+    out.resize(s.size() + s.size() / 2);
+    char* o = out.data();
+    for (i = 0; i < s.size();) {
+        if (s.size() - i >= 8) {  // ASCII between the other letters, still eight bytes a step
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, sizeof w);
+            if ((w & kHigh) == 0) {
+                w = LowerAsciiWord(w);
+                std::memcpy(o, &w, sizeof w);
+                o += 8, i += 8;
+                continue;
+            }
+        }
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
-            out += kLower[b];
+            *o++ = kLower[b];
             ++i;
             continue;
         }
         char32_t cp;
         const std::size_t len = DecodeUtf8(s, i, cp);
         if (len == 0) {
-            out += s[i++];
+            *o++ = s[i++];
         } else {
-            AppendUtf8(out, FoldCodePoint(cp));
+            o = PutUtf8(o, FoldCodePoint(cp));
             i += len;
         }
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
+}
+
+TFolded::TFolded(std::string_view s) : Size(Large) {
+    if (s.size() <= ShortSize) {
+        if (!s.empty()) std::memcpy(Short, s.data(), s.size());
+        std::memset(Short + s.size(), 0, 8);
+        // As in FoldCaseInto, eight bytes at a time; the zeros after the name stay zeros.
+        std::uint64_t high = 0;
+        for (std::size_t i = 0; i < s.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, Short + i, sizeof w);
+            high |= w;
+            w = LowerAsciiWord(w);
+            std::memcpy(Short + i, &w, sizeof w);
+        }
+        if ((high & kHigh) == 0) {
+            Size = s.size();
+            return;
+        }
+    }
+    FoldCaseInto(s, Long);
 }
 
 std::string FoldCase(std::string_view s) {

@@ -2,6 +2,7 @@
 #pragma once
 // UTF-8 checks and case folding, for names that are compared without regard to case.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,26 @@ std::string FoldCase(std::string_view s);
 // The same into out (replacing what it held), so that a caller folding many names can reuse one
 // buffer.
 void FoldCaseInto(std::string_view s, std::string& out);
+
+// The folding of one name, made where the object stands: a short ASCII name, as most are, costs
+// no heap and a few steps of eight bytes each; any other goes through FoldCaseInto.
+class TFolded {
+public:
+    explicit TFolded(std::string_view s);
+    TFolded(const TFolded&) = delete;
+    TFolded& operator=(const TFolded&) = delete;
+
+    std::string_view View() const {
+        return Size == Large ? std::string_view(Long) : std::string_view(Short, Size);
+    }
+    operator std::string_view() const { return View(); }
+
+private:
+    static constexpr std::size_t ShortSize = 64;
+    static constexpr std::size_t Large = static_cast<std::size_t>(-1);
+    alignas(8) char Short[ShortSize + 8];  // room for the last word, padded with zeros
+    std::size_t Size;                      // of the folding in Short, or Large
+    std::string Long;
+};
 
 }  // namespace text

@@ -28,13 +28,8 @@ std::string Fold(std::string_view name) {
     return text::FoldCase(name);
 }
 
-// The folding of a name looked up, in one of two buffers of this thread, so that a lookup costs
-// no new string (a write looks up a section and a key at once).
-const std::string& Folded(std::string_view name, int slot = 0) {
-    thread_local std::string buffers[2];
-    text::FoldCaseInto(name, buffers[slot]);
-    return buffers[slot];
-}
+// The folding of a name looked up, made where it is used: a lookup costs no new string.
+using Folded = text::TFolded;
 
 bool IsQuote(char c) {
     return c == '"' || c == '\'';
@@ -50,6 +45,7 @@ bool HasLineBreak(std::string_view s) {
 
 // "[Name]" with anything after the bracket: the section's name.
 std::optional<std::string_view> HeaderName(std::string_view line) {
+    if (line.empty() || (line.front() != '[' && !IsBlank(line.front()))) return std::nullopt;
     const std::string_view t = Trim(line);
     if (t.empty() || t.front() != '[') return std::nullopt;
     const std::size_t close = t.find(']', 1);
@@ -144,43 +140,111 @@ std::optional<std::string> ReadBounded(const std::filesystem::path& file) {
 
 }  // namespace
 
+// ---- the table of names
+
+std::uint64_t TIniFile::TNames::HashOf(std::uint32_t owner, std::string_view folded) {
+    const std::uint64_t h = std::hash<std::string_view>{}(folded);
+    return h ^ (std::uint64_t{owner} * 0x9E3779B97F4A7C15u);
+}
+
+void TIniFile::TNames::Reset(std::size_t expected, std::size_t foldedBytes) {
+    Slots.clear();
+    Used = 0;
+    Folds.clear();
+    if (expected == 0) return;
+    std::size_t size = 16;
+    while (size < 2 * expected) size *= 2;
+    Slots.assign(size, TSlot{});
+    Folds.reserve(foldedBytes);
+}
+
+// The slot holding (owner, folded), or the free slot where it would go.
+std::size_t TIniFile::TNames::SlotOf(std::uint64_t hash, std::uint32_t owner,
+                                     std::string_view folded) const {
+    const std::size_t mask = Slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const TSlot& slot = Slots[i];
+        if (slot.Owner == 0) return i;
+        if (slot.Hash == hash && slot.Owner == owner && slot.Size == folded.size() &&
+            std::string_view(Folds).substr(slot.At, slot.Size) == folded)
+            return i;
+    }
+}
+
+std::size_t TIniFile::TNames::Find(std::uint32_t owner, std::string_view folded) const {
+    if (Slots.empty()) return None;
+    const TSlot& slot = Slots[SlotOf(HashOf(owner, folded), owner, folded)];
+    return slot.Owner == 0 ? None : slot.Value;
+}
+
+void TIniFile::TNames::Add(std::uint32_t owner, std::string_view folded, std::size_t value) {
+    if (2 * (Used + 1) > Slots.size()) Grow();
+    const std::uint64_t hash = HashOf(owner, folded);
+    TSlot& slot = Slots[SlotOf(hash, owner, folded)];
+    if (slot.Owner != 0) return;  // the first one stays
+    slot = TSlot{hash, owner, static_cast<std::uint32_t>(value), Folds.size(), folded.size()};
+    Folds.append(folded);
+    ++Used;
+}
+
+void TIniFile::TNames::Grow() {
+    std::vector<TSlot> old(std::max<std::size_t>(16, 2 * Slots.size()));
+    old.swap(Slots);
+    const std::size_t mask = Slots.size() - 1;
+    for (const TSlot& slot : old) {
+        if (slot.Owner == 0) continue;
+        std::size_t i = slot.Hash & mask;
+        while (Slots[i].Owner != 0) i = (i + 1) & mask;
+        Slots[i] = slot;
+    }
+}
+
+// ---- reading
+
 TIniFile::TIniFile(std::filesystem::path fileName) : Path(std::move(fileName)) {
-    const std::optional<std::string> text = ReadBounded(Path);
-    Parse(text ? std::string_view(*text) : std::string_view());
+    if (std::optional<std::string> text = ReadBounded(Path)) Source = std::move(*text);
+    Parse();
 }
 
 TIniFile::TIniFile(std::filesystem::path fileName, std::string_view text)
     : Path(std::move(fileName)) {
     if (text.size() > MaxFileSize) throw EIniFileException(KsArg(TooLargeText(), {Path.native()}));
-    Parse(text);
+    Source = std::string(text);
+    Parse();
 }
 
-void TIniFile::Parse(std::string_view text) {
+void TIniFile::Parse() {
+    std::string_view text = Source;
     Sections.assign(1, TSection{});
     if (text.substr(0, kBom.size()) == kBom) {
         HasBom = true;
         text.remove_prefix(kBom.size());
     }
-    // The lines of each section counted first, so that every vector is made at its size once.
-    std::vector<std::size_t> planned(1, 0);
-    for (std::string_view rest = text; !rest.empty();) {
-        const std::size_t nl = rest.find('\n');
-        std::string_view body = rest.substr(0, nl);
-        if (nl != std::string_view::npos && !body.empty() && body.back() == '\r')
-            body.remove_suffix(1);
-        if (HeaderName(body)) planned.push_back(0);
-        ++planned.back();
-        rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
+    // The lines counted first, and the lines that may open a section, so that every table is
+    // made at its size once.
+    std::size_t count = 0, headers = 0;
+    for (const char *p = text.data(), *end = p + text.size(); p != end; ++count) {
+        headers += *p == '[' || IsBlank(*p);
+        const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        p = nl ? static_cast<const char*>(nl) + 1 : end;
     }
-    Sections.reserve(planned.size());
-    Sections[0].Lines.reserve(planned[0]);
+    Sections.reserve(headers + 1);
+    Names.Reset(count, text.size());
+    // Every line in one table, each section's name indexed as it comes; a section takes its
+    // lines when the next one starts.
+    std::vector<TLine> all;
+    all.reserve(count);
+    std::size_t first = 0;  // the current section's first line in all
+    const auto close = [&] {
+        Sections.back().Lines.assign(all.begin() + static_cast<std::ptrdiff_t>(first), all.end());
+        first = all.size();
+    };
     bool eolSeen = false;
-    std::size_t lineNo = 0;
     while (!text.empty()) {
-        ++lineNo;
         const std::size_t nl = text.find('\n');
         TLine line;
         std::string_view body = text.substr(0, nl);
+        line.At = static_cast<std::uint32_t>(body.data() - Source.data());
         if (nl == std::string_view::npos) {
             text = {};
         } else {
@@ -198,66 +262,106 @@ void TIniFile::Parse(std::string_view text) {
                 KsArg(KsTr("IniFile",
                            "The file \"%1\" has a line longer than 64 KiB (line %2); "
                            "it is not read as an INI file."),
-                      {Path.string(), std::to_string(lineNo)}));
-        line.Text = std::string(body);
-        if (const auto name = HeaderName(line.Text)) {
-            TSection section;
-            section.Name = std::string(*name);
-            section.Lines.reserve(planned[Sections.size()]);
-            Sections.push_back(std::move(section));
+                      {Path.string(), std::to_string(all.size() + 1)}));
+        line.Size = static_cast<std::uint32_t>(body.size());
+        if (const auto name = HeaderName(body)) {
+            close();
+            Sections.emplace_back();
+            Names.Add(TNames::SectionNames, Folded(*name), Sections.size() - 1);
         }
-        Sections.back().Lines.push_back(std::move(line));
+        all.push_back(line);
     }
-    for (std::size_t i = 1; i < Sections.size(); ++i) IndexKeys(Sections[i]);
-    IndexSections();
+    close();
 }
 
-void TIniFile::IndexKeys(TSection& section) const {
-    section.Keys.clear();
-    section.Keys.reserve(section.Lines.size() - 1);
-    section.LastKey = 0;
-    for (std::size_t i = 1; i < section.Lines.size(); ++i)
-        if (const auto key = KeyOfLine(section.Lines[i].Text)) {
-            section.Keys.emplace(Fold(*key), i);  // the first one stays
-            section.LastKey = i;
+// A line written once keeps its place in Written; the text it replaces is dropped.
+void TIniFile::SetText(TLine& line, std::string text) {
+    if (!line.Own) {
+        line.At = static_cast<std::uint32_t>(Written.size());
+        line.Own = true;
+        Written.push_back(std::move(text));
+    } else {
+        Written[line.At] = std::move(text);
+    }
+}
+
+std::string_view TIniFile::SectionName(const TSection& section) const {
+    return *HeaderName(LineText(section.Lines.front()));
+}
+
+void TIniFile::IndexNames() {
+    std::size_t lines = 0;
+    for (const TSection& s : Sections) lines += s.Lines.size();
+    Names.Reset(lines, Source.size());
+    for (std::size_t i = 1; i < Sections.size(); ++i) {
+        Names.Add(TNames::SectionNames, Folded(SectionName(Sections[i])), i);
+        Sections[i].Indexed = false;
+    }
+}
+
+void TIniFile::IndexKeys(std::size_t section) const {
+    const TSection& s = Sections[section];
+    if (s.Indexed) return;
+    s.LastKey = 0;
+    const auto owner = static_cast<std::uint32_t>(section);
+    for (std::size_t n = 1; n < s.Lines.size(); ++n)
+        if (const auto key = KeyOfLine(LineText(s.Lines[n]))) {
+            Names.Add(owner, Folded(*key), n);
+            s.LastKey = n;
         }
+    s.Indexed = true;
 }
 
-void TIniFile::IndexSections() {
-    SectionIndex.clear();
-    SectionIndex.reserve(Sections.size() - 1);
-    for (std::size_t i = 1; i < Sections.size(); ++i)
-        SectionIndex.emplace(Fold(Sections[i].Name), i);
+std::size_t TIniFile::FindSection(std::string_view section) const {
+    return Names.Find(TNames::SectionNames, Folded(section));
 }
 
-const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const {
-    const auto it = SectionIndex.find(Folded(section));
-    return it == SectionIndex.end() ? nullptr : &Sections[it->second];
+const TIniFile::TLine* TIniFile::FindLine(std::size_t section, std::string_view key) const {
+    if (section == TNames::None || section == 0) return nullptr;
+    IndexKeys(section);
+    const std::size_t n = Names.Find(static_cast<std::uint32_t>(section), Folded(key));
+    return n == TNames::None ? nullptr : &Sections[section].Lines[n];
 }
 
-const TIniFile::TLine* TIniFile::FindLine(std::string_view section, std::string_view key) const {
-    const TSection* s = FindSection(section);
-    if (!s) return nullptr;
-    const auto it = s->Keys.find(Folded(key));
-    return it == s->Keys.end() ? nullptr : &s->Lines[it->second];
+TIniSection TIniFile::Section(std::string_view section) const {
+    const std::size_t i = FindSection(section);
+    return TIniSection(*this, i == TNames::None ? 0 : i);
+}
+
+std::string TIniSection::ReadString(std::string_view key, std::string_view def) const {
+    const TIniFile::TLine* line = File->FindLine(Index, key);
+    return std::string(line ? ValueOfLine(File->LineText(*line)) : def);
+}
+
+std::int32_t TIniSection::ReadInteger(std::string_view key, std::int32_t def) const {
+    const TIniFile::TLine* line = File->FindLine(Index, key);
+    if (!line) return def;
+    return ParseInteger(ValueOfLine(File->LineText(*line))).value_or(def);
+}
+
+bool TIniSection::ReadBool(std::string_view key, bool def) const {
+    return ReadInteger(key, def ? 1 : 0) != 0;
+}
+
+bool TIniSection::ValueExists(std::string_view key) const {
+    return File->FindLine(Index, key) != nullptr;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view def) const {
-    const TLine* line = FindLine(section, key);
-    return std::string(line ? ValueOfLine(line->Text) : def);
+    return Section(section).ReadString(key, def);
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
                                    std::int32_t def) const {
-    const TLine* line = FindLine(section, key);
-    if (!line) return def;
-    return ParseInteger(ValueOfLine(line->Text)).value_or(def);
+    return Section(section).ReadInteger(key, def);
 }
 
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
-    return ReadInteger(section, key, def ? 1 : 0) != 0;
+    return Section(section).ReadBool(key, def);
 }
+
+// ---- writing
 
 void TIniFile::WriteError(const std::string& reason) const {
     //: %1: the file's name; followed by the reason in a message of its own.
@@ -283,46 +387,55 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     if (length > MaxLineLength)
         WriteError(
             KsArg(KsTr("IniFile", "the value of \"%1\" is longer than a line may be"), {key}));
-    const auto compose = [&](std::string& text, std::string_view lineKey) {
-        text.clear();
+    const auto compose = [&](TLine& line, std::string_view lineKey) {
+        std::string text;
         text.reserve(lineKey.size() + 1 + value.size() + (quote ? 2 : 0));
         text.append(lineKey).append(1, '=');
         if (quote) text.append(1, '"');
         text.append(value);
         if (quote) text.append(1, '"');
+        SetText(line, std::move(text));
     };
 
-    const std::string& foldedSection = Folded(section, 0);
-    auto found = SectionIndex.find(foldedSection);
-    if (found == SectionIndex.end()) {
+    const Folded foldedSection(section);
+    std::size_t index = Names.Find(TNames::SectionNames, foldedSection);
+    if (index == TNames::None) {
         // A new section goes at the end, after a blank line.
         TSection& last = Sections.back();
         if (!last.Lines.empty()) {
             if (last.Lines.back().Eol == TEol::None) last.Lines.back().Eol = NewLineEnd;
-            if (!Trim(last.Lines.back().Text).empty()) last.Lines.push_back({"", NewLineEnd});
+            if (!Trim(LineText(last.Lines.back())).empty()) {
+                TLine blank;
+                blank.Eol = NewLineEnd;
+                last.Lines.push_back(blank);
+            }
         }
         TSection fresh;
-        fresh.Name = std::string(section);
-        fresh.Lines.push_back({Cat({"[", fresh.Name, "]"}), NewLineEnd});
+        TLine header;
+        header.Eol = NewLineEnd;
+        SetText(header, Cat({"[", section, "]"}));
+        fresh.Lines.push_back(header);
+        fresh.Indexed = true;
         Sections.push_back(std::move(fresh));
-        found = SectionIndex.emplace(foldedSection, Sections.size() - 1).first;
+        index = Sections.size() - 1;
+        Names.Add(TNames::SectionNames, foldedSection, index);
     }
-    TSection& s = Sections[found->second];
-    const std::string& foldedKey = Folded(key, 1);
-    if (const auto it = s.Keys.find(foldedKey); it != s.Keys.end()) {
+    IndexKeys(index);
+    TSection& s = Sections[index];
+    const auto owner = static_cast<std::uint32_t>(index);
+    const Folded foldedKey(key);
+    if (const std::size_t n = Names.Find(owner, foldedKey); n != TNames::None) {
         // The key keeps its spelling in the file; only a line that changes is written again.
-        TLine& line = s.Lines[it->second];
-        const std::string_view lineKey = *KeyOfLine(line.Text);
-        const std::string_view text = line.Text;
+        TLine& line = s.Lines[n];
+        const std::string_view text = LineText(line);
+        const std::string_view lineKey = *KeyOfLine(text);
         const bool same =
             text.size() == length - key.size() + lineKey.size() &&
             text.substr(0, lineKey.size()) == lineKey && text[lineKey.size()] == '=' &&
             text.substr(lineKey.size() + 1 + (quote ? 1 : 0), value.size()) == value &&
             (!quote || (text[lineKey.size() + 1] == '"' && text.back() == '"'));
         if (!same) {
-            std::string changed;
-            compose(changed, lineKey);
-            line.Text = std::move(changed);
+            compose(line, lineKey);
             Changed = true;
         }
         return;
@@ -331,10 +444,11 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     // stands before that place, so the indexes of the keys do not move.
     const std::size_t at = s.LastKey + 1;
     if (s.Lines[at - 1].Eol == TEol::None) s.Lines[at - 1].Eol = NewLineEnd;
-    TLine fresh{{}, NewLineEnd};
-    compose(fresh.Text, key);
-    s.Lines.insert(s.Lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(fresh));
-    s.Keys.emplace(foldedKey, at);
+    TLine fresh;
+    fresh.Eol = NewLineEnd;
+    compose(fresh, key);
+    s.Lines.insert(s.Lines.begin() + static_cast<std::ptrdiff_t>(at), fresh);
+    Names.Add(owner, foldedKey, at);
     s.LastKey = at;
     Changed = true;
 }
@@ -348,67 +462,73 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 bool TIniFile::SectionExists(std::string_view section) const {
-    return FindSection(section) != nullptr;
+    return FindSection(section) != TNames::None;
 }
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
-    return FindLine(section, key) != nullptr;
+    return Section(section).ValueExists(key);
 }
 
 std::vector<std::string> TIniFile::ReadSections() const {
     std::vector<std::string> names;
     for (std::size_t i = 1; i < Sections.size(); ++i) {
-        const auto it = SectionIndex.find(Folded(Sections[i].Name));
-        if (it != SectionIndex.end() && it->second == i) names.push_back(Sections[i].Name);
+        const std::string_view name = SectionName(Sections[i]);
+        if (Names.Find(TNames::SectionNames, Folded(name)) == i) names.emplace_back(name);
     }
     return names;
 }
 
 std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
     std::vector<std::string> keys;
-    const TSection* s = FindSection(section);
-    if (!s) return keys;
-    for (std::size_t i = 1; i < s->Lines.size(); ++i) {
-        const auto key = KeyOfLine(s->Lines[i].Text);
-        if (!key) continue;
-        const auto it = s->Keys.find(Folded(*key));
-        if (it != s->Keys.end() && it->second == i) keys.emplace_back(*key);
+    const std::size_t i = FindSection(section);
+    if (i == TNames::None) return keys;
+    IndexKeys(i);
+    const TSection& s = Sections[i];
+    const auto owner = static_cast<std::uint32_t>(i);
+    for (std::size_t n = 1; n < s.Lines.size(); ++n) {
+        const auto key = KeyOfLine(LineText(s.Lines[n]));
+        if (key && Names.Find(owner, Folded(*key)) == n) keys.emplace_back(*key);
     }
     return keys;
 }
 
+// Both change the places of lines or sections, so the table of names is made again: linear in
+// the file, which is fine for edits that are rare.
 void TIniFile::EraseSection(std::string_view section) {
     const std::string folded = Fold(section);
     const auto before = Sections.size();
     Sections.erase(std::remove_if(Sections.begin() + 1, Sections.end(),
-                                  [&](const TSection& s) { return Fold(s.Name) == folded; }),
+                                  [&](const TSection& s) {
+                                      return Folded(SectionName(s)).View() == folded;
+                                  }),
                    Sections.end());
     if (Sections.size() == before) return;
-    IndexSections();
+    IndexNames();
     Changed = true;
 }
 
 void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
-    const auto found = SectionIndex.find(Fold(section));
-    if (found == SectionIndex.end()) return;
-    TSection& s = Sections[found->second];
-    const auto it = s.Keys.find(Fold(key));
-    if (it == s.Keys.end()) return;
-    s.Lines.erase(s.Lines.begin() + static_cast<std::ptrdiff_t>(it->second));
-    IndexKeys(s);
+    const std::size_t i = FindSection(section);
+    if (i == TNames::None) return;
+    IndexKeys(i);
+    const std::size_t n = Names.Find(static_cast<std::uint32_t>(i), Folded(key));
+    if (n == TNames::None) return;
+    TSection& s = Sections[i];
+    s.Lines.erase(s.Lines.begin() + static_cast<std::ptrdiff_t>(n));
+    IndexNames();
     Changed = true;
 }
 
 std::string TIniFile::Text() const {
     std::size_t size = HasBom ? kBom.size() : 0;
     for (const TSection& s : Sections)
-        for (const TLine& line : s.Lines) size += line.Text.size() + 2;
+        for (const TLine& line : s.Lines) size += LineText(line).size() + 2;
     std::string out;
     out.reserve(size);  // one allocation, however many lines
     if (HasBom) out += kBom;
     for (const TSection& s : Sections)
         for (const TLine& line : s.Lines) {
-            out += line.Text;
+            out += LineText(line);
             if (line.Eol == TEol::Lf) out += '\n';
             if (line.Eol == TEol::CrLf) out += "\r\n";
         }

@@ -34,7 +34,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // What the INI layer throws; what() is meant for the player's eyes, Reason() says why.
@@ -46,6 +45,26 @@ public:
 
 private:
     std::string Why;
+};
+
+class TIniFile;
+
+// One section of a file, found once, for reading many of its keys: each read then looks up its
+// key alone. Reads as the file's own reads do, what the file holds at the time; valid while the
+// file object lives and no section is erased from it.
+class TIniSection {
+public:
+    bool Exists() const { return Index != 0; }
+    std::string ReadString(std::string_view key, std::string_view def) const;
+    std::int32_t ReadInteger(std::string_view key, std::int32_t def) const;
+    bool ReadBool(std::string_view key, bool def) const;
+    bool ValueExists(std::string_view key) const;
+
+private:
+    friend class TIniFile;
+    TIniSection(const TIniFile& file, std::size_t index) : File(&file), Index(index) {}
+    const TIniFile* File;
+    std::size_t Index;  // 0 for a section the file lacks
 };
 
 class TIniFile {
@@ -76,6 +95,7 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value);  // "1" or "0"
 
+    TIniSection Section(std::string_view section) const;
     bool SectionExists(std::string_view section) const;  // its "[...]" line is there
     bool ValueExists(std::string_view section, std::string_view key) const;
     std::vector<std::string> ReadSections() const;  // each name once, in file order
@@ -95,29 +115,70 @@ public:
 
 private:
     enum class TEol : std::uint8_t { None, Lf, CrLf };
+    // A line's text stays in Source until it is written; then it is one of Written.
     struct TLine {
-        std::string Text;  // without its line end
+        std::uint32_t At = 0;    // where its text starts in Source, or its place in Written
+        std::uint32_t Size = 0;  // its length in Source
+        bool Own = false;        // in Written
         TEol Eol = TEol::None;
     };
+    // A section's keys are indexed when the section is first looked into, so that the sections
+    // nobody asks for cost only their lines.
     struct TSection {
-        std::string Name;  // as spelt in its "[...]" line; the lines before the first one have none
         std::vector<TLine> Lines;  // the "[...]" line first, for a named section
-        std::unordered_map<std::string, std::size_t> Keys;  // folded key -> line, first one
-        std::size_t LastKey = 0;  // line of the last key; 0 (the "[...]" line) without keys
+        mutable bool Indexed = false;
+        mutable std::size_t LastKey = 0;  // line of the last key; 0 (the "[...]" line) without keys
+    };
+
+    // Folded section names and folded keys of each section, in one open-addressed table, so that
+    // reading a file costs no allocation per line: names to sections, (section, key) to lines.
+    // Where a name is there twice, the first one stays.
+    class TNames {
+    public:
+        static constexpr std::uint32_t SectionNames = 0xFFFFFFFFu;  // the owner of section names
+        static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+        void Reset(std::size_t expected, std::size_t foldedBytes);
+        std::size_t Find(std::uint32_t owner, std::string_view folded) const;  // or None
+        void Add(std::uint32_t owner, std::string_view folded, std::size_t value);
+
+    private:
+        struct TSlot {
+            std::uint64_t Hash = 0;
+            std::uint32_t Owner = 0;  // 0: free (the lines before the first section have no keys)
+            std::uint32_t Value = 0;
+            std::size_t At = 0;  // the folded name in Folds
+            std::size_t Size = 0;
+        };
+        std::vector<TSlot> Slots;  // a power of two of them, at most half used
+        std::size_t Used = 0;
+        std::string Folds;
+        static std::uint64_t HashOf(std::uint32_t owner, std::string_view folded);
+        std::size_t SlotOf(std::uint64_t hash, std::uint32_t owner, std::string_view folded) const;
+        void Grow();
     };
 
     std::filesystem::path Path;
+    std::string Source;                // the text as read
+    std::vector<std::string> Written;  // the lines written since
     bool HasBom = false;
     TEol NewLineEnd = TEol::Lf;
     std::vector<TSection> Sections;  // [0]: the lines before the first section
-    std::unordered_map<std::string, std::size_t> SectionIndex;  // folded name -> first section
+    mutable TNames Names;
     bool Changed = false;
     std::string Notice;
 
-    void Parse(std::string_view text);
-    void IndexKeys(TSection& section) const;
-    void IndexSections();
-    const TSection* FindSection(std::string_view section) const;
-    const TLine* FindLine(std::string_view section, std::string_view key) const;
+    void Parse();
+    std::string_view LineText(const TLine& line) const {
+        return line.Own ? std::string_view(Written[line.At])
+                        : std::string_view(Source).substr(line.At, line.Size);
+    }
+    void SetText(TLine& line, std::string text);
+    std::string_view SectionName(const TSection& section) const;
+    void IndexNames();
+    void IndexKeys(std::size_t section) const;
+    friend class TIniSection;
+    std::size_t FindSection(std::string_view section) const;  // TNames::None when absent
+    const TLine* FindLine(std::size_t section, std::string_view key) const;
     [[noreturn]] void WriteError(const std::string& reason) const;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -86,31 +87,32 @@ void WriteOptions(TIniFile& ini, const std::string& section, const TPlayer& p) {
 class TSectionReader {
 public:
     TSectionReader(const TIniFile& ini, const std::string& section)
-        : Ini(ini), Section(section), Present(ini.SectionExists(section)) {}
-    bool Bool(const char* key, bool def) const {
-        return Present ? Ini.ReadBool(Section, key, def) : def;
-    }
+        : In(ini.Section(section)) {}
+    bool Bool(const char* key, bool def) const { return In.Exists() ? In.ReadBool(key, def) : def; }
     std::int32_t Integer(const char* key, std::int32_t def) const {
-        return Present ? Ini.ReadInteger(Section, key, def) : def;
+        return In.Exists() ? In.ReadInteger(key, def) : def;
     }
     // A text, or def where it holds a carriage return (a line ends only at a line feed, so one
     // can stand inside a value): no INI file can hold such a text again, and a player imported
     // with it could not be exported.
     std::string Text(const char* key, const char* def) const {
-        if (!Present) return def;
-        std::string text = Ini.ReadString(Section, key, def);
+        if (!In.Exists()) return def;
+        std::string text = In.ReadString(key, def);
         return text.find_first_of("\r\n") == std::string::npos ? text : def;
     }
 
 private:
-    const TIniFile& Ini;
-    const std::string& Section;
-    bool Present;
+    TIniSection In;
 };
 
 constexpr const char* SoundKeys[8] = {"Sound0", "Sound1", "Sound2", "Sound3",
                                       "Sound4", "Sound5", "Sound6", "Sound7"};
 constexpr const char* MouseMetricsKeys[3] = {"MouseMetrics1", "MouseMetrics2", "MouseMetrics3"};
+constexpr const char* ScoreKeys[] = {"Score0", "Score1", "Score2", "Score3", "Score4",
+                                     "Score5", "Score6", "Score7", "Score8", "Score9"};
+constexpr const char* DateKeys[] = {"Date0", "Date1", "Date2", "Date3", "Date4",
+                                    "Date5", "Date6", "Date7", "Date8", "Date9"};
+static_assert(std::size(ScoreKeys) == ScoreTableSize && std::size(DateKeys) == ScoreTableSize);
 
 // Every field is overwritten; an absent key gives the import default, which for the custom field
 // is 0 and for "OpenChunk" and "StatusBar" is on. Bounds are applied where a value is used, as
@@ -360,11 +362,11 @@ std::vector<TPlayer*> MergeNumbers(TPlayerList& list, const TIniFile& ini,
             if (!player) continue;
             for (int level = 0; level < 3; ++level) {
                 section.assign(LevelSections[level]).append(std::to_string(n));
-                if (!ini.SectionExists(section)) continue;  // its times would all read as 999
+                const TIniSection in = ini.Section(section);
+                if (!in.Exists()) continue;  // its times would all read as 999
                 for (int k = 0; k < ScoreTableSize; ++k) {
-                    const std::int32_t score = ini.ReadInteger(section, Numbered("Score", k), 999);
-                    const std::int32_t day =
-                        ini.ReadInteger(section, Numbered("Date", k), DefaultDay);
+                    const std::int32_t score = in.ReadInteger(ScoreKeys[k], 999);
+                    const std::int32_t day = in.ReadInteger(DateKeys[k], DefaultDay);
                     if (score == 999 || score < 0) continue;
                     times.Add(*player, level, score, static_cast<double>(day));
                 }

@@ -30,8 +30,8 @@ bool ParseField(std::string_view& text, T& out, bool last) {
     return true;
 }
 
-std::int64_t ReadInt64(const TIniFile& ini, const std::string& section, const char* key) {
-    const std::string text = ini.ReadString(section, key, "0");
+std::int64_t ReadInt64(const TIniSection& in, const char* key) {
+    const std::string text = in.ReadString(key, "0");
     std::int64_t v = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     return ec == std::errc() && ptr == text.data() + text.size() ? v : 0;
@@ -66,18 +66,20 @@ void ReadStatisticsSections(const TIniFile& ini, int n, TPlayer& player) {
     std::string section;  // one buffer for the six names
     for (int b = 0; b < StatBucketCount; ++b) {
         section.assign("Statistics").append(StatBucketName(b)).append(number);
-        if (!ini.SectionExists(section)) continue;
+        const TIniSection in = ini.Section(section);
+        if (!in.Exists()) continue;
         TLevelStats s;
-        s.Played = ini.ReadInteger(section, "Played", 0);
-        s.Won = ini.ReadInteger(section, "Won", 0);
-        s.CurrentStreak = ini.ReadInteger(section, "CurrentStreak", 0);
-        s.LongestStreak = ini.ReadInteger(section, "LongestStreak", 0);
-        s.BestTime = ini.ReadInteger(section, "BestTime", -1);
-        s.WonSeconds = ReadInt64(ini, section, "WonSeconds");
-        const std::int32_t count =
-            std::clamp(ini.ReadInteger(section, "Count", 0), 0, MaxKeptGames);
+        s.Played = in.ReadInteger("Played", 0);
+        s.Won = in.ReadInteger("Won", 0);
+        s.CurrentStreak = in.ReadInteger("CurrentStreak", 0);
+        s.LongestStreak = in.ReadInteger("LongestStreak", 0);
+        s.BestTime = in.ReadInteger("BestTime", -1);
+        s.WonSeconds = ReadInt64(in, "WonSeconds");
+        const std::int32_t count = std::clamp(in.ReadInteger("Count", 0), 0, MaxKeptGames);
+        std::string key;  // one buffer for the names of the games
         for (std::int32_t k = 0; k < count; ++k) {
-            const std::string value = ini.ReadString(section, GameKey(k), "");
+            key.assign("Game").append(std::to_string(k));
+            const std::string value = in.ReadString(key, "");
             std::string_view text = value;
             TWonGame g;
             if (ParseField(text, g.Seconds, false) && ParseField(text, g.Date, false) &&
