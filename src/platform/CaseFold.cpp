@@ -116,6 +116,42 @@ char32_t FoldCodePoint(char32_t c) {
     return static_cast<char32_t>(static_cast<std::int32_t>(c) + run.Delta);
 }
 
+namespace {
+
+// The folding of s written at out, which has room for one and a half times s; returns the
+// place after it.
+char* FoldUnicode(std::string_view s, char* out) {
+    for (std::size_t i = 0; i < s.size();) {
+        if (s.size() - i >= 8) {  // ASCII between the other letters, still eight bytes a step
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, sizeof w);
+            if ((w & kHigh) == 0) {
+                w = LowerAsciiWord(w);
+                std::memcpy(out, &w, sizeof w);
+                out += 8, i += 8;
+                continue;
+            }
+        }
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            *out++ = kLower[b];
+            ++i;
+            continue;
+        }
+        char32_t cp;
+        const std::size_t len = DecodeUtf8(s, i, cp);
+        if (len == 0) {
+            *out++ = s[i++];
+        } else {
+            out = PutUtf8(out, FoldCodePoint(cp));
+            i += len;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void FoldCaseInto(std::string_view s, std::string& out) {
     // The common case, plain ASCII, eight bytes at a time and without a branch per byte; any
     // byte with its high bit set sends the whole string through the Unicode folding.
@@ -138,34 +174,7 @@ void FoldCaseInto(std::string_view s, std::string& out) {
     // Simple folding makes no sequence longer by more than half of it, and a byte that is not
     // UTF-8 is copied as it is: the folding fits in one and a half times s.
     out.resize(s.size() + s.size() / 2);
-    char* o = out.data();
-    for (i = 0; i < s.size();) {
-        if (s.size() - i >= 8) {  // ASCII between the other letters, still eight bytes a step
-            std::uint64_t w;
-            std::memcpy(&w, s.data() + i, sizeof w);
-            if ((w & kHigh) == 0) {
-                w = LowerAsciiWord(w);
-                std::memcpy(o, &w, sizeof w);
-                o += 8, i += 8;
-                continue;
-            }
-        }
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            *o++ = kLower[b];
-            ++i;
-            continue;
-        }
-        char32_t cp;
-        const std::size_t len = DecodeUtf8(s, i, cp);
-        if (len == 0) {
-            *o++ = s[i++];
-        } else {
-            o = PutUtf8(o, FoldCodePoint(cp));
-            i += len;
-        }
-    }
-    out.resize(static_cast<std::size_t>(o - out.data()));
+    out.resize(static_cast<std::size_t>(FoldUnicode(s, out.data()) - out.data()));
 }
 
 TFolded::TFolded(std::string_view s) : Size(Large) {
@@ -181,10 +190,9 @@ TFolded::TFolded(std::string_view s) : Size(Large) {
             w = LowerAsciiWord(w);
             std::memcpy(Short + i, &w, sizeof w);
         }
-        if ((high & kHigh) == 0) {
-            Size = s.size();
-            return;
-        }
+        Size = (high & kHigh) == 0 ? s.size()
+                                   : static_cast<std::size_t>(FoldUnicode(s, Short) - Short);
+        return;
     }
     FoldCaseInto(s, Long);
 }

@@ -24,8 +24,8 @@ std::string FoldCase(std::string_view s);
 // buffer.
 void FoldCaseInto(std::string_view s, std::string& out);
 
-// The folding of one name, made where the object stands: a short ASCII name, as most are, costs
-// no heap and a few steps of eight bytes each; any other goes through FoldCaseInto.
+// The folding of one name, made where the object stands: a short name, as most are, costs no
+// heap, and an ASCII one a few steps of eight bytes each; a long one goes through FoldCaseInto.
 class TFolded {
 public:
     explicit TFolded(std::string_view s);
@@ -40,7 +40,9 @@ public:
 private:
     static constexpr std::size_t ShortSize = 64;
     static constexpr std::size_t Large = static_cast<std::size_t>(-1);
-    alignas(8) char Short[ShortSize + 8];  // room for the last word, padded with zeros
+    // Room for the folding of a short name (at most half as long again) and for the last word of
+    // the name, padded with zeros.
+    alignas(8) char Short[ShortSize + ShortSize / 2 + 8];
     std::size_t Size;                      // of the folding in Short, or Large
     std::string Long;
 };

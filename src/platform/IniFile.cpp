@@ -142,12 +142,13 @@ std::optional<std::string> ReadBounded(const std::filesystem::path& file) {
 
 // ---- the table of names
 
-std::uint64_t TIniFile::TNames::HashOf(std::uint32_t owner, std::string_view folded) {
-    const std::uint64_t h = std::hash<std::string_view>{}(folded);
-    return h ^ (std::uint64_t{owner} * 0x9E3779B97F4A7C15u);
+std::uint32_t TIniFile::TNames::HashOf(std::uint32_t owner, std::string_view folded) {
+    const std::uint64_t h =
+        std::hash<std::string_view>{}(folded) ^ (std::uint64_t{owner} * 0x9E3779B97F4A7C15u);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
-void TIniFile::TNames::Reset(std::size_t expected, std::size_t foldedBytes) {
+void TIniFile::TNames::Reset(std::size_t expected) {
     Slots.clear();
     Used = 0;
     Folds.clear();
@@ -155,11 +156,10 @@ void TIniFile::TNames::Reset(std::size_t expected, std::size_t foldedBytes) {
     std::size_t size = 16;
     while (size < 2 * expected) size *= 2;
     Slots.assign(size, TSlot{});
-    Folds.reserve(foldedBytes);
 }
 
 // The slot holding (owner, folded), or the free slot where it would go.
-std::size_t TIniFile::TNames::SlotOf(std::uint64_t hash, std::uint32_t owner,
+std::size_t TIniFile::TNames::SlotOf(std::uint32_t hash, std::uint32_t owner,
                                      std::string_view folded) const {
     const std::size_t mask = Slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -179,10 +179,11 @@ std::size_t TIniFile::TNames::Find(std::uint32_t owner, std::string_view folded)
 
 void TIniFile::TNames::Add(std::uint32_t owner, std::string_view folded, std::size_t value) {
     if (2 * (Used + 1) > Slots.size()) Grow();
-    const std::uint64_t hash = HashOf(owner, folded);
+    const std::uint32_t hash = HashOf(owner, folded);
     TSlot& slot = Slots[SlotOf(hash, owner, folded)];
     if (slot.Owner != 0) return;  // the first one stays
-    slot = TSlot{hash, owner, static_cast<std::uint32_t>(value), Folds.size(), folded.size()};
+    slot = TSlot{hash, owner, static_cast<std::uint32_t>(value),
+                 static_cast<std::uint32_t>(folded.size()), Folds.size()};
     Folds.append(folded);
     ++Used;
 }
@@ -229,7 +230,7 @@ void TIniFile::Parse() {
         p = nl ? static_cast<const char*>(nl) + 1 : end;
     }
     Sections.reserve(headers + 1);
-    Names.Reset(count, text.size());
+    Names.Reset(headers);  // the keys join as their sections are looked into
     // Every line in one table, each section's name indexed as it comes; a section takes its
     // lines when the next one starts.
     std::vector<TLine> all;
@@ -290,9 +291,7 @@ std::string_view TIniFile::SectionName(const TSection& section) const {
 }
 
 void TIniFile::IndexNames() {
-    std::size_t lines = 0;
-    for (const TSection& s : Sections) lines += s.Lines.size();
-    Names.Reset(lines, Source.size());
+    Names.Reset(Sections.size());
     for (std::size_t i = 1; i < Sections.size(); ++i) {
         Names.Add(TNames::SectionNames, Folded(SectionName(Sections[i])), i);
         Sections[i].Indexed = false;
@@ -490,6 +489,19 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
         if (key && Names.Find(owner, Folded(*key)) == n) keys.emplace_back(*key);
     }
     return keys;
+}
+
+void TIniFile::ForEachKey(std::string_view section,
+                          const std::function<void(std::string_view)>& visit) const {
+    const std::size_t i = FindSection(section);
+    if (i == TNames::None) return;
+    const TSection& s = Sections[i];
+    for (std::size_t n = 1; n < s.Lines.size(); ++n)
+        if (const auto key = KeyOfLine(LineText(s.Lines[n]))) visit(*key);
+}
+
+void TIniFile::ForEachSectionName(const std::function<void(std::string_view)>& visit) const {
+    for (std::size_t i = 1; i < Sections.size(); ++i) visit(SectionName(Sections[i]));
 }
 
 // Both change the places of lines or sections, so the table of names is made again: linear in

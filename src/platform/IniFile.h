@@ -31,6 +31,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -100,6 +101,12 @@ public:
     bool ValueExists(std::string_view section, std::string_view key) const;
     std::vector<std::string> ReadSections() const;  // each name once, in file order
     std::vector<std::string> ReadSection(std::string_view section) const;  // its keys, each once
+    // Every key of a section (of its first one, as for ReadSection) and every section name, as
+    // the file spells them and repeats included: for a reader looking for patterns in the names,
+    // without the cost of lists made once each.
+    void ForEachKey(std::string_view section,
+                    const std::function<void(std::string_view)>& visit) const;
+    void ForEachSectionName(const std::function<void(std::string_view)>& visit) const;
     void EraseSection(std::string_view section);  // every section of that name, with its lines
     void DeleteKey(std::string_view section, std::string_view key);
 
@@ -138,23 +145,23 @@ private:
         static constexpr std::uint32_t SectionNames = 0xFFFFFFFFu;  // the owner of section names
         static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
-        void Reset(std::size_t expected, std::size_t foldedBytes);
+        void Reset(std::size_t expected);  // empties the table, with room for that many names
         std::size_t Find(std::uint32_t owner, std::string_view folded) const;  // or None
         void Add(std::uint32_t owner, std::string_view folded, std::size_t value);
 
     private:
         struct TSlot {
-            std::uint64_t Hash = 0;
+            std::uint32_t Hash = 0;   // the low half of the name's hash
             std::uint32_t Owner = 0;  // 0: free (the lines before the first section have no keys)
             std::uint32_t Value = 0;
-            std::size_t At = 0;  // the folded name in Folds
-            std::size_t Size = 0;
+            std::uint32_t Size = 0;  // of the folded name
+            std::size_t At = 0;      // where the folded name starts in Folds
         };
         std::vector<TSlot> Slots;  // a power of two of them, at most half used
         std::size_t Used = 0;
         std::string Folds;
-        static std::uint64_t HashOf(std::uint32_t owner, std::string_view folded);
-        std::size_t SlotOf(std::uint64_t hash, std::uint32_t owner, std::string_view folded) const;
+        static std::uint32_t HashOf(std::uint32_t owner, std::string_view folded);
+        std::size_t SlotOf(std::uint32_t hash, std::uint32_t owner, std::string_view folded) const;
         void Grow();
     };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "platform/MouseParams.h"
 #include "platform/RegText.h"
 #include "platform/Translate.h"
+#include "players/NumberedName.h"
 #include "players/Scores.h"
 #include "players/StatisticsIni.h"
 
@@ -39,20 +41,22 @@ bool SameAsciiLetters(std::string_view a, std::string_view b) {
     });
 }
 
-// The n of a name that the reading looks up as prefix + n (letter case aside, n in its plain
-// decimal spelling); nothing for any other name.
-std::optional<std::int32_t> NumberAfter(std::string_view name, std::string_view prefix) {
-    if (name.size() <= prefix.size() || !SameAsciiLetters(name.substr(0, prefix.size()), prefix))
+// A name that ends in a number, as the reading looks names up: the letters before it and the
+// number, in its plain decimal spelling (no leading zero) and within 32 bits.
+struct TSplitName {
+    std::string_view Prefix;
+    std::int32_t Number;
+};
+std::optional<TSplitName> SplitNumber(std::string_view name) {
+    std::size_t at = name.size();
+    while (at > 0 && name[at - 1] >= '0' && name[at - 1] <= '9') --at;
+    const std::string_view digits = name.substr(at);
+    if (digits.empty() || digits.size() > 10 || (digits.size() > 1 && digits[0] == '0'))
         return std::nullopt;
-    const std::string_view digits = name.substr(prefix.size());
-    if (digits.size() > 10 || (digits.size() > 1 && digits[0] == '0')) return std::nullopt;
     std::int64_t n = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
+    for (const char c : digits) n = n * 10 + (c - '0');
     if (n > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(n);
+    return TSplitName{name.substr(0, at), static_cast<std::int32_t>(n)};
 }
 
 void WriteOptions(TIniFile& ini, const std::string& section, const TPlayer& p) {
@@ -86,7 +90,7 @@ void WriteOptions(TIniFile& ini, const std::string& section, const TPlayer& p) {
 // its default; a section the file lacks costs no lookups.
 class TSectionReader {
 public:
-    TSectionReader(const TIniFile& ini, const std::string& section)
+    TSectionReader(const TIniFile& ini, std::string_view section)
         : In(ini.Section(section)) {}
     bool Bool(const char* key, bool def) const { return In.Exists() ? In.ReadBool(key, def) : def; }
     std::int32_t Integer(const char* key, std::int32_t def) const {
@@ -117,7 +121,7 @@ static_assert(std::size(ScoreKeys) == ScoreTableSize && std::size(DateKeys) == S
 // Every field is overwritten; an absent key gives the import default, which for the custom field
 // is 0 and for "OpenChunk" and "StatusBar" is on. Bounds are applied where a value is used, as
 // for values from the store.
-void ReadOptions(const TIniFile& ini, const std::string& section, TPlayer& p) {
+void ReadOptions(const TIniFile& ini, std::string_view section, TPlayer& p) {
     const TSectionReader in(ini, section);
     for (int i = 0; i < 8; ++i) p.Sound[i] = in.Bool(SoundKeys[i], p.Sound[i]);
     p.SoundON = in.Bool("SoundON", true);
@@ -266,15 +270,26 @@ private:
 // one again changes nothing, so one stands for the run: a "Count" of two thousand million costs
 // no more than the file's own lines.
 std::vector<std::int32_t> NumbersToVisit(const TIniFile& ini, std::int32_t count) {
-    std::set<std::int32_t> mentioned;
-    const auto note = [&](std::optional<std::int32_t> n) {
-        if (n && *n < count) mentioned.insert(*n);
+    std::vector<std::int32_t> mentioned;  // sorted and each once when all are in
+    const auto note = [&](std::int32_t n) {
+        if (n >= count) return;
+        if (mentioned.empty()) mentioned.reserve(16);
+        mentioned.push_back(n);
     };
-    for (const std::string& key : ini.ReadSection(PlayersSection)) note(NumberAfter(key, "Player"));
-    for (const std::string& section : ini.ReadSections()) {
-        for (const char* prefix : LevelSections) note(NumberAfter(section, prefix));
-        note(NumberAfter(section, OptionsSection));
-    }
+    // The prefixes end in letters, so the number is the whole run of digits at the end.
+    ini.ForEachKey(PlayersSection, [&](std::string_view key) {
+        const auto split = SplitNumber(key);
+        if (split && SameAsciiLetters(split->Prefix, "Player")) note(split->Number);
+    });
+    ini.ForEachSectionName([&](std::string_view section) {
+        const auto split = SplitNumber(section);
+        if (!split) return;
+        for (const char* prefix : LevelSections)
+            if (SameAsciiLetters(split->Prefix, prefix)) note(split->Number);
+        if (SameAsciiLetters(split->Prefix, OptionsSection)) note(split->Number);
+    });
+    std::sort(mentioned.begin(), mentioned.end());
+    mentioned.erase(std::unique(mentioned.begin(), mentioned.end()), mentioned.end());
     if (mentioned.size() > static_cast<std::size_t>(MaxImportedPlayers))
         //: %1: the file's name; %2: the most players an import takes.
         throw EIniFileException(
@@ -351,18 +366,16 @@ std::vector<TPlayer*> MergeNumbers(TPlayerList& list, const TIniFile& ini,
     {
         TImportedTimes times;
         int done = 0;
-        std::string section;  // one buffer for the names of every player's sections
         for (const std::int32_t n : numbers) {
             if (progress && !progress(done, static_cast<int>(numbers.size())))
                 throw EPlayersCancelled();
             ++done;
             const std::string name =
-                ini.ReadString(PlayersSection, Numbered("Player", n), ImportDefaultName);
+                ini.ReadString(PlayersSection, TNumberedName({"Player"}, n), ImportDefaultName);
             TPlayer* player = stage.PlayerFor(name);
             if (!player) continue;
             for (int level = 0; level < 3; ++level) {
-                section.assign(LevelSections[level]).append(std::to_string(n));
-                const TIniSection in = ini.Section(section);
+                const TIniSection in = ini.Section(TNumberedName({LevelSections[level]}, n));
                 if (!in.Exists()) continue;  // its times would all read as 999
                 for (int k = 0; k < ScoreTableSize; ++k) {
                     const std::int32_t score = in.ReadInteger(ScoreKeys[k], 999);
@@ -371,7 +384,7 @@ std::vector<TPlayer*> MergeNumbers(TPlayerList& list, const TIniFile& ini,
                     times.Add(*player, level, score, static_cast<double>(day));
                 }
             }
-            ReadOptions(ini, Numbered(OptionsSection, n), *player);
+            ReadOptions(ini, TNumberedName({OptionsSection}, n), *player);
             ReadStatisticsSections(ini, n, *player);
         }
         if (progress && !progress(done, static_cast<int>(numbers.size())))

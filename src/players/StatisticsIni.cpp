@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "players/NumberedName.h"
+
 namespace {
 std::string SectionOf(int bucket, int n) {
     std::string s = "Statistics";
@@ -62,11 +64,8 @@ void WriteStatisticsSections(TIniFile& ini, int n, const TPlayer& player) {
 }
 
 void ReadStatisticsSections(const TIniFile& ini, int n, TPlayer& player) {
-    const std::string number = std::to_string(n);
-    std::string section;  // one buffer for the six names
     for (int b = 0; b < StatBucketCount; ++b) {
-        section.assign("Statistics").append(StatBucketName(b)).append(number);
-        const TIniSection in = ini.Section(section);
+        const TIniSection in = ini.Section(TNumberedName({"Statistics", StatBucketName(b)}, n));
         if (!in.Exists()) continue;
         TLevelStats s;
         s.Played = in.ReadInteger("Played", 0);
@@ -76,10 +75,8 @@ void ReadStatisticsSections(const TIniFile& ini, int n, TPlayer& player) {
         s.BestTime = in.ReadInteger("BestTime", -1);
         s.WonSeconds = ReadInt64(in, "WonSeconds");
         const std::int32_t count = std::clamp(in.ReadInteger("Count", 0), 0, MaxKeptGames);
-        std::string key;  // one buffer for the names of the games
         for (std::int32_t k = 0; k < count; ++k) {
-            key.assign("Game").append(std::to_string(k));
-            const std::string value = in.ReadString(key, "");
+            const std::string value = in.ReadString(TNumberedName({"Game"}, k), "");
             std::string_view text = value;
             TWonGame g;
             if (ParseField(text, g.Seconds, false) && ParseField(text, g.Date, false) &&
