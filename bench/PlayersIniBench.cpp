@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TempFolder.h"
@@ -72,8 +73,10 @@ void RunImport(benchmark::State& state, std::string (*name)(int), std::size_t ex
         const auto t0 = Clock::now();
         ImportPlayers(list, file);
         const auto t1 = Clock::now();
+        // A section's keys are indexed when it is first looked into: one look into each.
         const TIniFile ini(file);
-        benchmark::DoNotOptimize(ini.ReadInteger("Players", "Count", 0));
+        ini.ForEachSectionName(
+            [&](std::string_view section) { benchmark::DoNotOptimize(ini.ValueExists(section, "-")); });
         std::vector<TPlayer*> players;
         for (const auto& p : list.Items()) players.push_back(p.get());
         TPlayerList again(dir.Path() / Numbered("store", store++) / "registry.reg");

@@ -140,51 +140,52 @@ std::optional<std::string> ReadBounded(const std::filesystem::path& file) {
 
 }  // namespace
 
-// ---- the table of names
+// ---- the tables of names
 
-std::uint32_t TIniFile::TNames::HashOf(std::uint32_t owner, std::string_view folded) {
-    const std::uint64_t h =
-        std::hash<std::string_view>{}(folded) ^ (std::uint64_t{owner} * 0x9E3779B97F4A7C15u);
+std::uint32_t TIniFile::TNames::HashOf(std::string_view folded) {
+    const std::uint64_t h = std::hash<std::string_view>{}(folded);
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 void TIniFile::TNames::Reset(std::size_t expected) {
     Slots.clear();
     Used = 0;
-    Folds.clear();
     if (expected == 0) return;
     std::size_t size = 16;
     while (size < 2 * expected) size *= 2;
     Slots.assign(size, TSlot{});
 }
 
-// The slot holding (owner, folded), or the free slot where it would go.
-std::size_t TIniFile::TNames::SlotOf(std::uint32_t hash, std::uint32_t owner,
-                                     std::string_view folded) const {
+// The slot holding folded, or the free slot where it would go.
+std::size_t TIniFile::TNames::SlotOf(std::uint32_t hash, std::string_view folded,
+                                     const std::string& folds) const {
     const std::size_t mask = Slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const TSlot& slot = Slots[i];
-        if (slot.Owner == 0) return i;
-        if (slot.Hash == hash && slot.Owner == owner && slot.Size == folded.size() &&
-            std::string_view(Folds).substr(slot.At, slot.Size) == folded)
+        if (slot.Value == Free) return i;
+        if (slot.Hash == hash && slot.Size == folded.size() &&
+            std::string_view(folds.data() + slot.At, slot.Size) == folded)
             return i;
     }
 }
 
-std::size_t TIniFile::TNames::Find(std::uint32_t owner, std::string_view folded) const {
+std::size_t TIniFile::TNames::Find(std::string_view folded, const std::string& folds) const {
     if (Slots.empty()) return None;
-    const TSlot& slot = Slots[SlotOf(HashOf(owner, folded), owner, folded)];
-    return slot.Owner == 0 ? None : slot.Value;
+    const TSlot& slot = Slots[SlotOf(HashOf(folded), folded, folds)];
+    return slot.Value == Free ? None : slot.Value;
 }
 
-void TIniFile::TNames::Add(std::uint32_t owner, std::string_view folded, std::size_t value) {
+void TIniFile::TNames::Add(std::string_view folded, std::size_t value, std::string& folds) {
+    // Places and lengths are kept in 32 bits: far more than a file of 16 MiB can name.
+    if (folds.size() + folded.size() > Free || value >= Free)
+        throw std::length_error("INI names");
     if (2 * (Used + 1) > Slots.size()) Grow();
-    const std::uint32_t hash = HashOf(owner, folded);
-    TSlot& slot = Slots[SlotOf(hash, owner, folded)];
-    if (slot.Owner != 0) return;  // the first one stays
-    slot = TSlot{hash, owner, static_cast<std::uint32_t>(value),
-                 static_cast<std::uint32_t>(folded.size()), Folds.size()};
-    Folds.append(folded);
+    const std::uint32_t hash = HashOf(folded);
+    TSlot& slot = Slots[SlotOf(hash, folded, folds)];
+    if (slot.Value != Free) return;  // the first one stays
+    slot = TSlot{hash, static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(folds.size()),
+                 static_cast<std::uint32_t>(folded.size())};
+    folds.append(folded);
     ++Used;
 }
 
@@ -193,9 +194,9 @@ void TIniFile::TNames::Grow() {
     old.swap(Slots);
     const std::size_t mask = Slots.size() - 1;
     for (const TSlot& slot : old) {
-        if (slot.Owner == 0) continue;
+        if (slot.Value == Free) continue;
         std::size_t i = slot.Hash & mask;
-        while (Slots[i].Owner != 0) i = (i + 1) & mask;
+        while (Slots[i].Value != Free) i = (i + 1) & mask;
         Slots[i] = slot;
     }
 }
@@ -230,7 +231,8 @@ void TIniFile::Parse() {
         p = nl ? static_cast<const char*>(nl) + 1 : end;
     }
     Sections.reserve(headers + 1);
-    Names.Reset(headers);  // the keys join as their sections are looked into
+    Folds.clear();
+    SectionIndex.Reset(headers);
     // Every line in one table, each section's name indexed as it comes; a section takes its
     // lines when the next one starts.
     std::vector<TLine> all;
@@ -268,7 +270,7 @@ void TIniFile::Parse() {
         if (const auto name = HeaderName(body)) {
             close();
             Sections.emplace_back();
-            Names.Add(TNames::SectionNames, Folded(*name), Sections.size() - 1);
+            SectionIndex.Add(Folded(*name), Sections.size() - 1, Folds);
         }
         all.push_back(line);
     }
@@ -291,9 +293,11 @@ std::string_view TIniFile::SectionName(const TSection& section) const {
 }
 
 void TIniFile::IndexNames() {
-    Names.Reset(Sections.size());
+    Folds.clear();
+    SectionIndex.Reset(Sections.size());
     for (std::size_t i = 1; i < Sections.size(); ++i) {
-        Names.Add(TNames::SectionNames, Folded(SectionName(Sections[i])), i);
+        SectionIndex.Add(Folded(SectionName(Sections[i])), i, Folds);
+        Sections[i].Keys.Reset(0);
         Sections[i].Indexed = false;
     }
 }
@@ -301,24 +305,24 @@ void TIniFile::IndexNames() {
 void TIniFile::IndexKeys(std::size_t section) const {
     const TSection& s = Sections[section];
     if (s.Indexed) return;
+    s.Keys.Reset(s.Lines.size() - 1);
     s.LastKey = 0;
-    const auto owner = static_cast<std::uint32_t>(section);
     for (std::size_t n = 1; n < s.Lines.size(); ++n)
         if (const auto key = KeyOfLine(LineText(s.Lines[n]))) {
-            Names.Add(owner, Folded(*key), n);
+            s.Keys.Add(Folded(*key), n, Folds);
             s.LastKey = n;
         }
     s.Indexed = true;
 }
 
 std::size_t TIniFile::FindSection(std::string_view section) const {
-    return Names.Find(TNames::SectionNames, Folded(section));
+    return SectionIndex.Find(Folded(section), Folds);
 }
 
 const TIniFile::TLine* TIniFile::FindLine(std::size_t section, std::string_view key) const {
     if (section == TNames::None || section == 0) return nullptr;
     IndexKeys(section);
-    const std::size_t n = Names.Find(static_cast<std::uint32_t>(section), Folded(key));
+    const std::size_t n = Sections[section].Keys.Find(Folded(key), Folds);
     return n == TNames::None ? nullptr : &Sections[section].Lines[n];
 }
 
@@ -397,7 +401,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     };
 
     const Folded foldedSection(section);
-    std::size_t index = Names.Find(TNames::SectionNames, foldedSection);
+    std::size_t index = SectionIndex.Find(foldedSection, Folds);
     if (index == TNames::None) {
         // A new section goes at the end, after a blank line.
         TSection& last = Sections.back();
@@ -417,13 +421,12 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
         fresh.Indexed = true;
         Sections.push_back(std::move(fresh));
         index = Sections.size() - 1;
-        Names.Add(TNames::SectionNames, foldedSection, index);
+        SectionIndex.Add(foldedSection, index, Folds);
     }
     IndexKeys(index);
     TSection& s = Sections[index];
-    const auto owner = static_cast<std::uint32_t>(index);
     const Folded foldedKey(key);
-    if (const std::size_t n = Names.Find(owner, foldedKey); n != TNames::None) {
+    if (const std::size_t n = s.Keys.Find(foldedKey, Folds); n != TNames::None) {
         // The key keeps its spelling in the file; only a line that changes is written again.
         TLine& line = s.Lines[n];
         const std::string_view text = LineText(line);
@@ -447,7 +450,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     fresh.Eol = NewLineEnd;
     compose(fresh, key);
     s.Lines.insert(s.Lines.begin() + static_cast<std::ptrdiff_t>(at), fresh);
-    Names.Add(owner, foldedKey, at);
+    s.Keys.Add(foldedKey, at, Folds);
     s.LastKey = at;
     Changed = true;
 }
@@ -472,7 +475,7 @@ std::vector<std::string> TIniFile::ReadSections() const {
     std::vector<std::string> names;
     for (std::size_t i = 1; i < Sections.size(); ++i) {
         const std::string_view name = SectionName(Sections[i]);
-        if (Names.Find(TNames::SectionNames, Folded(name)) == i) names.emplace_back(name);
+        if (SectionIndex.Find(Folded(name), Folds) == i) names.emplace_back(name);
     }
     return names;
 }
@@ -483,10 +486,9 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
     if (i == TNames::None) return keys;
     IndexKeys(i);
     const TSection& s = Sections[i];
-    const auto owner = static_cast<std::uint32_t>(i);
     for (std::size_t n = 1; n < s.Lines.size(); ++n) {
         const auto key = KeyOfLine(LineText(s.Lines[n]));
-        if (key && Names.Find(owner, Folded(*key)) == n) keys.emplace_back(*key);
+        if (key && s.Keys.Find(Folded(*key), Folds) == n) keys.emplace_back(*key);
     }
     return keys;
 }
@@ -523,7 +525,7 @@ void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
     const std::size_t i = FindSection(section);
     if (i == TNames::None) return;
     IndexKeys(i);
-    const std::size_t n = Names.Find(static_cast<std::uint32_t>(i), Folded(key));
+    const std::size_t n = Sections[i].Keys.Find(Folded(key), Folds);
     if (n == TNames::None) return;
     TSection& s = Sections[i];
     s.Lines.erase(s.Lines.begin() + static_cast<std::ptrdiff_t>(n));

@@ -129,40 +129,39 @@ private:
         bool Own = false;        // in Written
         TEol Eol = TEol::None;
     };
+    // Folded names to places in one open-addressed table, the folded texts kept in one string
+    // (Folds) that the tables of a file share. Where a name is there twice, the first one stays.
+    class TNames {
+    public:
+        static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+        void Reset(std::size_t expected);  // empties the table, with room for that many names
+        std::size_t Find(std::string_view folded, const std::string& folds) const;  // or None
+        void Add(std::string_view folded, std::size_t value, std::string& folds);
+
+    private:
+        static constexpr std::uint32_t Free = 0xFFFFFFFFu;
+        struct TSlot {
+            std::uint32_t Hash = 0;  // the low half of the name's hash
+            std::uint32_t Value = Free;
+            std::uint32_t At = 0;  // where the folded name starts in the folds
+            std::uint32_t Size = 0;
+        };
+        std::vector<TSlot> Slots;  // a power of two of them, at most half used
+        std::size_t Used = 0;
+        static std::uint32_t HashOf(std::string_view folded);
+        std::size_t SlotOf(std::uint32_t hash, std::string_view folded,
+                           const std::string& folds) const;
+        void Grow();
+    };
+
     // A section's keys are indexed when the section is first looked into, so that the sections
     // nobody asks for cost only their lines.
     struct TSection {
         std::vector<TLine> Lines;  // the "[...]" line first, for a named section
+        mutable TNames Keys;       // folded key -> line
         mutable bool Indexed = false;
         mutable std::size_t LastKey = 0;  // line of the last key; 0 (the "[...]" line) without keys
-    };
-
-    // Folded section names and folded keys of each section, in one open-addressed table, so that
-    // reading a file costs no allocation per line: names to sections, (section, key) to lines.
-    // Where a name is there twice, the first one stays.
-    class TNames {
-    public:
-        static constexpr std::uint32_t SectionNames = 0xFFFFFFFFu;  // the owner of section names
-        static constexpr std::size_t None = static_cast<std::size_t>(-1);
-
-        void Reset(std::size_t expected);  // empties the table, with room for that many names
-        std::size_t Find(std::uint32_t owner, std::string_view folded) const;  // or None
-        void Add(std::uint32_t owner, std::string_view folded, std::size_t value);
-
-    private:
-        struct TSlot {
-            std::uint32_t Hash = 0;   // the low half of the name's hash
-            std::uint32_t Owner = 0;  // 0: free (the lines before the first section have no keys)
-            std::uint32_t Value = 0;
-            std::uint32_t Size = 0;  // of the folded name
-            std::size_t At = 0;      // where the folded name starts in Folds
-        };
-        std::vector<TSlot> Slots;  // a power of two of them, at most half used
-        std::size_t Used = 0;
-        std::string Folds;
-        static std::uint32_t HashOf(std::uint32_t owner, std::string_view folded);
-        std::size_t SlotOf(std::uint32_t hash, std::uint32_t owner, std::string_view folded) const;
-        void Grow();
     };
 
     std::filesystem::path Path;
@@ -171,7 +170,8 @@ private:
     bool HasBom = false;
     TEol NewLineEnd = TEol::Lf;
     std::vector<TSection> Sections;  // [0]: the lines before the first section
-    mutable TNames Names;
+    TNames SectionIndex;         // folded section name -> section, the first one
+    mutable std::string Folds;  // the folded names of every table
     bool Changed = false;
     std::string Notice;
 
