@@ -38,7 +38,7 @@ public:
     operator std::string_view() const { return View(); }
 
 private:
-    static constexpr std::size_t ShortSize = 64;
+    static constexpr std::size_t ShortSize = 128;
     static constexpr std::size_t Large = static_cast<std::size_t>(-1);
     // Room for the folding of a short name (at most half as long again) and for the last word of
     // the name, padded with zeros.

@@ -61,7 +61,7 @@ TEST(CaseFold, ANameFoldsAsItsCodePointsFoldOneByOne) {
 
 TEST(CaseFold, FoldingInPlaceIsTheFoldingAtEveryLength) {
     const std::string letters = "AbCdEfGhIjKlMnOpQrStUvWxYz@[`{0123456789-_=;";
-    for (std::size_t n = 0; n <= 80; ++n) {
+    for (std::size_t n = 0; n <= 140; ++n) {
         std::string name;
         while (name.size() < n) name += letters[name.size() % letters.size()];
         EXPECT_EQ(text::TFolded(name).View(), text::FoldCase(name)) << "length " << n;
