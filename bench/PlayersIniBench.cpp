@@ -75,8 +75,9 @@ void RunImport(benchmark::State& state, std::string (*name)(int), std::size_t ex
         const auto t1 = Clock::now();
         // A section's keys are indexed when it is first looked into: one look into each.
         const TIniFile ini(file);
-        ini.ForEachSectionName(
-            [&](std::string_view section) { benchmark::DoNotOptimize(ini.ValueExists(section, "-")); });
+        ini.ForEachSectionName([&](std::string_view section) {
+            benchmark::DoNotOptimize(ini.ValueExists(section, "-"));
+        });
         std::vector<TPlayer*> players;
         for (const auto& p : list.Items()) players.push_back(p.get());
         TPlayerList again(dir.Path() / Numbered("store", store++) / "registry.reg");

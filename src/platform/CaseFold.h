@@ -43,7 +43,7 @@ private:
     // Room for the folding of a short name (at most half as long again) and for the last word of
     // the name, padded with zeros.
     alignas(8) char Short[ShortSize + ShortSize / 2 + 8];
-    std::size_t Size;                      // of the folding in Short, or Large
+    std::size_t Size;  // of the folding in Short, or Large
     std::string Long;
 };
 

@@ -177,8 +177,7 @@ std::size_t TIniFile::TNames::Find(std::string_view folded, const std::string& f
 
 void TIniFile::TNames::Add(std::string_view folded, std::size_t value, std::string& folds) {
     // Places and lengths are kept in 32 bits: far more than a file of 16 MiB can name.
-    if (folds.size() + folded.size() > Free || value >= Free)
-        throw std::length_error("INI names");
+    if (folds.size() + folded.size() > Free || value >= Free) throw std::length_error("INI names");
     if (2 * (Used + 1) > Slots.size()) Grow();
     const std::uint32_t hash = HashOf(folded);
     TSlot& slot = Slots[SlotOf(hash, folded, folds)];
@@ -511,11 +510,10 @@ void TIniFile::ForEachSectionName(const std::function<void(std::string_view)>& v
 void TIniFile::EraseSection(std::string_view section) {
     const std::string folded = Fold(section);
     const auto before = Sections.size();
-    Sections.erase(std::remove_if(Sections.begin() + 1, Sections.end(),
-                                  [&](const TSection& s) {
-                                      return Folded(SectionName(s)).View() == folded;
-                                  }),
-                   Sections.end());
+    Sections.erase(
+        std::remove_if(Sections.begin() + 1, Sections.end(),
+                       [&](const TSection& s) { return Folded(SectionName(s)).View() == folded; }),
+        Sections.end());
     if (Sections.size() == before) return;
     IndexNames();
     Changed = true;

@@ -26,7 +26,8 @@
 // stays as it was. The destructor writes nothing, so changes that did not reach UpdateFile are
 // dropped, never written half.
 //
-// One object is used by one thread at a time.
+// One object is used by one thread at a time, for reading too: a section's keys are indexed when
+// the section is first read.
 
 #include <cstddef>
 #include <cstdint>
@@ -170,8 +171,8 @@ private:
     bool HasBom = false;
     TEol NewLineEnd = TEol::Lf;
     std::vector<TSection> Sections;  // [0]: the lines before the first section
-    TNames SectionIndex;         // folded section name -> section, the first one
-    mutable std::string Folds;  // the folded names of every table
+    TNames SectionIndex;             // folded section name -> section, the first one
+    mutable std::string Folds;       // the folded names of every table
     bool Changed = false;
     std::string Notice;
 

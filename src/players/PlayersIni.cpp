@@ -90,8 +90,7 @@ void WriteOptions(TIniFile& ini, const std::string& section, const TPlayer& p) {
 // its default; a section the file lacks costs no lookups.
 class TSectionReader {
 public:
-    TSectionReader(const TIniFile& ini, std::string_view section)
-        : In(ini.Section(section)) {}
+    TSectionReader(const TIniFile& ini, std::string_view section) : In(ini.Section(section)) {}
     bool Bool(const char* key, bool def) const { return In.Exists() ? In.ReadBool(key, def) : def; }
     std::int32_t Integer(const char* key, std::int32_t def) const {
         return In.Exists() ? In.ReadInteger(key, def) : def;

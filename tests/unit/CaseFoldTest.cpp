@@ -45,18 +45,24 @@ TEST(CaseFold, ANameFoldsAsItsCodePointsFoldOneByOne) {
     for (char32_t cp = 0x80; cp <= 0x10FFFF; ++cp) {
         if (IsSurrogate(cp)) continue;
         const std::string one = Utf8(cp), folded = Utf8(text::FoldCodePoint(cp));
-        ASSERT_LE(folded.size(), one.size() + one.size() / 2) << "U+" << std::hex << static_cast<unsigned>(cp);
+        ASSERT_LE(folded.size(), one.size() + one.size() / 2)
+            << "U+" << std::hex << static_cast<unsigned>(cp);
         const std::string_view run = std::string_view(ascii).substr(0, cp % ascii.size());
         name.append(run).append(one);
         expected.append(text::FoldCase(run)).append(folded);
         if (name.size() > 300 || cp == 0x10FFFF) {
-            ASSERT_EQ(text::FoldCase(name), expected) << "up to U+" << std::hex << static_cast<unsigned>(cp);
+            ASSERT_EQ(text::FoldCase(name), expected)
+                << "up to U+" << std::hex << static_cast<unsigned>(cp);
             name.clear(), expected.clear();
         }
     }
     // Bytes that are not UTF-8 are kept as they are, between letters that fold.
-    EXPECT_EQ(text::FoldCase("ABCDEFGH\xC3" "ABCDEFGH\xFF\xC3\x84" "A\xE2\x84"),
-              "abcdefgh\xC3" "abcdefgh\xFF\xC3\xA4" "a\xE2\x84");
+    EXPECT_EQ(text::FoldCase("ABCDEFGH\xC3"
+                             "ABCDEFGH\xFF\xC3\x84"
+                             "A\xE2\x84"),
+              "abcdefgh\xC3"
+              "abcdefgh\xFF\xC3\xA4"
+              "a\xE2\x84");
 }
 
 TEST(CaseFold, FoldingInPlaceIsTheFoldingAtEveryLength) {
