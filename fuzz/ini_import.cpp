@@ -25,7 +25,7 @@
 
 namespace {
 
-// The two players every input starts from, made once: each input works on copies.
+// The two players every input starts from, made once: each list holds copies.
 const TPlayer& Prototype(bool ann) {
     static const TPlayer annPlayer = [] {
         TPlayer p("Ann");
@@ -45,6 +45,28 @@ std::unique_ptr<TPlayer> NewPlayer(const std::string& name) {
     return player;
 }
 
+// The list every input starts from: Ann, in use, and bob. The merge changes a list only by
+// putting back the players it reached and appending new ones, so after an input that reached
+// nobody the list is as it was and serves the next input; after any other it is made again.
+class TStartList {
+public:
+    TPlayerList& Get() {
+        if (!List) {
+            List = std::make_unique<TPlayerList>(&Store);
+            TPlayer& ann = List->AddPlayer(std::make_unique<TPlayer>(Prototype(true)));
+            List->CurrentPlayer = &ann;
+            List->AddPlayer(std::make_unique<TPlayer>(Prototype(false)));
+        }
+        return *List;
+    }
+    void Changed() { List.reset(); }
+    const std::string& StoreText() const { return Store; }
+
+private:
+    std::string Store;  // never read or written: the merge takes new players from NewPlayer
+    std::unique_ptr<TPlayerList> List;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,16 +75,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<TIniFile> ini = ReadImportInput(input);
     if (!ini) return 0;  // refused as a whole, as the import refuses it
 
-    std::string store;  // never read or written: the merge takes new players from NewPlayer
-    TPlayerList list(&store);
-    TPlayer& ann = list.AddPlayer(std::make_unique<TPlayer>(Prototype(true)));
-    list.CurrentPlayer = &ann;
-    list.AddPlayer(std::make_unique<TPlayer>(Prototype(false)));
+    static TStartList start;
+    TPlayerList& list = start.Get();
+    std::vector<TPlayer*> reached;
     try {
-        MergeImportedPlayers(list, *ini, NewPlayer);
+        reached = MergeImportedPlayers(list, *ini, NewPlayer);
     } catch (const EIniFileException&) {
         if (list.Count() != 2) Broken("a refused file changed the list");
+        start.Changed();  // refused half way: the next input starts from a list made again
         return 0;
+    }
+    if (reached.empty()) {
+        if (list.Count() != 2) Broken("the import added players it did not reach");
+        return 0;  // the list the checks below passed when it was made
     }
 
     // One new player for each number the file mentions, and the default name for those it does
@@ -78,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::sort(keys.begin(), keys.end());
     if (const auto twice = std::adjacent_find(keys.begin(), keys.end()); twice != keys.end())
         Broken("two listed players share the store key " + *twice);
-    if (!store.empty()) Broken("the merge wrote to the store");
+    if (!start.StoreText().empty()) Broken("the merge wrote to the store");
+    start.Changed();  // the next input starts from a list made again
     return 0;
 }
