@@ -11,7 +11,17 @@ build=$(realpath "$1")
 shift
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cleanup() {
+  # A copy of the game that outlives the benchmark (a sanitized one can hang in its runtime once
+  # its display is gone) would spin on for the rest of the machine's work: every process running
+  # a program of this install ends with it.
+  local exe
+  for exe in /proc/[0-9]*/exe; do
+    [[ $(readlink "$exe" 2>/dev/null) == "$work/"* ]] && kill -KILL "${exe//[!0-9]/}" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 DESTDIR=$work/root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 || {
   cat "$work/install.log" >&2; echo "startup bench: cmake --install failed" >&2; exit 1; }
