@@ -23,11 +23,6 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
     return out;
 }
 
-// Names as they are compared: their Unicode simple case folding.
-std::string Fold(std::string_view name) {
-    return text::FoldCase(name);
-}
-
 // The folding of a name looked up, made where it is used: a lookup costs no new string.
 using Folded = text::TFolded;
 
@@ -508,12 +503,13 @@ void TIniFile::ForEachSectionName(const std::function<void(std::string_view)>& v
 // Both change the places of lines or sections, so the table of names is made again: linear in
 // the file, which is fine for edits that are rare.
 void TIniFile::EraseSection(std::string_view section) {
-    const std::string folded = Fold(section);
+    const Folded folded(section);
     const auto before = Sections.size();
-    Sections.erase(
-        std::remove_if(Sections.begin() + 1, Sections.end(),
-                       [&](const TSection& s) { return Folded(SectionName(s)).View() == folded; }),
-        Sections.end());
+    Sections.erase(std::remove_if(Sections.begin() + 1, Sections.end(),
+                                  [&](const TSection& s) {
+                                      return Folded(SectionName(s)).View() == folded.View();
+                                  }),
+                   Sections.end());
     if (Sections.size() == before) return;
     IndexNames();
     Changed = true;

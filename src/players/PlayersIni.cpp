@@ -29,11 +29,6 @@ constexpr const char* LevelSections[3] = {"HiScoreBeginner", "HiScoreIntermediat
 constexpr const char* OptionsSection = "Options";
 constexpr std::int32_t DefaultDay = 36424;
 
-// prefix followed by n; g++ 12 warns falsely about literal + std::to_string.
-std::string Numbered(std::string prefix, std::int64_t n) {
-    return prefix.append(std::to_string(n));
-}
-
 bool SameAsciiLetters(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -59,8 +54,17 @@ std::optional<TSplitName> SplitNumber(std::string_view name) {
     return TSplitName{name.substr(0, at), static_cast<std::int32_t>(n)};
 }
 
-void WriteOptions(TIniFile& ini, const std::string& section, const TPlayer& p) {
-    for (int i = 0; i < 8; ++i) ini.WriteBool(section, Numbered("Sound", i), p.Sound[i]);
+constexpr const char* SoundKeys[8] = {"Sound0", "Sound1", "Sound2", "Sound3",
+                                      "Sound4", "Sound5", "Sound6", "Sound7"};
+constexpr const char* MouseMetricsKeys[3] = {"MouseMetrics1", "MouseMetrics2", "MouseMetrics3"};
+constexpr const char* ScoreKeys[] = {"Score0", "Score1", "Score2", "Score3", "Score4",
+                                     "Score5", "Score6", "Score7", "Score8", "Score9"};
+constexpr const char* DateKeys[] = {"Date0", "Date1", "Date2", "Date3", "Date4",
+                                    "Date5", "Date6", "Date7", "Date8", "Date9"};
+static_assert(std::size(ScoreKeys) == ScoreTableSize && std::size(DateKeys) == ScoreTableSize);
+
+void WriteOptions(TIniFile& ini, std::string_view section, const TPlayer& p) {
+    for (int i = 0; i < 8; ++i) ini.WriteBool(section, SoundKeys[i], p.Sound[i]);
     ini.WriteBool(section, "SoundON", p.SoundON);
     ini.WriteInteger(section, "CustomHeight", p.CustomHeight);
     ini.WriteInteger(section, "CustomWidth", p.CustomWidth);
@@ -80,8 +84,7 @@ void WriteOptions(TIniFile& ini, const std::string& section, const TPlayer& p) {
     ini.WriteBool(section, "DisplayStatus", p.DisplayStatus);
     ini.WriteBool(section, "RightClose", p.RightClose);
     ini.WriteBool(section, "UseDefaultIcon", p.UseDefaultIcon);
-    for (int i = 0; i < 3; ++i)
-        ini.WriteInteger(section, Numbered("MouseMetrics", i + 1), p.MouseMetrics[i]);
+    for (int i = 0; i < 3; ++i) ini.WriteInteger(section, MouseMetricsKeys[i], p.MouseMetrics[i]);
     ini.WriteBool(section, "NoGuess", p.NoGuess);
     ini.WriteInteger(section, "Zoom", p.Zoom);
 }
@@ -107,15 +110,6 @@ public:
 private:
     TIniSection In;
 };
-
-constexpr const char* SoundKeys[8] = {"Sound0", "Sound1", "Sound2", "Sound3",
-                                      "Sound4", "Sound5", "Sound6", "Sound7"};
-constexpr const char* MouseMetricsKeys[3] = {"MouseMetrics1", "MouseMetrics2", "MouseMetrics3"};
-constexpr const char* ScoreKeys[] = {"Score0", "Score1", "Score2", "Score3", "Score4",
-                                     "Score5", "Score6", "Score7", "Score8", "Score9"};
-constexpr const char* DateKeys[] = {"Date0", "Date1", "Date2", "Date3", "Date4",
-                                    "Date5", "Date6", "Date7", "Date8", "Date9"};
-static_assert(std::size(ScoreKeys) == ScoreTableSize && std::size(DateKeys) == ScoreTableSize);
 
 // Every field is overwritten; an absent key gives the import default, which for the custom field
 // is 0 and for "OpenChunk" and "StatusBar" is on. Bounds are applied where a value is used, as
@@ -321,17 +315,18 @@ void ExportPlayers(const TPlayerList& list, TIniFile& ini, const TPlayersProgres
         if (progress && !progress(n, list.Count())) throw EPlayersCancelled();
         const TPlayer& p = *list.Items()[static_cast<std::size_t>(n)];
         ini.WriteInteger(PlayersSection, "Count", list.Count());
-        ini.WriteString(PlayersSection, Numbered("Player", n), p.Name);
+        ini.WriteString(PlayersSection, TNumberedName({"Player"}, n), p.Name);
         for (int level = 0; level < 3; ++level) {
-            const std::string section = Numbered(LevelSections[level], n);
+            const TNumberedName section({LevelSections[level]}, n);
             const TScoreList& table = p.BestTimes[level];
             for (std::size_t k = 0; k < table.size(); ++k) {
                 const auto key = static_cast<std::int64_t>(k);
-                ini.WriteInteger(section, Numbered("Score", key), table[k]->Score);
-                ini.WriteInteger(section, Numbered("Date", key), ExportedDay(table[k]->Date));
+                ini.WriteInteger(section, TNumberedName({"Score"}, key), table[k]->Score);
+                ini.WriteInteger(section, TNumberedName({"Date"}, key),
+                                 ExportedDay(table[k]->Date));
             }
         }
-        WriteOptions(ini, Numbered(OptionsSection, n), p);
+        WriteOptions(ini, TNumberedName({OptionsSection}, n), p);
         WriteStatisticsSections(ini, n, p);
     }
     // The last chance to cancel: the file is replaced in one step, or not at all.

@@ -8,19 +8,6 @@
 #include "players/NumberedName.h"
 
 namespace {
-std::string SectionOf(int bucket, int n) {
-    std::string s = "Statistics";
-    s += StatBucketName(bucket);
-    s += std::to_string(n);
-    return s;
-}
-
-std::string GameKey(std::size_t k) {
-    std::string s = "Game";
-    s += std::to_string(k);
-    return s;
-}
-
 template <typename T>
 bool ParseField(std::string_view& text, T& out, bool last) {
     const std::size_t end = last ? text.size() : text.find(',');
@@ -44,7 +31,7 @@ void WriteStatisticsSections(TIniFile& ini, int n, const TPlayer& player) {
     for (int b = 0; b < StatBucketCount; ++b) {
         const TLevelStats s = player.Statistics.Shown(b);
         if (s.Empty()) continue;
-        const std::string section = SectionOf(b, n);
+        const TNumberedName section({"Statistics", StatBucketName(b)}, n);
         ini.WriteInteger(section, "Played", s.Played);
         ini.WriteInteger(section, "Won", s.Won);
         ini.WriteInteger(section, "CurrentStreak", s.CurrentStreak);
@@ -58,7 +45,7 @@ void WriteStatisticsSections(TIniFile& ini, int n, const TPlayer& player) {
             const auto res = std::to_chars(date, date + sizeof date, g.Date);  // exact, any locale
             std::string value = std::to_string(g.Seconds);
             value.append(",").append(date, res.ptr).append(",").append(std::to_string(g.ThreeBV));
-            ini.WriteString(section, GameKey(k), value);
+            ini.WriteString(section, TNumberedName({"Game"}, static_cast<std::int64_t>(k)), value);
         }
     }
 }
