@@ -30,6 +30,8 @@ exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/org.kestrove.kestrove.
 [[ -n $exec_line ]] || { echo "startup bench: no Exec line" >&2; exit 1; }
 
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+# No session bus and none launched for the game (see tests/e2e/e2e_lib.sh).
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/kestrove-test-bus
 # SDL's silent device: the sounds are read and played as on a desktop, without a sound server.
 export SDL_AUDIODRIVER=dummy
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"

@@ -33,6 +33,11 @@ cp "$2" "$work/kestrove"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# No session bus, and none started on the game's behalf: without an address the D-Bus library
+# forks a helper to launch one, and a sanitized game's fork child can hang for good in the
+# sanitizer's allocator while the game waits on it, with no window. A run that needs a bus starts
+# its own (dbus-run-session gives its children their own address).
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/kestrove-test-bus
 store=$XDG_CONFIG_HOME/"Kestrove 2000"/registry.reg
 
 # Xvfb picks a free display number itself and reports it, so parallel runs never collide. It does

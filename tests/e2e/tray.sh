@@ -8,8 +8,6 @@
 set -euo pipefail
 
 source "$(dirname "$0")/e2e_lib.sh" tray "$1"
-# The tray is trayer's on the virtual display, not one the desktop's session bus offers.
-unset DBUS_SESSION_BUS_ADDRESS
 
 tray=
 stop_tray() {

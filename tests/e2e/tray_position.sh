@@ -7,7 +7,6 @@
 set -euo pipefail
 
 source "$(dirname "$0")/e2e_lib.sh" tray_position "$1"
-unset DBUS_SESSION_BUS_ADDRESS  # the tray is trayer's, not one of the desktop's session bus
 wm= tray=
 trap 'kill "$tray" "$wm" 2>/dev/null || true; cleanup' EXIT
 start_openbox
